@@ -1,0 +1,62 @@
+// The binary stream of one unit file: big-endian words and doubles, signed
+// bytes and quoted NUL-terminated strings. A read that cannot deliver its
+// element abandons the load of the unit by throwing UnitReadAbandoned, which
+// only the unit loader catches.
+#ifndef HOX_FILECTL_H
+#define HOX_FILECTL_H
+
+#include <cstdio>
+
+// Thrown by a failed read of a unit file; caught only where a unit load is
+// recovered. Never crosses a public interface.
+class UnitReadAbandoned {};
+
+template <class S>
+class FileCtl;
+
+template <>
+class FileCtl<FILE *> {
+public:
+    FileCtl() = default;
+    ~FileCtl();
+    FileCtl(const FileCtl &) = delete;
+    FileCtl &operator=(const FileCtl &) = delete;
+
+    // Open with "rb", "wb+" or "rb+"; 1 on success, 0 (and no stream) otherwise.
+    int ropen(const char *path) { return open(path, "rb"); }
+    int wopen(const char *path) { return open(path, "wb+"); }
+    int rwopen(const char *path) { return open(path, "rb+"); }
+
+    // Writes never jump; their failures are remembered and answered by close().
+    void writeWord(int value);
+    void writeByte(int value);
+    void writeDouble(double value);
+    // A null string is the single byte 00; otherwise 0x22, the characters, 00.
+    void writeString(const char *s);
+
+    // Reads throw UnitReadAbandoned when no file is open or the element is cut
+    // by the end of the file or a read error.
+    int readWord();
+    signed char readByte();
+    double readDouble();
+    // Answers the string interned for the run, or null for the null string
+    // (a first byte other than the quote also reads as null and is consumed).
+    const char *readString();
+
+    int seek(long offset, int whence);
+    long tell() const;
+    // Closes the stream; answers 1 when every write since opening and the close
+    // itself succeeded, 0 otherwise (and 0 when nothing was open).
+    int close();
+    bool isOpen() const { return file_ != nullptr; }
+
+private:
+    int open(const char *path, const char *mode);
+    void readBytes(unsigned char *buf, int n);
+    void writeBytes(const unsigned char *buf, int n);
+
+    FILE *file_ = nullptr;
+    bool writeFailed_ = false;
+};
+
+#endif

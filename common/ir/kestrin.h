@@ -1,0 +1,41 @@
+// The error reporter: one line per report on its stream, prefixed by the kind
+// of report, the label and the line; counts errors and ends the process on a
+// fatal error or when too many errors were reported.
+#ifndef HOX_KESTRIN_H
+#define HOX_KESTRIN_H
+
+#include <cstdio>
+
+// Kinds of report. Codes are fixed; any other value prints without a prefix
+// and is counted.
+enum status : int {
+    st_fatal = 1,      // "fatal error:", ends the process
+    st_error = 2,      // "error:"
+    st_warning = 3,    // "warning:", not counted
+    st_relation = 4,   // "relation error:" (misuse of the node interface)
+    st_syntactic = 5,  // "syntactic error:"
+    st_semantic = 6,   // "semantic error:"
+    st_silent = 7,     // nothing printed, not counted
+};
+
+class kestrin {
+public:
+    explicit kestrin(FILE *stream);
+    ~kestrin() = default;
+    kestrin(const kestrin &) = delete;
+    kestrin &operator=(const kestrin &) = delete;
+
+    // `where` names the reporting operation or rule id; it is not printed.
+    // The format is checked at compile time: callers never pass input as a format.
+    void error(status s, const char *where, const char *format, ...)
+        __attribute__((format(printf, 4, 5)));
+
+    FILE *stream;
+    char message[512];
+    const char *label;
+    int line;
+    int count;
+    int spec;
+};
+
+#endif

@@ -1,0 +1,142 @@
+// Map templates of the intermediate-form core.
+// HashMap: 512 chained buckets, equal keys adjacent with the newest first.
+// StringMap: HashMap over String keys with the suite's string hash.
+// LinearMap: append-only table of pairs addressed by position.
+#ifndef HOX_MAPS_H
+#define HOX_MAPS_H
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "ir/sllist.h"
+#include "ir/strings.h"
+
+template <class K, class V>
+class HashMap {
+protected:
+    struct mapElem {
+        K key;
+        V value;
+        mapElem *next;
+    };
+
+public:
+    static constexpr int kBuckets = 512;
+
+    HashMap() : buckets{} {}
+    virtual ~HashMap() {
+        for (mapElem *&head : buckets)
+            while (head) {
+                mapElem *e = head;
+                head = e->next;
+                delete e;
+            }
+    }
+    HashMap(const HashMap &) = delete;
+    HashMap &operator=(const HashMap &) = delete;
+
+    // Bucket index of a key, 0 to 511. Every map in use overrides it.
+    virtual int hashFnt(const K &) const {
+        std::fputs("hash function must be defined.", stderr);
+        return 1;
+    }
+
+    // Adds the pair just before the first element with an equal key, or at the
+    // end of the chain when the key is new to the bucket.
+    void regist(const K &key, const V &value) {
+        mapElem *e = new mapElem{key, value, nullptr};
+        mapElem **link = &buckets[hashFnt(key)];
+        while (*link && !((*link)->key == key))
+            link = &(*link)->next;
+        e->next = *link;
+        *link = e;
+    }
+
+    // Removes the first element holding exactly this pair, if any.
+    void cancel(const K &key, const V &value) {
+        for (mapElem **link = &buckets[hashFnt(key)]; *link; link = &(*link)->next) {
+            mapElem *e = *link;
+            if (e->key == key && e->value == value) {
+                *link = e->next;
+                delete e;
+                return;
+            }
+        }
+    }
+
+    // Raw walk over the buckets: first(i) opens bucket i (null when empty or
+    // past the last bucket), next moves along the chain, operator() reads a value.
+    int tupleNum() const { return kBuckets; }
+    void *first(int i) const { return (i >= 0 && i < kBuckets) ? buckets[i] : nullptr; }
+    void next(void *&pos) const {
+        if (pos)
+            pos = static_cast<mapElem *>(pos)->next;
+    }
+    V &operator()(void *pos) const { return static_cast<mapElem *>(pos)->value; }
+
+protected:
+    mapElem *buckets[kBuckets];
+};
+
+// The suite's string hash: h = 2h + c over the characters taken as signed
+// bytes, in 32-bit two's-complement arithmetic; the bucket is |h rem 512|
+// with the remainder taking the sign of h.
+inline int stringHash(const String &key) {
+    std::uint32_t h = 0;
+    for (char c : key)
+        h = 2u * h + static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)));
+    const std::int32_t sh = static_cast<std::int32_t>(h);
+    const std::int32_t r = sh % HashMap<String, int>::kBuckets;
+    return r < 0 ? -r : r;
+}
+
+template <class V>
+class StringMap : public HashMap<String, V> {
+    using Base = HashMap<String, V>;
+
+public:
+    int hashFnt(const String &key) const override { return stringHash(key); }
+
+    // All values registered under exactly this key, newest first.
+    SLList<V> lookup(const String &key) const {
+        SLList<V> found;
+        for (auto *e = Base::buckets[hashFnt(key)]; e; e = e->next)
+            if (e->key == key)
+                found.append(e->value);
+        return found;
+    }
+};
+
+// Append-only table of key/value pairs; position i is the i-th pair appended.
+template <class K, class V>
+class LinearMap {
+public:
+    int append(const K &key, const V &value) {
+        keys_.push_back(key);
+        values_.push_back(value);
+        return 1;
+    }
+    int count() const { return static_cast<int>(keys_.size()); }
+    V data(int i) const { return inRange(i) ? values_[i] : V{}; }
+    K key(int i) const { return inRange(i) ? keys_[i] : K{}; }
+    // The value of the first pair whose key equals `key`; zero when none.
+    V lookup(const K &key) const {
+        for (std::size_t i = 0; i < keys_.size(); ++i)
+            if (keys_[i] == key)
+                return values_[i];
+        return V{};
+    }
+    void clean() {
+        keys_.clear();
+        values_.clear();
+    }
+
+private:
+    bool inRange(int i) const { return i >= 0 && i < count(); }
+
+    std::vector<K> keys_;
+    std::vector<V> values_;
+};
+
+#endif

@@ -1,0 +1,26 @@
+// Text helpers shared by the whole suite: the string type used for names and
+// keys, ASCII-only case folding, and the arena that keeps names alive for the run.
+#ifndef HOX_STRINGS_H
+#define HOX_STRINGS_H
+
+#include <string>
+#include <string_view>
+
+using String = std::string;
+
+// ASCII-only case conversion: bytes outside 'a'..'z' / 'A'..'Z' (Latin-1
+// letters included) are left as they are, whatever the C locale says.
+constexpr char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+constexpr char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+String upcase(std::string_view s);
+String downcase(std::string_view s);
+// Equality without regard to ASCII letter case.
+bool iequal(std::string_view a, std::string_view b);
+
+// Interns a text for the whole run: equal texts answer the same pointer, and
+// the pointer stays valid until the process ends. A null text stays null.
+const char *intern(const char *s);
+const char *intern(std::string_view s);
+
+#endif

@@ -1,0 +1,215 @@
+// Unit file stream: byte encodings, round trips, and reads that meet the end
+// of the file abandoning the load instead of looping or answering garbage.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "ir/filectl.h"
+
+namespace {
+class TempFile {
+public:
+    TempFile() {
+        char name[] = "/tmp/hox_filectl_XXXXXX";
+        const int fd = mkstemp(name);
+        EXPECT_GE(fd, 0);
+        ::close(fd);
+        path_ = name;
+    }
+    ~TempFile() { std::remove(path_.c_str()); }
+    const char *path() const { return path_.c_str(); }
+    std::vector<unsigned char> bytes() const {
+        std::vector<unsigned char> out;
+        FILE *f = std::fopen(path_.c_str(), "rb");
+        for (int c; (c = std::fgetc(f)) != EOF;)
+            out.push_back(static_cast<unsigned char>(c));
+        std::fclose(f);
+        return out;
+    }
+    void write(const std::vector<unsigned char> &data) const {
+        FILE *f = std::fopen(path_.c_str(), "wb");
+        if (!data.empty())
+            std::fwrite(data.data(), 1, data.size(), f);
+        std::fclose(f);
+    }
+
+private:
+    std::string path_;
+};
+
+using Bytes = std::vector<unsigned char>;
+}  // namespace
+
+TEST(FileCtl, EncodingsAreBigEndianAndExact) {
+    TempFile t;
+    FileCtl<FILE *> f;
+    ASSERT_EQ(f.wopen(t.path()), 1);
+    f.writeWord(0x01030507);
+    f.writeWord(-1);
+    f.writeWord(-2);
+    f.writeByte(200);
+    f.writeDouble(1.0);
+    f.writeDouble(-2.5);
+    f.writeString("2.8");
+    f.writeString("");
+    f.writeString(nullptr);
+    ASSERT_EQ(f.close(), 1);
+    EXPECT_EQ(t.bytes(), (Bytes{0x01, 0x03, 0x05, 0x07, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xC8,
+                                0x3F, 0xF0, 0, 0, 0, 0, 0, 0, 0xC0, 0x04, 0, 0, 0, 0, 0, 0,
+                                0x22, 0x32, 0x2E, 0x38, 0x00, 0x22, 0x00, 0x00}));
+
+    ASSERT_EQ(f.ropen(t.path()), 1);
+    EXPECT_EQ(f.readWord(), 0x01030507);
+    EXPECT_EQ(f.readWord(), -1);
+    EXPECT_EQ(f.readWord(), -2);
+    EXPECT_EQ(f.readByte(), -56);  // 200 comes back as a signed byte
+    EXPECT_EQ(f.readDouble(), 1.0);
+    EXPECT_EQ(f.readDouble(), -2.5);
+    EXPECT_STREQ(f.readString(), "2.8");
+    const char *empty = f.readString();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_STREQ(empty, "");
+    EXPECT_EQ(f.readString(), nullptr);
+    EXPECT_THROW(f.readByte(), UnitReadAbandoned);
+    f.close();
+}
+
+TEST(FileCtl, LongStringsReadBackWhole) {
+    for (std::size_t n : {254u, 255u, 256u, 5000u}) {
+        TempFile t;
+        const std::string s(n, 'q');
+        FileCtl<FILE *> f;
+        ASSERT_EQ(f.wopen(t.path()), 1);
+        f.writeString(s.c_str());
+        f.writeWord(42);
+        ASSERT_EQ(f.close(), 1);
+        ASSERT_EQ(f.ropen(t.path()), 1);
+        EXPECT_EQ(f.readString(), s) << n;
+        EXPECT_EQ(f.readWord(), 42) << n;
+        f.close();
+    }
+}
+
+TEST(FileCtl, StrayByteReadsAsNullString) {
+    TempFile t;
+    t.write({0x41, 0x00, 0x00, 0x00, 0x05});
+    FileCtl<FILE *> f;
+    ASSERT_EQ(f.ropen(t.path()), 1);
+    EXPECT_EQ(f.readString(), nullptr);
+    EXPECT_EQ(f.readWord(), 5);  // the stray byte alone was consumed
+    f.close();
+}
+
+TEST(FileCtl, PartialWordAbandons) {
+    TempFile t;
+    t.write({0, 0, 0, 9, 0x12, 0x34});
+    FileCtl<FILE *> f;
+    ASSERT_EQ(f.ropen(t.path()), 1);
+    EXPECT_EQ(f.readWord(), 9);
+    EXPECT_THROW(f.readWord(), UnitReadAbandoned);
+    EXPECT_THROW(f.readWord(), UnitReadAbandoned);
+    f.close();
+}
+
+TEST(FileCtl, ReadWithoutOpenFileAbandons) {
+    FileCtl<FILE *> f;
+    EXPECT_THROW(f.readWord(), UnitReadAbandoned);
+    EXPECT_THROW(f.readString(), UnitReadAbandoned);
+    EXPECT_EQ(f.ropen("/nonexistent/dir/x.if"), 0);
+    EXPECT_THROW(f.readDouble(), UnitReadAbandoned);
+    EXPECT_EQ(f.close(), 0);
+}
+
+TEST(FileCtl, CutAtEveryOffsetAbandonsCleanly) {
+    TempFile full;
+    {
+        FileCtl<FILE *> f;
+        ASSERT_EQ(f.wopen(full.path()), 1);
+        f.writeWord(0x01030507);
+        f.writeString("ENTITY_NAME");
+        f.writeByte(-3);
+        f.writeDouble(3.25);
+        f.writeString(nullptr);
+        f.writeString("");
+        f.writeWord(-77);
+        ASSERT_EQ(f.close(), 1);
+    }
+    const Bytes whole = full.bytes();
+    // Reads the whole record sequence; answers how far it got.
+    auto readAll = [](FileCtl<FILE *> &f) {
+        int done = 0;
+        try {
+            if (f.readWord() != 0x01030507) return -1;
+            ++done;
+            if (std::string(f.readString()) != "ENTITY_NAME") return -1;
+            ++done;
+            if (f.readByte() != -3) return -1;
+            ++done;
+            if (f.readDouble() != 3.25) return -1;
+            ++done;
+            if (f.readString() != nullptr) return -1;
+            ++done;
+            const char *e = f.readString();
+            if (!e || *e) return -1;
+            ++done;
+            if (f.readWord() != -77) return -1;
+            ++done;
+        } catch (const UnitReadAbandoned &) {
+            return -(done + 100);
+        }
+        return done;
+    };
+    for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+        TempFile t;
+        t.write(Bytes(whole.begin(), whole.begin() + cut));
+        FileCtl<FILE *> f;
+        ASSERT_EQ(f.ropen(t.path()), 1);
+        const int got = readAll(f);
+        f.close();
+        if (cut == whole.size())
+            EXPECT_EQ(got, 7);
+        else
+            EXPECT_LE(got, -100) << "cut at " << cut << " was not abandoned";
+    }
+}
+
+TEST(FileCtl, StringCutAfterQuoteAbandons) {
+    TempFile t;
+    t.write({0x22, 'a', 'b'});
+    FileCtl<FILE *> f;
+    ASSERT_EQ(f.ropen(t.path()), 1);
+    EXPECT_THROW(f.readString(), UnitReadAbandoned);
+    f.close();
+}
+
+TEST(FileCtl, SeekAndUpdateInPlace) {
+    TempFile t;
+    FileCtl<FILE *> f;
+    ASSERT_EQ(f.wopen(t.path()), 1);
+    for (int i = 0; i < 4; ++i)
+        f.writeWord(i);
+    ASSERT_EQ(f.close(), 1);
+    ASSERT_EQ(f.rwopen(t.path()), 1);
+    ASSERT_EQ(f.seek(8, SEEK_SET), 1);
+    f.writeWord(99);
+    ASSERT_EQ(f.close(), 1);
+    ASSERT_EQ(f.ropen(t.path()), 1);
+    f.seek(4, SEEK_SET);
+    EXPECT_EQ(f.readWord(), 1);
+    EXPECT_EQ(f.readWord(), 99);
+    EXPECT_EQ(f.readWord(), 3);
+    f.close();
+}
+
+TEST(FileCtl, FailedWritesAreReportedByClose) {
+    FileCtl<FILE *> f;
+    if (f.wopen("/dev/full") != 1)
+        GTEST_SKIP() << "/dev/full is not available";
+    for (int i = 0; i < 5000; ++i)
+        f.writeWord(i);
+    EXPECT_EQ(f.close(), 0);
+}
