@@ -8,4 +8,10 @@
 // The error reporter on standard error (kestrin.cpp).
 extern kestrin errCtl;
 
+// Language level of the front end (defined with the parser): specFlag is the
+// level 0 (VHDL-87) to 4; non-zero accepts VHDL-93 forms. synthesisFlag is 2
+// or 3 at the levels that add the scanner's keyword-case rule, else 0.
+extern int specFlag;
+extern int synthesisFlag;
+
 #endif
