@@ -6,6 +6,7 @@ add_executable(hox_ir_tests
   test_maps.cpp
   test_filectl.cpp
   test_literal.cpp
+  test_libraries.cpp
 )
 target_link_libraries(hox_ir_tests PRIVATE hox_common GTest::gtest GTest::gtest_main)
 gtest_discover_tests(hox_ir_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${HOX_TEST_ENV}")
