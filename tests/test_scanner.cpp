@@ -1,0 +1,539 @@
+// The VHDL scanner and the reserved-word classification, driven through yylex
+// on real streams: tokens and values, conditions, comments, line counting,
+// silent error counting, keyword-case messages, restarts and long tokens.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ir/globals.h"
+#include "lexVHDL.h"
+#include "parseVHDL.hpp"
+
+// What the parser module defines, for a scanner linked without it.
+YYSTYPE yylval;
+int specFlag = 0;
+int synthesisFlag = 0;
+
+namespace {
+struct Comment {
+    std::string text;
+    int line;  // errCtl.line when the action ran
+    bool operator==(const Comment &o) const { return text == o.text && line == o.line; }
+};
+std::vector<Comment> comments;
+}  // namespace
+
+void comment(char *text) {
+    comments.push_back({text, errCtl.line});
+    delete[] text;
+}
+
+namespace {
+bool carriesValue(int token) { return token >= IDENTIFIER && token <= STRING_LITERAL; }
+
+// One token as the parser sees it: its number, yytext and yylval.text
+// (none when the value cell was left null).
+struct Tok {
+    int token;
+    std::string text;
+    std::optional<std::string> value;
+
+    Tok(int t, std::string s) : token(t), text(std::move(s)) {
+        if (carriesValue(t))
+            value = text;
+    }
+    Tok(int t, std::string s, std::string v) : token(t), text(std::move(s)), value(std::move(v)) {}
+    bool operator==(const Tok &o) const {
+        return token == o.token && text == o.text && value == o.value;
+    }
+};
+
+void PrintTo(const Tok &t, std::ostream *os) {
+    *os << t.token << " `" << t.text << "'";
+    if (t.value)
+        *os << " = `" << *t.value << "'";
+}
+void PrintTo(const Comment &c, std::ostream *os) { *os << "line " << c.line << " `" << c.text << "'"; }
+
+enum Start { AfterName, General };
+
+struct Scan {
+    std::vector<Tok> tokens;
+    std::vector<int> lines;  // errCtl.line at each token
+    std::vector<Comment> comments;
+    int errors = 0;
+    int endLine = 0;
+    std::string err;  // standard error
+};
+
+FILE *streamOf(const std::string &text) {
+    FILE *f = std::tmpfile();
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::rewind(f);
+    return f;
+}
+
+// Reads the stream to its end, releasing every value.
+std::vector<Tok> drain(std::vector<int> *lines = nullptr) {
+    std::vector<Tok> out;
+    for (int t; (t = yylex()) != 0;) {
+        if (yylval.text)
+            out.emplace_back(t, yytext, yylval.text);
+        else
+            out.emplace_back(t, yytext);
+        if (lines)
+            lines->push_back(errCtl.line);
+        delete[] yylval.text;
+        yylval.text = nullptr;
+        if (out.size() > 1000000)
+            break;
+    }
+    return out;
+}
+
+// Puts the scanner in a known condition by scanning a token that leaves it there.
+void enter(Start start) {
+    FILE *f = streamOf(start == General ? ";" : "x");
+    yyrestart(f);
+    drain();
+    std::fclose(f);
+}
+
+Scan scan(const std::string &text, Start start = General, int spec = 0, int synth = 0) {
+    enter(start);
+    specFlag = spec;
+    synthesisFlag = synth;
+    errCtl.label = "t.vhd";
+    errCtl.line = 1;
+    errCtl.count = 0;
+    comments.clear();
+
+    Scan s;
+    FILE *f = streamOf(text);
+    yyrestart(f);
+    testing::internal::CaptureStderr();
+    s.tokens = drain(&s.lines);
+    s.err = testing::internal::GetCapturedStderr();
+    std::fclose(f);
+    s.comments = comments;
+    s.errors = errCtl.count;
+    s.endLine = errCtl.line;
+    specFlag = 0;
+    synthesisFlag = 0;
+    return s;
+}
+
+struct Row {
+    std::string input;
+    std::vector<Tok> expected;
+    int errors;
+    Start start = General;
+};
+
+void checkRows(const std::vector<Row> &rows) {
+    for (const Row &r : rows) {
+        Scan s = scan(r.input, r.start);
+        EXPECT_EQ(s.tokens, r.expected) << "input `" << r.input << "'";
+        EXPECT_EQ(s.errors, r.errors) << "input `" << r.input << "'";
+        EXPECT_EQ(s.err, "") << "input `" << r.input << "'";
+        EXPECT_TRUE(s.comments.empty()) << "input `" << r.input << "'";
+    }
+}
+}  // namespace
+
+TEST(Scanner, IdentifiersAndMalformedWords) {
+    checkRows({
+        {"A_B1", {{IDENTIFIER, "A_B1"}}, 0},
+        {"MixedCase x9", {{IDENTIFIER, "MixedCase"}, {IDENTIFIER, "x9"}}, 0},
+        // Doubled or final underscores make one malformed word: counted, no token.
+        {"A__B1 ;", {{SEMICOLON, ";"}}, 1},
+        {"ABC_ ;", {{SEMICOLON, ";"}}, 1},
+        {"a_b__c_d", {}, 1},
+        // "__A": the first underscore is skipped alone, "_A" is malformed.
+        {"__A ;", {{SEMICOLON, ";"}}, 1},
+        {"__A1 ;", {{SEMICOLON, ";"}}, 1},
+        {"_A", {}, 1},
+        {"_ ;", {{SEMICOLON, ";"}}, 0},
+        {"A__B1 C", {{IDENTIFIER, "C"}}, 1},
+        // Latin-1 letters belong to words; 0xD7, 0xF7 and 0xA0 separate them.
+        {"Gr\xF6\xDF" "e", {{IDENTIFIER, "Gr\xF6\xDF" "e"}}, 0},
+        {"\xC0\xD6\xD8\xF6\xF8\xFF", {{IDENTIFIER, "\xC0\xD6\xD8\xF6\xF8\xFF"}}, 0},
+        {"a\xD7" "b c\xF7" "d", {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}, {IDENTIFIER, "c"}, {IDENTIFIER, "d"}}, 0},
+        {"x\xA0y", {{IDENTIFIER, "x"}, {IDENTIFIER, "y"}}, 0},
+        {"ENTITY\xC4", {{IDENTIFIER, "ENTITY\xC4"}}, 0},
+        {"\xE9_1", {{IDENTIFIER, "\xE9_1"}}, 0},
+    });
+}
+
+TEST(Scanner, AbstractLiterals) {
+    checkRows({
+        {"1_000", {{ABSTRACT_LITERAL, "1_000"}}, 0},
+        {"2#1010_1010#", {{ABSTRACT_LITERAL, "2#1010_1010#"}}, 0},
+        {"16#FF#", {{ABSTRACT_LITERAL, "16#FF#"}}, 0},
+        {"16#F.8#E1 1.5E-3 3.0e+2 7E2",
+         {{ABSTRACT_LITERAL, "16#F.8#E1"}, {ABSTRACT_LITERAL, "1.5E-3"},
+          {ABSTRACT_LITERAL, "3.0e+2"}, {ABSTRACT_LITERAL, "7E2"}},
+         0},
+        // Colons stand for sharps: rewritten in the value, yytext as written.
+        {"16:FF:", {{ABSTRACT_LITERAL, "16:FF:", "16#FF#"}}, 0},
+        {"16:FF:E2", {{ABSTRACT_LITERAL, "16:FF:E2", "16#FF#E2"}}, 0},
+        {"2:1.1:e-1", {{ABSTRACT_LITERAL, "2:1.1:e-1", "2#1.1#e-1"}}, 0},
+        // A number ends before a letter or a dot without digits after it.
+        {"10ns", {{ABSTRACT_LITERAL, "10"}, {IDENTIFIER, "ns"}}, 0},
+        {"1.;", {{ABSTRACT_LITERAL, "1"}, {DOT, "."}, {SEMICOLON, ";"}}, 0},
+        {"1e", {{ABSTRACT_LITERAL, "1"}, {IDENTIFIER, "e"}}, 0},
+        {"16#FF#e", {{ABSTRACT_LITERAL, "16#FF#"}, {IDENTIFIER, "e"}}, 0},
+        {"16#FG#", {{ABSTRACT_LITERAL, "16"}, {IDENTIFIER, "FG"}}, 0},
+        // Malformed numbers: one error each, no token, no message.
+        {"1__0 ;", {{SEMICOLON, ";"}}, 1},
+        {"1_ ;", {{SEMICOLON, ";"}}, 1},
+        {"_5 ;", {{SEMICOLON, ";"}}, 1},
+        {"16#_F# ;", {{SEMICOLON, ";"}}, 1},
+        {"16#F__F#", {}, 1},
+        {"1.5_", {}, 1},
+        {"1E_5", {}, 1},
+        {"1_ 2__3 _4", {}, 3},
+        // A colon after a malformed integer ends the number.
+        {"1__0:F: ;", {{COLON, ":"}, {IDENTIFIER, "F"}, {COLON, ":"}, {SEMICOLON, ";"}}, 1},
+    });
+}
+
+TEST(Scanner, BitStringAndStringLiterals) {
+    checkRows({
+        {"X\"0F\"", {{BIT_STRING_LITERAL, "X\"0F\""}}, 0},
+        {"b\"1010_1010\" o\"17\"", {{BIT_STRING_LITERAL, "b\"1010_1010\""}, {BIT_STRING_LITERAL, "o\"17\""}}, 0},
+        {"X%0F%", {{BIT_STRING_LITERAL, "X%0F%", "X\"0F\""}}, 0},
+        // Not a whole bit-string literal: the letter is an identifier.
+        {"B\"\"", {{IDENTIFIER, "B"}, {STRING_LITERAL, "\"\""}}, 0},
+        {"X\"0G\"", {{IDENTIFIER, "X"}, {STRING_LITERAL, "\"0G\""}}, 0},
+        {"X%0G%", {{IDENTIFIER, "X"}, {STRING_LITERAL, "%0G%", "\"0G\""}}, 0},
+        // Doubled quotation marks stay doubled in the value.
+        {"\"ab\"\"c\" \"\"", {{STRING_LITERAL, "\"ab\"\"c\""}, {STRING_LITERAL, "\"\""}}, 0},
+        {"\"x%\xE9!\"", {{STRING_LITERAL, "\"x%\xE9!\""}}, 0},
+        // Percent strings reach to the last percent sign the line allows.
+        {"%ab% & %cd%", {{STRING_LITERAL, "%ab% & %cd%", "\"ab% & %cd\""}}, 0},
+        {"%%", {{STRING_LITERAL, "%%", "\"\""}}, 0},
+        // A delimiter without a complete literal is skipped alone.
+        {"%a\"b%", {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}}, 0},
+        {"\"abc\ndef\"", {{IDENTIFIER, "abc"}, {IDENTIFIER, "def"}}, 0},
+        {"\"a\tb\"", {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}}, 0},
+        {"\"a\xA0\"", {{IDENTIFIER, "a"}}, 0},
+    });
+}
+
+TEST(Scanner, CharacterLiteralsDependOnTheCondition) {
+    const Tok tick{APOSTROPHE, "'"};
+    checkRows({
+        {"'a'", {{CHARACTER_LITERAL, "'a'"}}, 0},
+        {"'a'", {tick, {IDENTIFIER, "a"}, tick}, 0, AfterName},
+        {"'ab", {tick, {IDENTIFIER, "ab"}}, 0},
+        {"'ab", {tick, {IDENTIFIER, "ab"}}, 0, AfterName},
+        {"' ' ''' '\xE9'", {{CHARACTER_LITERAL, "' '"}, {CHARACTER_LITERAL, "'''"}, {CHARACTER_LITERAL, "'\xE9'"}}, 0},
+        {"'\xA0'", {tick, tick}, 0},
+        {"'a", {tick, {IDENTIFIER, "a"}}, 0},
+        // After a name the tick is an attribute or qualification tick.
+        {"character'('a')",
+         {{IDENTIFIER, "character"}, tick, {LEFT_PAREN, "("}, {CHARACTER_LITERAL, "'a'"}, {RIGHT_PAREN, ")"}},
+         0},
+        {"s'event", {{IDENTIFIER, "s"}, tick, {IDENTIFIER, "event"}}, 0},
+        {"10'a'", {{ABSTRACT_LITERAL, "10"}, tick, {IDENTIFIER, "a"}, tick}, 0},
+        {"16:F:'a'", {{ABSTRACT_LITERAL, "16:F:", "16#F#"}, tick, {IDENTIFIER, "a"}, tick}, 0},
+        // Reserved words, literals and delimiters leave the general condition.
+        {"entity'a'", {{ENTITY, "entity"}, {CHARACTER_LITERAL, "'a'"}}, 0, AfterName},
+        {"\"s\"'a'", {{STRING_LITERAL, "\"s\""}, {CHARACTER_LITERAL, "'a'"}}, 0, AfterName},
+        {"x\"1\"'a'", {{BIT_STRING_LITERAL, "x\"1\""}, {CHARACTER_LITERAL, "'a'"}}, 0, AfterName},
+        {"('a'", {{LEFT_PAREN, "("}, {CHARACTER_LITERAL, "'a'"}}, 0, AfterName},
+        // Blanks, line feeds and comments keep the condition.
+        {"x \t\r\f\n'a'", {{IDENTIFIER, "x"}, tick, {IDENTIFIER, "a"}, tick}, 0},
+        {"'a' 'b'", {tick, {IDENTIFIER, "a"}, tick, {CHARACTER_LITERAL, "'b'"}}, 0, AfterName},
+        // A skipped character or a malformed word leaves the general condition.
+        {"x\v'a'", {{IDENTIFIER, "x"}, {CHARACTER_LITERAL, "'a'"}}, 0},
+        {"x$'a'", {{IDENTIFIER, "x"}, {CHARACTER_LITERAL, "'a'"}}, 0},
+        {"x__y 'a'", {{CHARACTER_LITERAL, "'a'"}}, 1, AfterName},
+        {"1__2 'a'", {{CHARACTER_LITERAL, "'a'"}}, 1, AfterName},
+    });
+    // A comment keeps the condition too (checked apart: it reaches `comment`).
+    Scan s = scan("x -- c\n'a'");
+    EXPECT_EQ(s.tokens, (std::vector<Tok>{{IDENTIFIER, "x"}, tick, {IDENTIFIER, "a"}, tick}));
+}
+
+TEST(Scanner, DelimitersAndSkippedCharacters) {
+    checkRows({
+        {"& ( ) * + ' , . - / : ; < = > | ** => := /= >= <= <> ! [ ]",
+         {{AMPERSAND, "&"}, {LEFT_PAREN, "("}, {RIGHT_PAREN, ")"}, {STAR, "*"}, {PLUS, "+"},
+          {APOSTROPHE, "'"}, {COMMA, ","}, {DOT, "."}, {MINUS, "-"}, {SLASH, "/"}, {COLON, ":"},
+          {SEMICOLON, ";"}, {LESS_THAN, "<"}, {EQUAL, "="}, {GREATER_THAN, ">"},
+          {VERTICAL_BAR, "|"}, {DOUBLE_STAR, "**"}, {ARROW, "=>"}, {VARIABLE_ASSMT, ":="},
+          {INEQUALITY, "/="}, {GREATER_THAN_EQUAL, ">="}, {SIGNAL_ASSMT, "<="}, {BOX, "<>"},
+          {VERTICAL_BAR, "!"}, {LS_BRACKET, "["}, {RS_BRACKET, "]"}},
+         0},
+        {"<=>***:==>/=/<>=",
+         {{SIGNAL_ASSMT, "<="}, {GREATER_THAN, ">"}, {DOUBLE_STAR, "**"}, {STAR, "*"},
+          {VARIABLE_ASSMT, ":="}, {ARROW, "=>"}, {INEQUALITY, "/="}, {SLASH, "/"}, {BOX, "<>"},
+          {EQUAL, "="}},
+         0},
+        // Characters that no rule takes are skipped without a count.
+        {std::string("# $ ? @ \\ ^ ` { } ~ _ \x01 \x0B \x7F \x80 \xA0 \xA1 \xBF \xD7 \xF7 ") + '\0' + "a#b",
+         {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}},
+         0},
+    });
+}
+
+TEST(Scanner, CommentsReachTheAction) {
+    struct CommentRow {
+        std::string input;
+        std::vector<Comment> comments;
+        std::vector<Tok> tokens;
+        int endLine;
+    };
+    const Tok minus{MINUS, "-"};
+    const std::vector<CommentRow> rows = {
+        {"-- plain\n", {{"-- plain\n", 1}}, {}, 2},
+        {"--HOX keep this\nx", {{"--HOX keep this\n", 1}}, {{IDENTIFIER, "x"}}, 2},
+        {"--hOx mixed\n--\n", {{"--hOx mixed\n", 1}, {"--\n", 2}}, {}, 3},
+        {"x-- tail\ny", {{"-- tail\n", 1}}, {{IDENTIFIER, "x"}, {IDENTIFIER, "y"}}, 2},
+        {"--- a -- b\t\xE9\n", {{"--- a -- b\t\xE9\n", 1}}, {}, 2},
+        {"\n\n-- third\nx", {{"-- third\n", 3}}, {{IDENTIFIER, "x"}}, 4},
+        // A carriage return or a form feed ends a comment and counts a line;
+        // the following line feed counts again.
+        {"-- cr\r\n", {{"-- cr\r", 1}}, {}, 3},
+        {"-- ff\fx", {{"-- ff\f", 1}}, {{IDENTIFIER, "x"}}, 2},
+        // No terminator, or a character that is not graphic: no comment.
+        {"-- at eof", {}, {minus, minus, {IDENTIFIER, "at"}, {IDENTIFIER, "eof"}}, 1},
+        {"--", {}, {minus, minus}, 1},
+        {"-- nb\xA0sp\n", {}, {minus, minus, {IDENTIFIER, "nb"}, {IDENTIFIER, "sp"}}, 2},
+        {"-- c\x01x\n-- ok\n", {{"-- ok\n", 2}}, {minus, minus, {IDENTIFIER, "c"}, {IDENTIFIER, "x"}}, 3},
+        {"-- v\vt\n", {}, {minus, minus, {IDENTIFIER, "v"}, {IDENTIFIER, "t"}}, 2},
+    };
+    for (const CommentRow &r : rows) {
+        Scan s = scan(r.input);
+        EXPECT_EQ(s.comments, r.comments) << "input `" << r.input << "'";
+        EXPECT_EQ(s.tokens, r.tokens) << "input `" << r.input << "'";
+        EXPECT_EQ(s.endLine, r.endLine) << "input `" << r.input << "'";
+        EXPECT_EQ(s.errors, 0) << "input `" << r.input << "'";
+    }
+}
+
+TEST(Scanner, LineCounting) {
+    // Outside comments only line feeds count; a carriage return is a blank.
+    Scan s = scan("a\r\nb\rc\nd\f\v\re\n\n\nf");
+    EXPECT_EQ(s.lines, (std::vector<int>{1, 2, 2, 3, 3, 6}));
+    EXPECT_EQ(s.endLine, 6);
+
+    // Carriage-return line-feed comments count two lines each.
+    s = scan("-- a\r\n-- b\r\nx -- c\ny");
+    EXPECT_EQ(s.comments, (std::vector<Comment>{{"-- a\r", 1}, {"-- b\r", 3}, {"-- c\n", 5}}));
+    EXPECT_EQ(s.lines, (std::vector<int>{5, 6}));
+    EXPECT_EQ(s.endLine, 6);
+}
+
+TEST(Scanner, KeywordCaseRule) {
+    struct CaseRow {
+        int synth;
+        int spec;
+        std::string input;
+        std::string messages;
+        int errors;
+    };
+    const std::vector<CaseRow> rows = {
+        {2, 0, "Entity ENTITY entity",
+         "t.vhd(1): syntatic error: no upper-case keyword `Entity'.\n"
+         "t.vhd(1): syntatic error: no upper-case keyword `entity'.\n",
+         2},
+        {3, 0, "Entity ENTITY entity",
+         "t.vhd(1): syntatic error: no lower-case keyword `Entity'.\n"
+         "t.vhd(1): syntatic error: no lower-case keyword `ENTITY'.\n",
+         2},
+        {0, 0, "Entity ENTITY entity", "", 0},
+        {1, 0, "Entity ENTITY entity", "", 0},
+        {4, 0, "Entity ENTITY entity", "", 0},
+        // Identifiers are never subject to the rule.
+        {2, 0, "foo Foo xnor Xnor", "", 0},
+        {3, 0, "FOO Foo", "", 0},
+        {2, 1, "xnor\n\nInertial",
+         "t.vhd(1): syntatic error: no upper-case keyword `xnor'.\n"
+         "t.vhd(3): syntatic error: no upper-case keyword `Inertial'.\n",
+         2},
+        {3, 0, "-- Entity\nBEGIN", "t.vhd(2): syntatic error: no lower-case keyword `BEGIN'.\n", 1},
+    };
+    for (const CaseRow &r : rows) {
+        Scan s = scan(r.input, General, r.spec, r.synth);
+        EXPECT_EQ(s.err, r.messages) << "level " << r.synth << " input `" << r.input << "'";
+        EXPECT_EQ(s.errors, r.errors) << "level " << r.synth << " input `" << r.input << "'";
+    }
+
+    // A wrongly cased keyword is still the keyword.
+    Scan s = scan("Entity entity ENTITY", General, 0, 2);
+    EXPECT_EQ(s.tokens, (std::vector<Tok>{{ENTITY, "Entity"}, {ENTITY, "entity"}, {ENTITY, "ENTITY"}}));
+
+    // The messages bypass the reporter's limit: the run goes on past twelve.
+    std::string many;
+    for (int i = 0; i < 30; ++i)
+        many += "begin ";
+    s = scan(many, General, 0, 2);
+    EXPECT_EQ(s.errors, 30);
+    EXPECT_EQ(s.tokens.size(), 30u);
+}
+
+TEST(Scanner, ReservedWordsOfBothLevels) {
+    struct Word {
+        const char *word;
+        int token;
+    };
+    const Word words[] = {
+        {"abs", ABS}, {"access", ACCESS}, {"after", AFTERR}, {"alias", ALIAS}, {"all", ALL},
+        {"and", AND}, {"architecture", ARCHITECTURE}, {"array", ARRAY}, {"assert", ASSERT},
+        {"attribute", ATTRIBUTE}, {"begin", BEGINN}, {"block", BLOCK}, {"body", BODY},
+        {"buffer", BUFFER}, {"bus", BUS}, {"case", CASE}, {"component", COMPONENT},
+        {"configuration", CONFIGURATION}, {"constant", CONSTANT}, {"disconnect", DISCONNECT},
+        {"downto", DOWNTO}, {"else", ELSE}, {"elsif", ELSIF}, {"end", END}, {"entity", ENTITY},
+        {"exit", EXIT}, {"file", FFILE}, {"for", FOR}, {"function", FUNCTION},
+        {"generate", GENERATE}, {"generic", GENERIC}, {"guarded", GUARDED}, {"if", IF},
+        {"in", IN}, {"inout", INOUT}, {"is", IS}, {"label", LABEL}, {"library", LIBRARY},
+        {"linkage", LINKAGE}, {"loop", LOOP}, {"map", MAP}, {"mod", MOD}, {"nand", NAND},
+        {"new", NEW}, {"next", NEXTT}, {"nor", NOR}, {"not", NOT}, {"null", NULLL}, {"of", OF},
+        {"on", ON}, {"open", OPEN}, {"or", OR}, {"others", OTHERS}, {"out", OUT},
+        {"package", PACKAGE}, {"port", PORT}, {"procedure", PROCEDURE}, {"process", PROCESS},
+        {"range", RANGE}, {"record", RECORD}, {"register", REGISTER}, {"rem", REM},
+        {"report", REPORT}, {"return", RETURN}, {"select", SELECT}, {"severity", SEVERITY},
+        {"signal", SIGNAL}, {"subtype", SUBTYPE}, {"then", THEN}, {"to", TO},
+        {"transport", TRANSPORT}, {"type", TYPE}, {"units", UNITS}, {"until", UNTIL},
+        {"use", USE}, {"variable", VARIABLE}, {"wait", WAIT}, {"when", WHEN}, {"while", WHILE},
+        {"with", WITH}, {"xor", XOR},
+        // VHDL-93 words.
+        {"group", GROUP}, {"impure", IMPURE}, {"inertial", INERTIAL}, {"literal", LITERAL},
+        {"postponed", POSTPONED}, {"pure", PURE}, {"reject", REJECTT}, {"rol", ROL},
+        {"ror", ROR}, {"shared", SHARED}, {"sla", SLA}, {"sll", SLL}, {"sra", SRA},
+        {"srl", SRL}, {"unaffected", UNAFFECTED}, {"xnor", XNOR},
+    };
+    ASSERT_EQ(std::size(words), 97u);
+    for (const Word &w : words) {
+        bool only93 = w.token >= 401 && w.token != INERTIAL;
+        for (int spec : {0, 1, 4}) {
+            int expected = (only93 && spec == 0) ? IDENTIFIER : w.token;
+            Scan s = scan(w.word, General, spec);
+            ASSERT_EQ(s.tokens.size(), 1u) << w.word;
+            EXPECT_EQ(s.tokens[0], expected == IDENTIFIER ? Tok(IDENTIFIER, w.word) : Tok(expected, w.word))
+                << w.word << " at level " << spec;
+        }
+    }
+
+    // The tables, searched directly with upper-case words.
+    specFlag = 0;
+    EXPECT_EQ(key_search("XNOR"), IDENTIFIER);
+    EXPECT_EQ(key_search("INERTIAL"), INERTIAL);
+    EXPECT_EQ(key_search("ABS"), ABS);
+    EXPECT_EQ(key_search("XOR"), XOR);
+    EXPECT_EQ(key_search("A"), IDENTIFIER);
+    EXPECT_EQ(key_search("ZZZ"), IDENTIFIER);
+    EXPECT_EQ(key_search("entity"), IDENTIFIER);
+    specFlag = 1;
+    EXPECT_EQ(key_search("XNOR"), XNOR);
+    EXPECT_EQ(key_search("GROUP"), GROUP);
+    EXPECT_EQ(key_search("ZZZ"), IDENTIFIER);
+    specFlag = 0;
+    for (std::size_t i = 1; i < std::size(keyVHDL87); ++i)
+        EXPECT_LT(std::strcmp(keyVHDL87[i - 1].word, keyVHDL87[i].word), 0) << keyVHDL87[i].word;
+    for (std::size_t i = 1; i < std::size(keyVHDL93); ++i)
+        EXPECT_LT(std::strcmp(keyVHDL93[i - 1].word, keyVHDL93[i].word), 0) << keyVHDL93[i].word;
+
+    // Mixed case is the same word; an identifier keeps its letter case.
+    Scan s = scan("GrOuP Group", General, 1);
+    EXPECT_EQ(s.tokens, (std::vector<Tok>{{GROUP, "GrOuP"}, {GROUP, "Group"}}));
+    s = scan("GrOuP", General, 0);
+    EXPECT_EQ(s.tokens, (std::vector<Tok>{{IDENTIFIER, "GrOuP"}}));
+}
+
+TEST(Scanner, EndOfInputAnswersZeroAgain) {
+    FILE *f = streamOf("x ;");
+    yyrestart(f);
+    std::vector<Tok> tokens = drain();
+    EXPECT_EQ(tokens.size(), 2u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(yylex(), 0);
+        EXPECT_STREQ(yytext, "");
+        EXPECT_EQ(yylval.text, nullptr);
+    }
+    std::fclose(f);
+
+    // An empty file and a file of blanks end at once.
+    EXPECT_TRUE(scan("").tokens.empty());
+    EXPECT_EQ(scan(" \t\n").endLine, 2);
+}
+
+TEST(Scanner, RestartDropsBufferedTextAndKeepsTheCondition) {
+    // Stop early in a file larger than the input buffer, then switch files.
+    std::string big;
+    for (int i = 0; i < 20000; ++i)
+        big += "aa; ";
+    FILE *first = streamOf(big);
+    yyrestart(first);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(yylex(), 0);
+        delete[] yylval.text;
+        yylval.text = nullptr;
+    }
+    std::fclose(first);
+
+    FILE *second = streamOf("zz 'a' yy");
+    yyrestart(second);
+    std::vector<Tok> tokens = drain();
+    std::fclose(second);
+    EXPECT_EQ(tokens, (std::vector<Tok>{{IDENTIFIER, "zz"}, {APOSTROPHE, "'"}, {IDENTIFIER, "a"},
+                                        {APOSTROPHE, "'"}, {IDENTIFIER, "yy"}}));
+
+    // The condition left by one file holds at the start of the next.
+    FILE *third = streamOf("'b'");
+    yyrestart(third);
+    tokens = drain();
+    std::fclose(third);
+    EXPECT_EQ(tokens, (std::vector<Tok>{{APOSTROPHE, "'"}, {IDENTIFIER, "b"}, {APOSTROPHE, "'"}}));
+}
+
+TEST(Scanner, TokensOfAnyLength) {
+    const std::string word = "w" + std::string(30000, 'x');
+    const std::string text = "\"" + std::string(25000, 's') + "\"";
+    const std::string based = "16#" + std::string(20001, 'F') + "#";
+    const std::string note = "--HOX " + std::string(40000, 'c') + "\n";
+    Scan s = scan(word + " " + text + "\n" + note + based + " " + word + "__");
+    EXPECT_EQ(s.tokens, (std::vector<Tok>{{IDENTIFIER, word}, {STRING_LITERAL, text}, {ABSTRACT_LITERAL, based}}));
+    EXPECT_EQ(s.comments, (std::vector<Comment>{{note, 2}}));
+    EXPECT_EQ(s.errors, 1);
+    EXPECT_EQ(s.endLine, 3);
+}
+
+TEST(ScannerDeathTest, FirstRunStartsAfterAName) {
+    // A fresh process (re-executed for the check) begins in the after-name condition.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            FILE *f = streamOf("'a'");
+            yyrestart(f);
+            int first = yylex();
+            std::_Exit(first == APOSTROPHE ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST(ScannerDeathTest, ReadErrorIsFatal) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            errCtl.label = "dir.vhd";
+            errCtl.line = 1;
+            FILE *f = std::fopen("/", "r");
+            if (!f)
+                std::_Exit(3);
+            yyrestart(f);
+            yylex();
+        },
+        testing::ExitedWithCode(1), "^dir.vhd\\(1\\): fatal error: cannot read the source \\(Is a directory\\)\\.\n$");
+}
