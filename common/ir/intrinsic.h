@@ -24,4 +24,24 @@
 #undef KIND_END
 #undef KIND_END_MARK
 
+// Code classes of the operator kinds: the arithmetical operators 1-30 split
+// into logical, relational, shift, adding, sign, multiplying and miscellaneous.
+constexpr bool isLogicalKind(operator_kind k) { return k >= op_and && k <= op_xor; }
+constexpr bool isRelationalKind(operator_kind k) { return k >= op_eq && k <= op_ge; }
+constexpr bool isShiftKind(operator_kind k) { return k >= op_sll && k <= op_ror; }
+constexpr bool isAddingKind(operator_kind k) { return k >= op_add && k <= op_concat; }
+constexpr bool isSignKind(operator_kind k) { return k == op_plus || k == op_minus; }
+constexpr bool isMultiplyingKind(operator_kind k) { return k >= op_mul && k <= op_rem; }
+constexpr bool isMiscellaneousKind(operator_kind k) { return k >= op_pow && k <= op_not; }
+// Operators written with one operand: the signs, abs and not.
+constexpr bool isUnaryKind(operator_kind k) { return isSignKind(k) || k == op_abs || k == op_not; }
+
+// Code classes of the statement kinds; 25 (waveform element) is neither.
+constexpr bool isConcStmtKind(stmt_kind k) {
+    return (k >= stmt_block && k <= stmt_generate) || k == stmt_cond_wave || k == stmt_sel_wave;
+}
+constexpr bool isSequStmtKind(stmt_kind k) {
+    return (k >= stmt_wait && k <= stmt_null) || k == stmt_if_alt || k == stmt_case_alt;
+}
+
 #endif

@@ -1,0 +1,78 @@
+// The node base class of the intermediate form: `Value`, the cache of static
+// values, and `Basic`, whose virtual interface (basic_ops.def) is the whole
+// node interface of the suite, plus the classification predicates.
+#ifndef HOX_OSTREL_H
+#define HOX_OSTREL_H
+
+#include "ir/intrinsic.h"
+#include "ir/sllist.h"
+
+// The static values of a node, filled by static evaluation as a cache.
+class Value {
+public:
+    Value() = default;
+    Value(const Value &) = delete;
+    Value &operator=(const Value &) = delete;
+
+    void add_values(double value) { values.append(value); }
+    SLList<double> gen_values() const { return values; }
+
+private:
+    SLList<double> values;
+};
+
+class Basic : public virtual Value {
+public:
+    Basic(int id, int line) : id_number(id), line_number(line), flag(nullptr) {}
+    // Virtual so that deleting a node through `Basic *` is never undefined,
+    // although nodes live until the process ends.
+    virtual ~Basic() = default;
+    Basic(const Basic &) = delete;
+    Basic &operator=(const Basic &) = delete;
+
+    int get_id_number() const { return id_number; }
+    int get_line_number() const { return line_number; }
+    void *get_flag() const { return flag; }
+    void set_flag(void *value) { flag = value; }
+
+    // The node interface. A default reports the relation error "Nonexisting
+    // member function" and answers the empty value; questions answer 0.
+#define BASIC_OP(result, name, params, qualifier) virtual result name params qualifier;
+#define BASIC_DO(name, params) virtual void name params;
+#define BASIC_ASK(name) virtual int name() const { return 0; }
+#include "ir/basic_ops.def"
+#undef BASIC_OP
+#undef BASIC_DO
+#undef BASIC_ASK
+
+    // Classification predicates (intrinsic.cpp). A second code is asked only
+    // after the object kind or a class question guarantees the node has it.
+    int isRight(object_type t) const;
+    int isRight(literal_kind k) const;
+    int isRight(operator_kind k) const;
+    int isRight(stmt_kind k) const;
+    int isRight(subprog_kind k) const;
+    int isRight(type_kind k) const;
+
+    int isObject() const;           // constant, file, signal or variable
+    int isProcedure() const;        // procedure declaration or body
+    int isFunction() const;         // function declaration or body
+    int isConcStmt() const;         // statement kinds 1-8, 21, 22
+    int isSequStmt() const;         // statement kinds 9-20, 23, 24
+    int isAssociation() const;      // arrow or choice operator
+    int isIndexConstraint() const;  // range operator
+    int isRangeConstraint() const;  // to, downto, 'RANGE, 'REVERSE_RANGE
+    int isConstraint() const;
+    int isType() const;             // any type node, or a 'BASE attribute name
+    int isExpression() const;
+    int isChoice() const;
+    int isPrefix() const;
+    int isBinaryOperator() const;   // arithmetical operator with two operands
+
+private:
+    int id_number;
+    int line_number;
+    void *flag;
+};
+
+#endif

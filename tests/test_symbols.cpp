@@ -1,0 +1,207 @@
+// Symbol tables of declarative regions and the design-unit mix-in: keys that
+// ignore letter case except in character literals, homographs newest first,
+// cancellation of one entry, and the bucket dump of gen_symbols.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ir/maps.h"
+#include "nodes/search.h"
+#include "test_nodes_support.h"
+
+namespace {
+
+struct Region : Probe, _symbols, _constants {
+    explicit Region(const char *name) : Basic(40, 1), _name(name), Probe(stmtNode(stmt_process)) {}
+};
+
+struct Unit : Probe, _context {
+    Unit(object_type t, const char *name) : Basic(41, 1), _name(name), Probe(obj(t)) {}
+};
+
+std::vector<Basic *> items(const SLList<Basic *> &list) { return {list.begin(), list.end()}; }
+
+}  // namespace
+
+TEST(Symbols, KeysAreUpperCasedExceptCharacterLiterals) {
+    struct Row {
+        const char *name;
+        const char *key;
+    };
+    const Row rows[] = {
+        {"count", "COUNT"},
+        {"Std_Logic_1164", "STD_LOGIC_1164"},
+        {"COUNT", "COUNT"},
+        {"'a'", "'a'"},
+        {"'A'", "'A'"},
+        {"a'b", "A'B"},
+        {"\xe9t\xe9", "\xe9T\xe9"},  // Latin-1 letters keep their case
+        {"", ""},
+        {nullptr, ""},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(symbolKey(r.name), r.key) << (r.name ? r.name : "(null)");
+}
+
+TEST(Symbols, NamesAreFoundInAnyLetterCase) {
+    Pool p;
+    Region region("p");
+    Basic *n = p.make<NamedNode>(obj(obj_signal), "count");
+    region.regist("count", n);
+    for (const char *spelling : {"count", "COUNT", "Count", "cOuNt"})
+        EXPECT_EQ(items(region.lookup(spelling)), std::vector<Basic *>{n}) << spelling;
+    EXPECT_TRUE(region.lookup("counts").empty());
+}
+
+TEST(Symbols, CharacterLiteralsKeepTheirCase) {
+    Pool p;
+    Region region("p");
+    Basic *n = p.make<NamedNode>(typeNode(type_element), "'a'");
+    Basic *m = p.make<NamedNode>(typeNode(type_element), "'A'");
+    region.regist("'a'", n);
+    region.regist("'A'", m);
+    EXPECT_EQ(items(region.lookup("'a'")), std::vector<Basic *>{n});
+    EXPECT_EQ(items(region.lookup("'A'")), std::vector<Basic *>{m});
+
+    // The same holds for literals registered by a declaration list.
+    Region owner("q");
+    Basic *lower = p.make<NamedNode>(obj(obj_constant), "'x'");
+    owner.add_constants(lower);
+    EXPECT_EQ(items(owner.lookup("'x'")), std::vector<Basic *>{lower});
+    EXPECT_TRUE(owner.lookup("'X'").empty());
+}
+
+TEST(Symbols, EmptyNamesAreNeverRegisteredOrCancelled) {
+    Pool p;
+    Reports reports;
+    Region region("p");
+    Basic *n = p.make<NamedNode>(obj(obj_signal), "");
+    region.regist("", n);
+    region.regist(nullptr, n);
+    EXPECT_EQ(region.gen_symbols().length(), 512);
+    EXPECT_TRUE(region.lookup("").empty());
+    EXPECT_TRUE(region.lookup(nullptr).empty());
+
+    region.regist("x", n);
+    region.cancel("", n);
+    region.cancel(nullptr, n);
+    EXPECT_EQ(region.gen_symbols().length(), 513);
+    EXPECT_EQ(reports.take(), "");
+}
+
+TEST(Symbols, HomographsNewestFirstAndCancelRemovesOneMatchingEntry) {
+    Pool p;
+    Region region("p");
+    Basic *x = p.make<NamedNode>(subNode(sub_function), "f");
+    Basic *y = p.make<NamedNode>(subNode(sub_function), "f");
+    Basic *z = p.make<NamedNode>(subNode(sub_function), "f");
+    region.regist("f", x);
+    region.regist("F", y);
+    EXPECT_EQ(items(region.lookup("F")), (std::vector<Basic *>{y, x}));
+
+    // Never registered: nothing changes.
+    region.cancel("f", z);
+    EXPECT_EQ(items(region.lookup("F")), (std::vector<Basic *>{y, x}));
+    // Registered under another name: nothing changes either.
+    region.cancel("g", x);
+    EXPECT_EQ(items(region.lookup("F")), (std::vector<Basic *>{y, x}));
+
+    region.cancel("F", x);
+    EXPECT_EQ(items(region.lookup("f")), std::vector<Basic *>{y});
+
+    // The same pair twice gives two entries; one cancel takes one.
+    region.regist("f", y);
+    EXPECT_EQ(items(region.lookup("f")), (std::vector<Basic *>{y, y}));
+    region.cancel("f", y);
+    EXPECT_EQ(items(region.lookup("f")), std::vector<Basic *>{y});
+}
+
+// gen_symbols: for each bucket in order one null, then that bucket's nodes.
+TEST(Symbols, GenSymbolsListsEveryBucketBehindANull) {
+    Pool p;
+    Region region("p");
+    SLList<Basic *> empty = region.gen_symbols();
+    EXPECT_EQ(empty.length(), 512);
+    for (Basic *b : empty)
+        EXPECT_EQ(b, nullptr);
+
+    const char *names[] = {"a", "B", "clk", "reset", "'0'", "data_bus", "q"};
+    std::vector<std::pair<Basic *, int>> expected;  // node and its bucket
+    for (const char *name : names) {
+        Basic *n = p.make<NamedNode>(obj(obj_signal), name);
+        region.regist(name, n);
+        expected.push_back({n, stringHash(symbolKey(name))});
+    }
+    // Two entries in one bucket keep the table's order: newest first.
+    Basic *again = p.make<NamedNode>(obj(obj_signal), "clk");
+    region.regist("CLK", again);
+    expected.push_back({again, stringHash("CLK")});
+
+    SLList<Basic *> all = region.gen_symbols();
+    EXPECT_EQ(all.length(), 512 + int(expected.size()));
+    int bucket = -1;
+    std::vector<Basic *> clkOrder;
+    for (Basic *b : all) {
+        if (!b) {
+            ++bucket;
+            continue;
+        }
+        bool found = false;
+        for (const auto &e : expected)
+            found = found || (e.first == b && e.second == bucket);
+        EXPECT_TRUE(found) << "node in bucket " << bucket;
+        if (b == again || b == expected[2].first)
+            clkOrder.push_back(b);
+    }
+    EXPECT_EQ(bucket, 511);
+    EXPECT_EQ(clkOrder, (std::vector<Basic *>{again, expected[2].first}));
+
+    // The answer is a copy.
+    all.clear();
+    EXPECT_EQ(region.gen_symbols().length(), 512 + int(expected.size()));
+}
+
+TEST(Symbols, RegionWithATableIsANamedRegionWithUsesAndComments) {
+    Reports reports;
+    _symbols alone;
+    EXPECT_EQ(alone.hasSymbols(), 1);
+    EXPECT_EQ(alone.isRegion(), 1);
+    EXPECT_EQ(alone.hasName() + alone.hasScope() + alone.hasUses() + alone.hasComments(), 4);
+    EXPECT_STREQ(alone.get_name(), "");
+    EXPECT_EQ(alone.hasContext(), 0);
+    EXPECT_EQ(alone.get_id_number(), -1);
+    EXPECT_EQ(reports.take(), "");
+}
+
+TEST(Symbols, DesignUnitAcceptsOnlyAContextClause) {
+    Pool p;
+    Reports reports;
+    Unit entity(obj_entity, "counter");
+    EXPECT_EQ(entity.hasContext(), 1);
+    EXPECT_EQ(entity.hasSymbols(), 1);
+    EXPECT_EQ(entity.get_context(), nullptr);
+    EXPECT_STREQ(entity.get_name(), "counter");
+
+    Basic *context = p.make<PlainNode>(obj(obj_context));
+    Basic *other = p.make<PlainNode>(obj(obj_context));
+    Basic *use = p.make<PlainNode>(obj(obj_use));
+    EXPECT_EQ(entity.set_context(use), 0);
+    EXPECT_EQ(entity.set_context(nullptr), 0);
+    EXPECT_EQ(reports.take(), relation("Illegal as context clause.") +
+                                  relation("Illegal as context clause."));
+    EXPECT_EQ(entity.get_context(), nullptr);
+
+    EXPECT_EQ(entity.set_context(context), 1);
+    EXPECT_EQ(entity.get_context(), context);
+    EXPECT_EQ(entity.set_context(use), 0);
+    EXPECT_EQ(entity.get_context(), context);
+    EXPECT_EQ(entity.set_context(other), 1);
+    EXPECT_EQ(entity.get_context(), other);
+    EXPECT_EQ(reports.take(), relation("Illegal as context clause."));
+
+    // A design unit is also a scope for the items of its lists.
+    Region inner("p");
+    EXPECT_EQ(inner.set_scope(&entity), 1);
+    EXPECT_EQ(reports.take(), "");
+}
