@@ -1,0 +1,2 @@
+-- nothing but comments
+--HOX and a kept one

@@ -1,0 +1,20 @@
+// Per-source driving of the scanner and parser for the developer tools.
+#include "syntax_driver.h"
+
+#include "ir/globals.h"
+#include "lexVHDL.h"
+#include "parseState.h"
+
+void set_language_level(int level) {
+    specFlag = level;
+    synthesisFlag = level >= 2 ? level : 0;
+}
+
+ParseOutcome parse_stream(FILE *in, const char *label) {
+    errCtl.label = label;
+    errCtl.line = 1;
+    errCtl.count = 0;
+    yyrestart(in);
+    int result = yyparse();
+    return {result, errCtl.count};
+}
