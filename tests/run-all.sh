@@ -18,10 +18,10 @@ run() {  # run <build dir> <extra cmake args...>
 
 case $which in
 plain) run build ;;
-sanitize) run build-asan -DHOX_SANITIZE=ON ;;
+sanitize) run build-asan -DHOX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug ;;
 both)
     run build
-    run build-asan -DHOX_SANITIZE=ON
+    run build-asan -DHOX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     ;;
 *) echo "usage: $0 [plain|sanitize]" >&2; exit 2 ;;
 esac
