@@ -1,0 +1,158 @@
+// The design-unit container: one entity, architecture body, package, package
+// body or configuration with every node of it. Nodes are made only through
+// the create factories, which number them: a node's id is its position in the
+// unit's node table. A factory that refuses reports and makes no node.
+#ifndef HOX_FENNICK_H
+#define HOX_FENNICK_H
+
+#include <cstdio>
+
+#include "ir/filectl.h"
+#include "ir/maps.h"
+#include "ir/ostrel.h"
+
+class Design {
+public:
+    Design();
+    // Releases nothing: names and paths are held by pointer for the run, and
+    // the nodes live until the process ends.
+    ~Design();
+    Design(const Design &) = delete;
+    Design &operator=(const Design &) = delete;
+
+    // Names and paths. The texts are stored by pointer, never copied.
+    const char *get_pname() const { return pname; }
+    // Argument 0: the stored secondary name. Otherwise the secondary part of
+    // the unit's file name: empty for an entity or a configuration.
+    const char *get_sname(int part) const;
+    // Only an architecture body takes a primary name after creation.
+    void set_pname(const char *name);
+    // Only an entity (latest architecture) or a configuration (its entity)
+    // takes a secondary name after creation.
+    void set_sname(const char *name);
+    const char *get_path() const { return path; }
+    void set_path(const char *name) { path = name; }
+    const char *get_spath() const { return spath; }
+    void set_spath(const char *name) { spath = name; }
+    int get_spec() const { return spec; }
+    void set_spec(int level) { spec = level; }
+
+    // The header node count once a header was read or written, else the
+    // number of nodes made so far.
+    int get_count() const;
+    // The design-unit node, null until a unit factory made it.
+    Basic *get_top() const { return top; }
+    // The node with this id, null when there is none.
+    Basic *data(int id) const { return nodes.data(id); }
+    // 1 when the node is this unit's own (its id indexes this very node).
+    int owns(Basic *node) const;
+    // 1 for a node of this unit; frees nothing, since nodes live for the run.
+    int delete_object(Basic *node) const;
+
+    // Factories: the line first (negative for implicit declarations), then the
+    // arguments the node's constructor takes. Each answers the new node, or
+    // null after reporting an error.
+    Basic *create_alias(int line, const char *name);
+    Basic *create_arch_body(int line, const char *name);
+    Basic *create_attribute(int line, const char *name);
+    Basic *create_attr_spec(int line);
+    Basic *create_block_conf(int line);
+    Basic *create_comment(int line, const char *text);
+    Basic *create_component(int line, const char *name);
+    Basic *create_comp_conf(int line);
+    Basic *create_configuration(int line, const char *name);
+    Basic *create_conf_spec(int line);
+    Basic *create_constant(int line, const char *name, mode_kind mode);
+    Basic *create_context(int line);
+    Basic *create_disc_spec(int line);
+    Basic *create_entity(int line, const char *name);
+    Basic *create_file(int line, const char *name, mode_kind mode);
+    Basic *create_library(int line, const char *name);  // opens that library (library.cpp)
+    // Null or empty text: the literal null. A malformed literal is reported.
+    Basic *create_literal(int line, const char *text);
+    // The attribute kind reaches only an attribute name (kind 45).
+    Basic *create_operator(int line, operator_kind kind, attr_kind attribute);
+    Basic *create_package(int line, const char *name);
+    Basic *create_pack_body(int line, const char *name);
+    Basic *create_signal(int line, const char *name, mode_kind mode, signal_kind kind);
+    // Kinds 1-20 take the label; 5, 6 and 11 also the assignment option.
+    Basic *create_statement(int line, stmt_kind kind, const char *label, assign_option option);
+    Basic *create_subprogram(int line, subprog_kind kind, const char *name);
+    Basic *create_type(int line, type_kind kind, const char *name);
+    Basic *create_use(int line);
+    Basic *create_variable(int line, const char *name, mode_kind mode);
+    Basic *create_group_templ(int line, const char *name, const char *entry);
+    Basic *create_group(int line, const char *name);
+
+    // ==== BEGIN unit files (defined in common/vif: load.cpp, save.cpp) ====
+    // A unit file is a 512-byte header, then -1, one attribute record per
+    // node, -1, one relation record per node, -1. load and save answer the
+    // unit, or null after reporting; with a non-zero argument they read or
+    // write the header only.
+    Design *load(int headerOnly);
+    Design *save(int headerOnly);
+    // 1 for a header accepted (or skipped, when read before); 0 otherwise.
+    int loadHeader();
+    int saveHeader();
+    // One record of the node at `index`; 0 when it cannot be read or written.
+    int loadAttributes(int index);
+    int saveAttributes(int index);
+    int loadRelations(int index);
+    int saveRelations(int index);
+    // A reference (-1, an own id, or a link to a node of another unit) and a
+    // list of references ended by -1; 0 when a link cannot be written.
+    int saveOne(Basic *node);
+    int saveLst(const SLList<Basic *> &list);
+    int untieExternalLink(Basic *node);
+    // Resolves a reference word below -1 within a load; abandons the load
+    // (UnitReadAbandoned) when it cannot.
+    Basic *tieExternalLink(int code);
+    // A literal as a unit file keeps it: kind 1-5, text and value; null for
+    // another kind.
+    Basic *create_stored_literal(int line, literal_kind kind, const char *text, double number,
+                                 const char *value);
+    // 1 once a full load of this unit failed; it is never answered as loaded.
+    int load_failed() const { return loadState == LoadState::failed; }
+
+private:
+    enum class LoadState : unsigned char { none, loading, provisional, done, failed };
+    LoadState loadState = LoadState::none;
+    int loadDepth = -1;      // position among the loads in progress
+    int loadDependsOn = -1;  // lowest such position this unit links into; -1 none
+    std::vector<Design *> loadPending;  // provisional units that stand or fall with this one
+    std::vector<int> linkSlots;         // hash index of `links`: positions, -1 when free
+    int findLink(Basic *node) const;    // the link code of the node, 0 when absent
+    void addLink(Basic *node);          // appends with the next code and indexes it
+    void forgetLinks();
+    void noteLinkInto(Design *other);   // records a dependency on a load in progress
+    int readBody();
+    void finishLoad(bool ok);
+
+public:
+    // ==== END unit files ====
+
+private:
+    // The id the next node gets: its position in the node table.
+    int nextId() const { return nodes.count(); }
+    // Appends the node under its object kind and answers it.
+    Basic *enter(object_type kind, Basic *node);
+    // For the unit factories: reports `message` and answers true when the
+    // unit already has its top node; enterTop appends the new top node.
+    bool refusesTop(const char *where, const char *message) const;
+    Basic *enterTop(object_type kind, Basic *node);
+
+    object_type type;                  // unit kind: object kind of the top node
+    const char *pname;                 // primary name
+    const char *sname;                 // secondary name
+    const char *path;                  // unit file path
+    const char *spath;                 // source file path
+    int count;                         // node count of the file header
+    int stamp;                         // time of the last save
+    int spec;                          // language level
+    FileCtl<FILE *> file;              // the unit file stream
+    Basic *top;                        // the design-unit node
+    LinearMap<Basic *, int> links;     // nodes of other units, with link codes
+    LinearMap<object_type, Basic *> nodes;  // every node, by id
+};
+
+#endif

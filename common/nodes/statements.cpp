@@ -1,0 +1,116 @@
+// Sequential statement node classes and the parts of statements (waveform
+// elements, conditional and selected waveforms, if and case alternatives).
+// Construction fixes the kind, the label and the delay option; the if and case
+// statements hold their alternatives in lists of their own, and a loop
+// statement answers its own name search over its body.
+#include "nodes/statements.h"
+
+#include <vector>
+
+#include "nodes/own_lists.h"
+
+// Constructors and destructors are out of line for the reason given in ambrel.h.
+
+Statement::Statement(stmt_kind k) : Basic(-1, 0), kind(k) {}
+Statement::~Statement() = default;
+
+#define LABELLED_STMT(cls, kind)                                                        \
+    cls::cls(int id, int line, const char *label)                                       \
+        : Basic(id, line), Statement(kind), _name(label) {}                             \
+    cls::~cls() = default;
+
+#define STMT_PART(cls, kind)                                                            \
+    cls::cls(int id, int line) : Basic(id, line), Statement(kind) {}                    \
+    cls::~cls() = default;
+
+LABELLED_STMT(wait_stmt, stmt_wait)
+LABELLED_STMT(assert_stmt, stmt_assert)
+LABELLED_STMT(var_assign_stmt, stmt_var_assign)
+LABELLED_STMT(proc_call_stmt, stmt_proc_call)
+LABELLED_STMT(next_stmt, stmt_next)
+LABELLED_STMT(exit_stmt, stmt_exit)
+LABELLED_STMT(return_stmt, stmt_return)
+LABELLED_STMT(null_stmt, stmt_null)
+STMT_PART(cond_wave_stmt, stmt_cond_wave)
+STMT_PART(sel_wave_stmt, stmt_sel_wave)
+STMT_PART(if_alt_stmt, stmt_if_alt)
+STMT_PART(case_alt_stmt, stmt_case_alt)
+STMT_PART(waveform_stmt, stmt_waveform)
+
+#undef LABELLED_STMT
+#undef STMT_PART
+
+sig_assign_stmt::sig_assign_stmt(int id, int line, const char *label, assign_option option)
+    : Basic(id, line), Statement(stmt_sig_assign), _name(label), _assign_option(option) {}
+sig_assign_stmt::~sig_assign_stmt() = default;
+
+// The comments come before the scope in these three.
+if_stmt::if_stmt(int id, int line, const char *label)
+    : Basic(id, line), Statement(stmt_if), _name(label) {}
+if_stmt::~if_stmt() = default;
+
+case_stmt::case_stmt(int id, int line, const char *label)
+    : Basic(id, line), Statement(stmt_case), _name(label) {}
+case_stmt::~case_stmt() = default;
+
+loop_stmt::loop_stmt(int id, int line, const char *label)
+    : Basic(id, line), Statement(stmt_loop), _name(label) {}
+loop_stmt::~loop_stmt() = default;
+
+// The alternatives lists take only their own alternative kind, register no
+// name and make the statement the alternative's scope.
+
+int if_stmt::add_if_alts(Basic *alt) {
+    return ownlist::add(if_alts, alt, alt && alt->isRight(stmt_if_alt), this,
+                        "if_stmt::add_if_alts()", "Illegal as if statement.");
+}
+
+int if_stmt::sub_if_alts(Basic *alt) {
+    if_alts.remove_all(alt);
+    return 1;
+}
+
+int case_stmt::add_case_alts(Basic *alt) {
+    return ownlist::add(case_alts, alt, alt && alt->isRight(stmt_case_alt), this,
+                        "case_stmt::add_case_alts()", "Illegal as case statement.");
+}
+
+int case_stmt::sub_case_alts(Basic *alt) {
+    case_alts.remove_all(alt);
+    return 1;
+}
+
+// The labels of the body, the loop parameter, the loop's own label; a deep
+// search goes on at the nearest region up the chain of scopes, skipping the
+// alternatives and statements that are not regions.
+SLList<Basic *> loop_stmt::search(const char *name, int deep) {
+    SLList<Basic *> found;
+    if (!name || !*name)
+        return found;
+    const String key = symbolKey(name);
+    for (Basic *stmt : sequ_stmts_list)
+        if (stmt->hasName() && ownlist::nameMatches(stmt, key))
+            found.append(stmt);
+    Basic *scheme = get_scheme();
+    if (scheme && scheme->isRight(obj_constant) && ownlist::nameMatches(scheme, key))
+        found.append(scheme);
+    if (ownlist::nameMatches(this, key))
+        found.append(this);
+    if (!deep)
+        return found;
+
+    // A chain of scopes that comes back to a node already passed has no region.
+    std::vector<Basic *> passed;
+    Basic *outer = get_scope();
+    while (outer && !outer->isRegion()) {
+        for (Basic *seen : passed)
+            if (seen == outer)
+                return found;
+        passed.push_back(outer);
+        outer = outer->hasScope() ? outer->get_scope() : nullptr;
+    }
+    if (outer)
+        for (Basic *node : outer->search(name, deep))
+            found.append(node);
+    return found;
+}

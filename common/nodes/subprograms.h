@@ -1,0 +1,59 @@
+// Subprogram node classes: declarations and bodies of procedures and
+// functions over the kind base `Subprogram`. A body is a region with a symbol
+// table, local declarations and a statement part; a declaration only lists
+// its parameters.
+#ifndef HOX_SUBPROGRAMS_H
+#define HOX_SUBPROGRAMS_H
+
+#include "nodes/search.h"
+
+// The kind base of the four classes: object kind 23 and the subprogram kind.
+class Subprogram : public virtual region, public virtual _name {
+public:
+    explicit Subprogram(subprog_kind code);
+    ~Subprogram() override;
+    object_type get_object_type() const override { return obj_subprogram; }
+    subprog_kind get_subprog_kind() const override { return kind; }
+
+private:
+    subprog_kind kind;
+};
+
+class procedure : public virtual Subprogram, public virtual _comments, public virtual _parameters {
+public:
+    procedure(int id, int line, const char *designator);
+    ~procedure() override;
+};
+
+// The return type stands after the comments.
+class function : public virtual Subprogram, public virtual _comments, public virtual _type,
+                 public virtual _parameters {
+public:
+    function(int id, int line, const char *designator);
+    ~function() override;
+};
+
+class proc_body : public virtual Subprogram, public virtual _comments, public virtual _uses,
+                  public virtual _symbols, public virtual _parameters, public virtual _subprograms,
+                  public virtual _types, public virtual _constants, public virtual _variables,
+                  public virtual _files, public virtual _aliases, public virtual _attributes,
+                  public virtual _attr_specs, public virtual _sequ_stmts, public virtual _group_templs,
+                  public virtual _groups {
+public:
+    proc_body(int id, int line, const char *designator);
+    ~proc_body() override;
+};
+
+// The return type stands after the symbol table.
+class func_body : public virtual Subprogram, public virtual _comments, public virtual _uses,
+                  public virtual _symbols, public virtual _type, public virtual _parameters,
+                  public virtual _subprograms, public virtual _types, public virtual _constants,
+                  public virtual _variables, public virtual _files, public virtual _aliases,
+                  public virtual _attributes, public virtual _attr_specs, public virtual _sequ_stmts,
+                  public virtual _group_templs, public virtual _groups {
+public:
+    func_body(int id, int line, const char *designator);
+    ~func_body() override;
+};
+
+#endif

@@ -1,0 +1,143 @@
+// Type node classes: every type, subtype, enumeration literal, physical unit
+// and record element is a node of object kind 24 whose class is fixed by its
+// type kind. Each class composes the mix-ins of its links and lists over the
+// kind base `Type`; three hold an own list with validators of their own.
+#ifndef HOX_TYPES_H
+#define HOX_TYPES_H
+
+#include "ir/ambrel.h"
+
+// The kind base of the thirteen type classes: the type kind, fixed at
+// construction. Never built as a complete object.
+class Type : public virtual _scope, public virtual _name {
+public:
+    explicit Type(type_kind kind);
+    ~Type() override;
+    object_type get_object_type() const override { return obj_type; }
+    type_kind get_type_kind() const override { return kind; }
+
+private:
+    type_kind kind;
+};
+
+// Constructors take the id, the line and the name; every link starts null and
+// every list empty.
+
+class subtype : public virtual _scope, public virtual _name, public virtual Type,
+                public virtual _res_func, public virtual _type, public virtual _ranges {
+public:
+    subtype(int id, int line, const char *name);
+    ~subtype() override;
+};
+
+// Its literals are registered in the symbol table of the region that declares
+// the type, so they are visible there; their scope is the type.
+class enum_type : public virtual _scope, public virtual _name, public virtual Type {
+public:
+    enum_type(int id, int line, const char *name);
+    ~enum_type() override;
+    int add_elements(Basic *element) override;
+    SLList<Basic *> gen_elements() override { return elements; }
+    int sub_elements(Basic *element) override;
+
+private:
+    SLList<Basic *> elements;
+};
+
+// An enumeration literal: an identifier or a character literal with its quotes.
+class element_type : public virtual _scope, public virtual _name, public virtual Type {
+public:
+    element_type(int id, int line, const char *name);
+    ~element_type() override;
+};
+
+class integer_type : public virtual _scope, public virtual _name, public virtual Type,
+                     public virtual _range {
+public:
+    integer_type(int id, int line, const char *name);
+    ~integer_type() override;
+};
+
+class float_type : public virtual _scope, public virtual _name, public virtual Type,
+                   public virtual _range {
+public:
+    float_type(int id, int line, const char *name);
+    ~float_type() override;
+};
+
+// Its units are registered like the literals of an enumeration type.
+class physical_type : public virtual _scope, public virtual _name, public virtual Type,
+                      public virtual _range {
+public:
+    physical_type(int id, int line, const char *name);
+    ~physical_type() override;
+    int add_units(Basic *unit) override;
+    SLList<Basic *> gen_units() override { return units; }
+    int sub_units(Basic *unit) override;
+
+private:
+    SLList<Basic *> units;
+};
+
+// A unit of a physical type: its multiplier (a literal) and the unit it counts.
+class unit_type : public virtual _scope, public virtual _name, public virtual Type,
+                  public virtual _literal, public virtual _base_unit {
+public:
+    unit_type(int id, int line, const char *name);
+    ~unit_type() override;
+};
+
+class incomplete_type : public virtual _scope, public virtual _name, public virtual Type {
+public:
+    incomplete_type(int id, int line, const char *name);
+    ~incomplete_type() override;
+};
+
+// The index constraints, then the element's subtype indication.
+class array_type : public virtual _scope, public virtual _name, public virtual Type,
+                   public virtual _indexs, public virtual _res_func, public virtual _type,
+                   public virtual _ranges {
+public:
+    array_type(int id, int line, const char *name);
+    ~array_type() override;
+};
+
+// A region without a symbol table: its fields are registered nowhere, and its
+// own search finds them.
+class record_type : public virtual _scope, public virtual _name, public virtual Type,
+                    public virtual region {
+public:
+    record_type(int id, int line, const char *name);
+    ~record_type() override;
+    SLList<Basic *> search(const char *name, int deep) override;
+    int add_fields(Basic *field) override;
+    SLList<Basic *> gen_fields() override { return fields; }
+    int sub_fields(Basic *field) override;
+
+private:
+    SLList<Basic *> fields;
+};
+
+// A record element: its subtype indication.
+class field_type : public virtual _scope, public virtual _name, public virtual Type,
+                   public virtual _res_func, public virtual _type, public virtual _ranges {
+public:
+    field_type(int id, int line, const char *name);
+    ~field_type() override;
+};
+
+class access_type : public virtual _scope, public virtual _name, public virtual Type,
+                    public virtual _type, public virtual _ranges {
+public:
+    access_type(int id, int line, const char *name);
+    ~access_type() override;
+};
+
+class file_type : public virtual _scope, public virtual _name, public virtual Type,
+                  public virtual _type {
+public:
+    file_type(int id, int line, const char *name);
+    ~file_type() override;
+};
+
+#endif
