@@ -139,7 +139,7 @@ TEST_F(Config, LongWordsAreReadWhole) {
 }
 
 TEST_F(Config, OpenFindsAnyCaseAndReportsUndefined) {
-    read("LIBRARY work8 /w\n");
+    read("LIBRARY work8 " + makeTempDir() + "\n");
     gLib g;
     Lib *lib = g.open("work8");
     ASSERT_NE(lib, nullptr);

@@ -414,6 +414,19 @@ TEST(LoopSearch, ScopeCycleWithoutRegionEnds) {
     EXPECT_EQ(reports.take(), "");
 }
 
+// Two loops, each the other's scope, end their deep searches.
+TEST(LoopSearch, LoopsScopingEachOtherEnd) {
+    Reports reports;
+    Design unit;
+    Basic *outer = unit.create_statement(1, stmt_loop, "outer", opt_invalid);
+    Basic *inner = unit.create_statement(2, stmt_loop, "inner", opt_invalid);
+    ASSERT_EQ(outer->add_sequ_stmts(inner), 1);
+    ASSERT_EQ(outer->set_scope(inner), 1);
+    EXPECT_EQ(items(outer->search("inner", 1)), (std::vector<Basic *>{inner, inner}));
+    EXPECT_EQ(items(inner->search("outer", 1)), (std::vector<Basic *>{outer}));
+    EXPECT_EQ(reports.take(), "");
+}
+
 // A generate statement finds its own declarations and its FOR parameter,
 // which is linked as the scheme only and so is in no table.
 TEST(GenerateSearch, TableThenParameterThenScope) {

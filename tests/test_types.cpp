@@ -280,3 +280,20 @@ TEST(RecordSearch, OtherTypesKeepTheDefault) {
     EXPECT_TRUE(node->search("E", 1).empty());
     EXPECT_EQ(reports.take(), kNonexisting);
 }
+
+// Records whose scopes form a cycle answer each field once and end.
+TEST(RecordSearch, ScopeCycleEnds) {
+    Reports reports;
+    Design unit;
+    Basic *a = unit.create_type(1, type_record, "A");
+    Basic *b = unit.create_type(2, type_record, "B");
+    Basic *fa = unit.create_type(3, type_field, "x");
+    Basic *fb = unit.create_type(4, type_field, "X");
+    a->add_fields(fa);
+    b->add_fields(fb);
+    ASSERT_EQ(a->set_scope(b), 1);
+    ASSERT_EQ(b->set_scope(a), 1);
+    EXPECT_EQ(items(a->search("x", 1)), (std::vector<Basic *>{fa, fb}));
+    EXPECT_EQ(items(b->search("x", 1)), (std::vector<Basic *>{fb, fa}));
+    EXPECT_EQ(reports.take(), "");
+}

@@ -63,11 +63,12 @@ Ops operator+(Ops a, const Ops &b) {
 
 const Ops kNamed = Ops{"hasName", "hasScope", "get_name", "get_object_type"} + links({"scope"});
 
-const Ops kUnit = Ops{"gen_symbols", "regist", "cancel", "isRegion", "hasContext", "hasName",
-                      "hasScope", "hasSymbols", "get_name", "get_object_type"} +
+const Ops kUnit = Ops{"gen_symbols", "regist", "cancel", "search", "isRegion", "hasContext",
+                      "hasName", "hasScope", "hasSymbols", "get_name", "get_object_type"} +
                   lists({"comments", "uses"}) + links({"context", "scope"});
 
-const Ops kSubprogram = Ops{"isRegion", "get_subprog_kind"} + kNamed + lists({"comments", "parameters"});
+const Ops kSubprogram =
+    Ops{"search", "isRegion", "get_subprog_kind"} + kNamed + lists({"comments", "parameters"});
 const Ops kSubprogramBody = Ops{"gen_symbols", "regist", "cancel", "hasSymbols"} +
                             lists({"uses", "aliases", "attr_specs", "attributes", "constants", "files",
                                    "groups", "group_templs", "sequ_stmts", "subprograms", "types",
@@ -113,15 +114,15 @@ const std::vector<ClassRow> &classRows() {
          kUnit + links({"entity", "block_conf"}) + lists({"attr_specs", "groups"})},
 
         {"Use", [](Design &d) { return d.create_use(1); }, is<Use>(), obj_use,
-         Ops{"isRegion", "get_object_type"} + links({"ext_ref"})},
+         Ops{"search", "isRegion", "get_object_type"} + links({"ext_ref"})},
         {"Context", [](Design &d) { return d.create_context(1); }, is<Context>(), obj_context,
-         Ops{"isRegion", "get_object_type"} + lists({"comments", "uses", "libraries"})},
+         Ops{"search", "isRegion", "get_object_type"} + lists({"comments", "uses", "libraries"})},
         {"Alias", [](Design &d) { return d.create_alias(1, "al"); }, is<Alias>(), obj_alias,
          kNamed + kTyped + lists({"ranges"}) + links({"aliased_object"})},
         {"Attribute", [](Design &d) { return d.create_attribute(1, "at"); }, is<Attribute>(),
          obj_attribute, kNamed + kTyped},
         {"Component", [](Design &d) { return d.create_component(1, "co"); }, is<Component>(),
-         obj_component, Ops{"isRegion"} + kNamed + lists({"generics", "ports"})},
+         obj_component, Ops{"search", "isRegion"} + kNamed + lists({"generics", "ports"})},
         {"Constant", [](Design &d) { return d.create_constant(1, "k", mode_null); }, is<Constant>(),
          obj_constant, Ops{"get_mode_kind"} + kNamed + kTyped + lists({"ranges"}) + links({"expression"})},
         {"File", [](Design &d) { return d.create_file(1, "f", mode_in); }, is<File>(), obj_file,
@@ -150,10 +151,11 @@ const std::vector<ClassRow> &classRows() {
              lists({"guarded_signals"})},
         {"Block_conf", [](Design &d) { return d.create_block_conf(1); }, is<Block_conf>(),
          obj_block_conf,
-         Ops{"isRegion", "hasScope", "get_object_type"} + links({"scope", "block_spec", "index_spec"}) +
+         Ops{"search", "isRegion", "hasScope", "get_object_type"} +
+             links({"scope", "block_spec", "index_spec"}) +
              lists({"comments", "uses", "block_confs", "comp_confs"})},
         {"Comp_conf", [](Design &d) { return d.create_comp_conf(1); }, is<Comp_conf>(), obj_comp_conf,
-         Ops{"isRegion", "hasScope", "get_object_type"} +
+         Ops{"search", "isRegion", "hasScope", "get_object_type"} +
              links({"scope", "component", "entity_aspect", "block_conf"}) +
              lists({"instances", "generic_maps", "port_maps"})},
 

@@ -91,7 +91,8 @@ public:
     // write the header only.
     Design *load(int headerOnly);
     Design *save(int headerOnly);
-    // 1 for a header accepted (or skipped, when read before); 0 otherwise.
+    // 1 for a header accepted (or skipped, when read before); 0 for a file
+    // that is no unit file, -1 for another version.
     int loadHeader();
     int saveHeader();
     // One record of the node at `index`; 0 when it cannot be read or written.

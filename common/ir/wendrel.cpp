@@ -1,17 +1,24 @@
-// Library configuration. The configuration file is a stream of blank-separated
+// Design libraries. The configuration file is a stream of blank-separated
 // words: LIBRARY name directory, INCLUDE file, and "#" comments to the end of
 // the line. Included files are read in place; a file already being read is
 // not entered again, so a configuration that includes itself cannot loop.
+// A library indexes its units by upper-cased unit name; its directory is
+// scanned by reading only the header of each unit file.
 #include "ir/wendrel.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ir/fennick.h"
 #include "ir/globals.h"
 
 SLList<Lib *> gLib::_libs;
@@ -24,6 +31,100 @@ String Lib::makeName(const char *primary, const char *secondary) {
         unit += String("__") + secondary;
     return unit;
 }
+
+namespace {
+
+// A name part that can stand in a file name inside the library directory:
+// no "/", and not a directory's own or parent entry.
+bool staysInDirectory(const char *part) {
+    return !std::strchr(part, '/') && std::strcmp(part, ".") != 0 && std::strcmp(part, "..") != 0;
+}
+
+bool endsWith(const String &text, const char *tail) {
+    const std::size_t n = std::strlen(tail);
+    return text.size() > n && text.compare(text.size() - n, n, tail) == 0;
+}
+
+}  // namespace
+
+int Lib::open() {
+    const char *dir = path_ ? path_ : "";
+    struct stat status;
+    if (stat(dir, &status) != 0) {
+        errCtl.error(st_fatal, "Lib::open()", "`%s' path can not be accessed.", dir);
+        return 1;
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        errCtl.error(st_fatal, "Lib::open()", "`%s' path is not directory.", dir);
+        return 1;
+    }
+    std::vector<String> entries;
+    {
+        std::unique_ptr<DIR, int (*)(DIR *)> listing(opendir(dir), closedir);
+        if (!listing) {
+            errCtl.error(st_fatal, "Lib::open()", "`%s' directory can not be opened.", dir);
+            return 1;
+        }
+        while (const dirent *entry = readdir(listing.get()))
+            entries.emplace_back(entry->d_name);
+    }
+    // Only a file named after the unit its header holds is filed: the unit is
+    // always read back from <unit name>.if, so a backup such as "old.if.bak",
+    // or a renamed file, must not stand for the unit of another file.
+    for (const String &entry : entries) {
+        if (!endsWith(entry, ".if"))
+            continue;
+        Design *unit = new Design;
+        unit->set_path(intern(String(dir) + "/" + entry));
+        // A header that cannot be read is reported by load; the unit is dropped.
+        if (!unit->load(1) || makeName(unit->get_pname(), unit->get_sname(1)) + ".if" != entry ||
+            !add_designs(unit))
+            delete unit;
+    }
+    return 1;
+}
+
+int Lib::add_designs(Design *unit) {
+    const char *primary = unit ? unit->get_pname() : nullptr;
+    const char *secondary = unit ? unit->get_sname(1) : nullptr;
+    if (!primary || !*primary || !staysInDirectory(primary) || (secondary && !staysInDirectory(secondary))) {
+        errCtl.error(st_error, "Lib::add_designs()", "Illegal design unit.");
+        return 0;
+    }
+    const String name = makeName(primary, secondary);
+    unit->set_path(intern(String(path_ ? path_ : "") + "/" + name + ".if"));
+    if (Design *older = search(primary, secondary))
+        sub_designs(older);
+    if (filedKeys_.count(unit))
+        sub_designs(unit);  // still filed under a name it had before
+    const String key = upcase(name);
+    units_.append(unit);
+    index_.regist(key, unit);
+    filedKeys_[unit] = key;
+    return 1;
+}
+
+int Lib::sub_designs(Design *unit) {
+    const auto filed = unit ? filedKeys_.find(unit) : filedKeys_.end();
+    const char *primary = unit ? unit->get_pname() : nullptr;
+    if (filed == filedKeys_.end() && (!primary || !*primary)) {
+        errCtl.error(st_error, "Lib::sub_designs()", "Illegal design unit.");
+        return 0;
+    }
+    if (filed != filedKeys_.end()) {
+        index_.cancel(filed->second, unit);
+        filedKeys_.erase(filed);
+    }
+    units_.remove_all(unit);
+    return 1;
+}
+
+Design *Lib::search(const char *primary, const char *secondary) const {
+    const SLList<Design *> found = index_.lookup(upcase(makeName(primary, secondary)));
+    return found.empty() ? nullptr : found.front();
+}
+
+int Lib::close() { return 1; }
 
 int resolve_path(String &path) {
     if (path.empty() || (path[0] != '~' && path[0] != '$'))
@@ -160,6 +261,7 @@ Lib *gLib::open(const char *name) {
                      "Design library `%s' is not defined in the configuration file `.hoxrc'.", name ? name : "");
         return nullptr;
     }
-    // Scanning the directory for stored units comes with the unit-file reader.
+    if (lib->units_.empty())
+        lib->open();
     return lib;
 }

@@ -3,13 +3,16 @@
 #ifndef HOX_WENDREL_H
 #define HOX_WENDREL_H
 
+#include <unordered_map>
+
 #include "ir/maps.h"
 #include "ir/sllist.h"
 #include "ir/strings.h"
 
 class Design;
 
-// One design library: an upper-cased name and a directory.
+// One design library: an upper-cased name, a directory, and its units, filed
+// under their upper-cased unit names. A unit's file is <directory>/<unit name>.if.
 class Lib {
 public:
     explicit Lib(const char *name);
@@ -19,14 +22,34 @@ public:
     void set_path(const char *path) { path_ = path; }
     SLList<Design *> gen_designs() const { return units_; }
 
+    // Files every unit of the directory by its header (files named
+    // <unit name>.if only). A directory that cannot be read is fatal. Answers 1.
+    int open();
+    // Files a unit in memory, replacing one of the same name, and points its
+    // path at its file in this library. 0 after reporting a unit without a
+    // usable name (none, or one that would leave the directory).
+    int add_designs(Design *unit);
+    // Unfiles a unit in memory; the unit itself stays. 0 for a unit without name.
+    int sub_designs(Design *unit);
+    // The unit filed under the name, letter case ignored ("" secondary for
+    // primary units); null when there is none.
+    Design *search(const char *primary, const char *secondary) const;
+    // Nothing to release: units live for the run. Answers 1.
+    int close();
+
     // The unit name: primary alone, or primary "__" secondary.
     static String makeName(const char *primary, const char *secondary);
 
 private:
+    friend class gLib;  // asks whether a library holds units, without a copy
+
     const char *name_;
     const char *path_;
     StringMap<Design *> index_;
     SLList<Design *> units_;
+    // The key each unit was filed under, so that a unit renamed since it was
+    // filed is still unfiled whole.
+    std::unordered_map<Design *, String> filedKeys_;
 };
 
 // Handle on the process-wide list of libraries; the first construction reads
@@ -36,6 +59,7 @@ public:
     gLib();
 
     // The library of that name, or null after reporting that it is undefined.
+    // A library that holds no unit yet is scanned (Lib::open) first.
     Lib *open(const char *name);
     // The first library whose name equals `name` without regard to case.
     Lib *search(const char *name) const;

@@ -11,6 +11,7 @@ class Use : public virtual region {
 public:
     Use(int id, int line);
     object_type get_object_type() const override { return obj_use; }
+    SLList<Basic *> search(const char *name, int deep) override;  // search.cpp
     Basic *get_ext_ref() const override { return ext_ref_link; }
     // Accepts a named node or a selected name.
     int set_ext_ref(Basic *node) override;
@@ -25,6 +26,7 @@ public:
     Context(int id, int line);
     ~Context() override;
     object_type get_object_type() const override { return obj_context; }
+    SLList<Basic *> search(const char *name, int deep) override;  // search.cpp
     // Accepts a library clause (16) and makes this context its scope.
     int add_libraries(Basic *item) override;
     SLList<Basic *> gen_libraries() override { return libraries; }
@@ -62,6 +64,7 @@ public:
     Component(int id, int line, const char *name);
     ~Component() override;
     object_type get_object_type() const override { return obj_component; }
+    SLList<Basic *> search(const char *name, int deep) override;  // search.cpp
 };
 
 // Also generics, constant parameters and loop and generate parameters.

@@ -1,9 +1,13 @@
 // Helpers shared by the node classes that hold a list of their own rather than
 // through a list mix-in (enumeration literals, physical units, record fields,
 // if and case alternatives, conditional and selected waveforms, aggregate
-// elements, indexes), and the name test of the searches over such lists.
+// elements, indexes), and the name test and cycle guard of the searches of
+// record types, loops and generate statements.
 #ifndef HOX_OWN_LISTS_H
 #define HOX_OWN_LISTS_H
+
+#include <cstring>
+#include <vector>
 
 #include "ir/ambrel.h"
 #include "ir/strings.h"
@@ -28,6 +32,43 @@ inline bool nameMatches(Basic *node, const String &key) {
     const char *name = node->get_name();
     return name && upcase(name) == key;
 }
+
+// Marks a search of a record type, loop or generate statement as in progress
+// for its node, name and depth. A search that would start again inside itself
+// can only come from scope links that form a cycle, and would never end; it
+// answers nothing instead (again() holds).
+class SearchGuard {
+public:
+    SearchGuard(const Basic *node, const char *name, int deep) : frame{node, name, deep != 0} {
+        for (const Frame &f : active())
+            if (f.node == node && f.deep == frame.deep && std::strcmp(f.name, name) == 0)
+                return;
+        active().push_back(frame);
+        entered = true;
+    }
+    ~SearchGuard() {
+        if (entered)
+            active().pop_back();
+    }
+    SearchGuard(const SearchGuard &) = delete;
+    SearchGuard &operator=(const SearchGuard &) = delete;
+
+    bool again() const { return !entered; }
+
+private:
+    struct Frame {
+        const Basic *node;
+        const char *name;
+        bool deep;
+    };
+    static std::vector<Frame> &active() {
+        static std::vector<Frame> frames;
+        return frames;
+    }
+
+    Frame frame;
+    bool entered = false;
+};
 
 }  // namespace ownlist
 

@@ -1,9 +1,21 @@
-// Symbol tables of declarative regions. Names are registered under a key that
-// ignores letter case, except for character literals, whose case matters; the
-// table keeps homographs side by side, the newest first.
+// Symbol tables of declarative regions and name lookup. Names are registered
+// under a key that ignores letter case, except for character literals, whose
+// case matters; the table keeps homographs side by side, the newest first.
+// A lookup answers every candidate, nearest first: the region's own
+// declarations, then what use clauses, the context clause and the enclosing
+// regions make visible, each asked in turn and their answers appended.
 #include "nodes/search.h"
 
+#include <initializer_list>
+#include <vector>
+
+#include "ir/fennick.h"
 #include "ir/globals.h"
+#include "ir/wendrel.h"
+#include "nodes/declarations.h"
+#include "nodes/own_lists.h"
+#include "nodes/specifications.h"
+#include "nodes/subprograms.h"
 
 String symbolKey(const char *name) {
     if (!name || !*name)
@@ -52,4 +64,207 @@ int _context::set_context(Basic *node) {
         return refuseNode("_context::set_context()", "Illegal as context clause.");
     context_link = node;
     return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Name lookup. Every search marks itself in progress (ownlist::SearchGuard):
+// one that would start again inside itself for the same node, name and depth
+// can only come from links that form a cycle, and answers nothing instead.
+
+namespace {
+
+using ownlist::nameMatches;
+
+void appendAll(SLList<Basic *> &to, const SLList<Basic *> &from) {
+    for (Basic *node : from)
+        to.append(node);
+}
+
+// The use clauses searched from the last to the first, answers appended: the
+// last clause's answers come first.
+SLList<Basic *> searchUsesBackwards(const SLList<Basic *> &uses, const char *name, int deep) {
+    std::vector<Basic *> order;
+    for (Basic *use : uses)
+        order.push_back(use);
+    SLList<Basic *> found;
+    for (auto use = order.rbegin(); use != order.rend(); ++use)
+        appendAll(found, (*use)->search(name, deep));
+    return found;
+}
+
+// The matching items of the lists in order; with `deep` the enclosing scope.
+SLList<Basic *> searchLists(Basic *region, std::initializer_list<SLList<Basic *>> lists,
+                            const char *name, int deep) {
+    SLList<Basic *> found;
+    if (!name || !*name)
+        return found;
+    ownlist::SearchGuard guard(region, name, deep);
+    if (guard.again())
+        return found;
+    const String key = symbolKey(name);
+    for (const SLList<Basic *> &list : lists)
+        for (Basic *item : list)
+            if (nameMatches(item, key))
+                found.append(item);
+    if (deep && region->hasScope())
+        if (Basic *scope = region->get_scope())
+            appendAll(found, scope->search(name, deep));
+    return found;
+}
+
+}  // namespace
+
+SLList<Basic *> _symbols::search(const char *name, int deep) {
+    SLList<Basic *> found;
+    if (!name || !*name)
+        return found;
+    ownlist::SearchGuard guard(this, name, deep);
+    if (guard.again())
+        return found;
+    const String key = symbolKey(name);
+    found = symbols.lookup(key);
+
+    // An architecture body or configuration sees its entity's declarations, a
+    // package body its package's.
+    Basic *primary = nullptr;
+    if (isRight(obj_arch_body) || isRight(obj_configuration))
+        primary = get_entity();
+    else if (isRight(obj_pack_body))
+        primary = get_package();
+    if (primary)
+        appendAll(found, primary->search(name, 0));
+    if (!deep)
+        return found;
+
+    if (hasContext() && nameMatches(this, key))
+        found.append(this);
+    if (isRight(obj_arch_body) && primary && nameMatches(primary, key))
+        found.append(primary);
+
+    // Use clauses, each list from its last clause to its first: the region's
+    // own, then those of its entity or package.
+    appendAll(found, searchUsesBackwards(gen_uses(), name, deep));
+    if (primary)
+        appendAll(found, searchUsesBackwards(primary->gen_uses(), name, deep));
+
+    // A design unit ends with its context clause; other regions climb.
+    if (hasContext()) {
+        if (Basic *context = get_context())
+            appendAll(found, context->search(name, deep));
+        return found;
+    }
+    if (Basic *scope = get_scope())
+        appendAll(found, scope->search(name, deep));
+    return found;
+}
+
+// ---------------------------------------------------------------------------
+// Regions without a symbol table search their lists.
+
+SLList<Basic *> procedure::search(const char *name, int deep) {
+    return searchLists(this, {gen_parameters()}, name, deep);
+}
+
+SLList<Basic *> function::search(const char *name, int deep) {
+    return searchLists(this, {gen_parameters()}, name, deep);
+}
+
+SLList<Basic *> Component::search(const char *name, int deep) {
+    return searchLists(this, {gen_generics(), gen_ports()}, name, deep);
+}
+
+// Its library clauses, the last matching one first, then what its use
+// clauses make visible, the last clause first.
+SLList<Basic *> Context::search(const char *name, int) {
+    SLList<Basic *> found;
+    if (!name || !*name)
+        return found;
+    ownlist::SearchGuard guard(this, name, 0);
+    if (guard.again())
+        return found;
+    const String key = symbolKey(name);
+    for (Basic *library : gen_libraries())
+        if (nameMatches(library, key))
+            found.prepend(library);
+    appendAll(found, searchUsesBackwards(gen_uses(), name, 0));
+    return found;
+}
+
+// What the clause makes visible: the item it names, everything a package
+// declares ("P.all"), or every primary unit of a library ("L.all"), which is
+// loaded from its file the first time its name is looked up.
+SLList<Basic *> Use::search(const char *name, int) {
+    SLList<Basic *> found;
+    if (!name || !*name)
+        return found;
+    ownlist::SearchGuard guard(this, name, 0);
+    if (guard.again())
+        return found;
+    Basic *target = get_ext_ref();
+    bool all = false;
+    std::vector<Basic *> passed;  // a selected name that leads back to itself ends the walk
+    while (target && target->isRight(op_selected)) {
+        for (Basic *seen : passed)
+            if (seen == target)
+                return found;
+        passed.push_back(target);
+        if (Basic *suffix = target->get_suffix()) {
+            target = suffix;
+        } else {
+            all = true;
+            target = target->get_prefix();
+        }
+    }
+    if (!target)
+        return found;
+    if (all && target->isRight(obj_library)) {
+        Lib *lib = gLib().open(target->get_name());
+        Design *unit = lib ? lib->search(name, "") : nullptr;
+        // Only a primary unit is named so: a name holding "__" (no VHDL
+        // identifier) must not reach a secondary unit's entry.
+        const char *secondary = unit ? unit->get_sname(1) : nullptr;
+        if (unit && !(secondary && *secondary) && unit->load(0))
+            if (Basic *top = unit->get_top())
+                found.append(top);
+        return found;
+    }
+    if (all)
+        return target->search(name, 0);
+    if (target->hasName() && nameMatches(target, symbolKey(name)))
+        found.append(target);
+    return found;
+}
+
+// The configured block and the clause's use clauses (the last first); with
+// `deep` the enclosing scope.
+SLList<Basic *> Block_conf::search(const char *name, int deep) {
+    SLList<Basic *> found;
+    if (!name || !*name)
+        return found;
+    ownlist::SearchGuard guard(this, name, deep);
+    if (guard.again())
+        return found;
+    if (Basic *block = get_block_spec())
+        found = block->search(name, 0);
+    appendAll(found, searchUsesBackwards(gen_uses(), name, 0));
+    if (deep)
+        if (Basic *scope = get_scope())
+            appendAll(found, scope->search(name, deep));
+    return found;
+}
+
+// The generics and ports of its component; with `deep` the enclosing scope.
+SLList<Basic *> Comp_conf::search(const char *name, int deep) {
+    SLList<Basic *> found;
+    if (!name || !*name)
+        return found;
+    ownlist::SearchGuard guard(this, name, deep);
+    if (guard.again())
+        return found;
+    if (Basic *component = get_component())
+        found = component->search(name, 0);
+    if (deep)
+        if (Basic *scope = get_scope())
+            appendAll(found, scope->search(name, deep));
+    return found;
 }

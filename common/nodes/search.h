@@ -32,6 +32,13 @@ public:
     // The nodes registered under the key of `name`, newest first.
     SLList<Basic *> lookup(const char *name) const;
 
+    // Name lookup: the own table; for an architecture body or configuration
+    // its entity, for a package body its package (searched shallow). With
+    // `deep` also the unit's own name (and an architecture's entity name), the
+    // use clauses (own ones from last to first, then the entity's or the
+    // package's), and the context clause of a unit or else the enclosing scope.
+    SLList<Basic *> search(const char *name, int deep) override;
+
 protected:
     StringMap<Basic *> symbols;
 };
@@ -51,5 +58,11 @@ public:
 protected:
     Basic *context_link = nullptr;
 };
+
+// The searches of Context, Use, procedure, function, Component, Block_conf and
+// Comp_conf, which hold no symbol table and search their lists, are defined in
+// search.cpp too. Every search answers a new list, nearest candidates first,
+// repetitions kept; a search re-entered for the same node, name and depth
+// within itself (links that form a cycle) contributes nothing.
 
 #endif

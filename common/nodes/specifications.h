@@ -50,6 +50,7 @@ public:
     Block_conf(int id, int line);
     ~Block_conf() override;
     object_type get_object_type() const override { return obj_block_conf; }
+    SLList<Basic *> search(const char *name, int deep) override;  // search.cpp
     int add_block_confs(Basic *item) override;
     int add_comp_confs(Basic *item) override;
     SLList<Basic *> gen_block_confs() override { return block_confs; }
@@ -78,6 +79,7 @@ public:
     Comp_conf(int id, int line);
     ~Comp_conf() override;
     object_type get_object_type() const override { return obj_comp_conf; }
+    SLList<Basic *> search(const char *name, int deep) override;  // search.cpp
 };
 
 #endif

@@ -87,6 +87,9 @@ SLList<Basic *> loop_stmt::search(const char *name, int deep) {
     SLList<Basic *> found;
     if (!name || !*name)
         return found;
+    ownlist::SearchGuard guard(this, name, deep);
+    if (guard.again())
+        return found;
     const String key = symbolKey(name);
     for (Basic *stmt : sequ_stmts_list)
         if (stmt->hasName() && ownlist::nameMatches(stmt, key))

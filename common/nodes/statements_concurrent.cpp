@@ -69,6 +69,9 @@ SLList<Basic *> generate_stmt::search(const char *name, int deep) {
     SLList<Basic *> found;
     if (!name || !*name)
         return found;
+    ownlist::SearchGuard guard(this, name, deep);
+    if (guard.again())
+        return found;
     found = lookup(name);
     Basic *scheme = get_scheme();
     if (scheme && scheme->isRight(obj_constant) && ownlist::nameMatches(scheme, symbolKey(name)))

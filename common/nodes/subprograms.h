@@ -23,6 +23,7 @@ class procedure : public virtual Subprogram, public virtual _comments, public vi
 public:
     procedure(int id, int line, const char *designator);
     ~procedure() override;
+    SLList<Basic *> search(const char *name, int deep) override;  // search.cpp
 };
 
 // The return type stands after the comments.
@@ -31,6 +32,7 @@ class function : public virtual Subprogram, public virtual _comments, public vir
 public:
     function(int id, int line, const char *designator);
     ~function() override;
+    SLList<Basic *> search(const char *name, int deep) override;  // search.cpp
 };
 
 class proc_body : public virtual Subprogram, public virtual _comments, public virtual _uses,

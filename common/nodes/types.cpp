@@ -97,6 +97,9 @@ SLList<Basic *> record_type::search(const char *name, int deep) {
     SLList<Basic *> found;
     if (!name || !*name)
         return found;
+    ownlist::SearchGuard guard(this, name, deep);
+    if (guard.again())
+        return found;
     const String key = symbolKey(name);
     for (Basic *field : fields)
         if (ownlist::nameMatches(field, key))

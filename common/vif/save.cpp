@@ -1,0 +1,331 @@
+// Writing a unit file. The unit is written into a temporary file beside its
+// unit file and renamed over it only when every write and the close
+// succeeded, so a failed save leaves the previous unit file as it was. Nodes
+// of other units are written as link records, numbered in the order they are
+// first met; a hash index beside the link table finds a node's code at once.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "ir/fennick.h"
+#include "ir/globals.h"
+#include "ir/strings.h"
+#include "vif/records.h"
+
+namespace {
+
+const char *const kSaveWhere = "Design::save()";
+
+std::size_t slotOf(const Basic *node, std::size_t size) {
+    auto h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(node));
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    return static_cast<std::size_t>(h) & (size - 1);
+}
+
+// Bytes a string takes in the file: a null string is its NUL alone.
+long stringBytes(const char *s) { return s ? long(std::strlen(s)) + 2 : 1; }
+
+// A name that would not stay one file name inside the library directory.
+bool unsafeFileName(const char *name) {
+    return !name || !*name || std::strchr(name, '/') || std::strcmp(name, ".") == 0 ||
+           std::strcmp(name, "..") == 0;
+}
+
+// The temporary file of a save: in the unit file's directory (so the rename
+// stays on one file system) and named without ".if", so no library scan
+// takes it for a unit. Answers the empty string when it cannot be made.
+String makeTemporary(const char *path) {
+    const char *slash = std::strrchr(path, '/');
+    String name = slash ? String(path, slash - path + 1) : String();
+    name += ".hox-save-XXXXXX";
+    const int fd = mkstemp(&name[0]);
+    if (fd < 0)
+        return String();
+    // mkstemp makes the file private; give it the mode the unit file has, or
+    // the one a newly created file would get.
+    struct stat old;
+    mode_t mode;
+    if (stat(path, &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    const bool ok = fchmod(fd, mode) == 0;
+    close(fd);
+    if (!ok) {
+        std::remove(name.c_str());
+        return String();
+    }
+    return name;
+}
+
+// The design-unit node a node lies in: the first node along its scope chain
+// that has a context clause. A chain that ends, or turns in a circle
+// (stepped twice as fast by a second pointer), has none.
+Basic *unitNodeOf(Basic *node) {
+    auto up = [](Basic *n) -> Basic * {
+        return (n && !n->hasContext() && n->hasScope()) ? n->get_scope() : nullptr;
+    };
+    Basic *slow = node;
+    Basic *fast = node;
+    for (;;) {
+        for (int step = 0; step < 2; ++step) {
+            if (!fast)
+                return nullptr;
+            if (fast->hasContext())
+                return fast;
+            fast = up(fast);
+        }
+        slow = up(slow);
+        if (slow && slow == fast)
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The link table and its hash index.
+
+int Design::findLink(Basic *node) const {
+    if (linkSlots.empty())
+        return 0;
+    for (std::size_t i = slotOf(node, linkSlots.size());; i = (i + 1) & (linkSlots.size() - 1)) {
+        const int position = linkSlots[i];
+        if (position < 0)
+            return 0;
+        if (links.key(position) == node)
+            return links.data(position);
+    }
+}
+
+void Design::addLink(Basic *node) {
+    const int position = links.count();
+    links.append(node, vif::kFirstLinkCode - position);
+    // Keep the index at most half full; grow by rehashing every position.
+    if (std::size_t(links.count()) * 2 > linkSlots.size()) {
+        std::size_t size = linkSlots.empty() ? 64 : linkSlots.size() * 2;
+        linkSlots.assign(size, -1);
+        for (int p = 0; p < links.count(); ++p) {
+            std::size_t i = slotOf(links.key(p), size);
+            while (linkSlots[i] >= 0)
+                i = (i + 1) & (size - 1);
+            linkSlots[i] = p;
+        }
+        return;
+    }
+    std::size_t i = slotOf(node, linkSlots.size());
+    while (linkSlots[i] >= 0)
+        i = (i + 1) & (linkSlots.size() - 1);
+    linkSlots[i] = position;
+}
+
+void Design::forgetLinks() {
+    links.clean();
+    linkSlots.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Header.
+
+int Design::saveHeader() {
+    // A unit without its design-unit node is no unit; a header whose items
+    // would run past its 512 bytes would overwrite the body.
+    if (!top)
+        return 0;
+    const long size = 4 + stringBytes(vif::kVersion) + stringBytes(vif::kNotice) + 1 +
+                      stringBytes(pname) + stringBytes(sname) + stringBytes(path) +
+                      stringBytes(spath) + 3 * 4;
+    if (size > vif::kHeaderSize)
+        return 0;
+
+    file.writeWord(vif::kMagic);
+    file.writeString(vif::kVersion);
+    file.writeString(vif::kNotice);
+    file.writeByte(type);
+    file.writeString(pname);
+    file.writeString(sname);
+    file.writeString(path);
+    file.writeString(spath);
+    count = nodes.count();
+    file.writeWord(count);
+    stamp = static_cast<int>(static_cast<std::int64_t>(std::time(nullptr)));
+    file.writeWord(stamp);
+    file.writeWord(spec);
+    // Zeros up to the body, also over a longer header written before.
+    for (long at = size; at < vif::kHeaderSize; ++at)
+        file.writeByte(0);
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Records.
+
+int Design::saveAttributes(int index) {
+    Basic *node = nodes.data(index);
+    if (!node)
+        return 0;
+    file.writeByte(node->get_object_type());
+    file.writeWord(node->get_line_number());
+    const vif::AttrRecord *record = vif::attrRecord(nodes.key(index));
+    if (!record)
+        return 0;
+    for (int k = 0; k < record->size; ++k)
+        vif::writeItem(file, record->items[k], node);
+    return 1;
+}
+
+int Design::saveRelations(int index) {
+    Basic *node = nodes.data(index);
+    if (!node)
+        return 0;
+    file.writeWord(static_cast<int>(reinterpret_cast<std::intptr_t>(node->get_flag())));
+    const vif::Record *record = vif::relationRecord(nodes.key(index), node);
+    if (!record)
+        return 0;
+    for (const vif::Field &field : *record) {
+        if (!vif::fieldApplies(field, node))
+            continue;
+        const int ok = field.shape == vif::Field::list ? saveLst((node->*field.gen)())
+                                                       : saveOne((node->*field.get)());
+        if (!ok)
+            return 0;
+    }
+    return 1;
+}
+
+int Design::saveOne(Basic *node) {
+    if (!node) {
+        file.writeWord(vif::kEnd);
+        return 1;
+    }
+    if (owns(node)) {
+        file.writeWord(node->get_id_number());
+        return 1;
+    }
+    return untieExternalLink(node);
+}
+
+int Design::saveLst(const SLList<Basic *> &list) {
+    for (Basic *node : list) {
+        // A list holds no null element; one would read back as the list's end.
+        if (!node || !saveOne(node))
+            return 0;
+    }
+    file.writeWord(vif::kEnd);
+    return 1;
+}
+
+int Design::untieExternalLink(Basic *node) {
+    if (!node)
+        return 0;
+    const int known = findLink(node);
+    if (known <= vif::kFirstLinkCode) {
+        file.writeWord(known);
+        return 1;
+    }
+    // Only a named node inside a design unit that lies in a library can be
+    // found again by a reader; anything else would make an unloadable file.
+    Basic *unit = unitNodeOf(node);
+    if (!unit || !node->hasName() || !node->get_name())
+        return 0;
+    Basic *library = unit->hasScope() ? unit->get_scope() : nullptr;
+    if (!library || !library->hasName() || !library->get_name())
+        return 0;
+    const char *primary = unit->get_name();
+    const char *secondary = "";
+    if (unit->get_object_type() == obj_arch_body) {
+        Basic *entity = unit->get_entity();
+        if (!entity)
+            return 0;
+        primary = entity->get_name();
+        secondary = unit->get_name();
+    } else if (unit->get_object_type() == obj_pack_body) {
+        secondary = unit->get_name();
+    }
+    if (!primary || !secondary)
+        return 0;
+
+    addLink(node);
+    file.writeWord(vif::kNewLink);
+    file.writeString(library->get_name());
+    file.writeString(primary);
+    file.writeString(secondary);
+    file.writeString(node->get_name());
+    file.writeWord(node->get_id_number());
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// The driver.
+
+Design *Design::save(int headerOnly) {
+    const char *shown = path ? path : "";
+    // The unit's file name must stay one name inside its library directory.
+    if (!path || !*path || unsafeFileName(pname) ||
+        (*get_sname(1) && unsafeFileName(get_sname(1)))) {
+        errCtl.error(st_error, kSaveWhere, "File `%s' can not be opened to save.", shown);
+        return nullptr;
+    }
+
+    if (headerOnly) {
+        // The header has a fixed size, so rewriting it in place never
+        // touches the body.
+        if (!file.rwopen(path)) {
+            errCtl.error(st_error, kSaveWhere, "File `%s' can not be opened to save.", shown);
+            return nullptr;
+        }
+        const int written = saveHeader();
+        file.seek(0, SEEK_END);
+        if (!file.close() || !written) {
+            errCtl.error(st_error, kSaveWhere,
+                         written ? "File `%s' can not be opened to save."
+                                 : "File `%s' is not an intermediate-form file of this version.",
+                         shown);
+            return nullptr;
+        }
+        return this;
+    }
+
+    const String temporary = makeTemporary(path);
+    if (temporary.empty() || !file.wopen(temporary.c_str())) {
+        if (!temporary.empty())
+            std::remove(temporary.c_str());
+        errCtl.error(st_error, kSaveWhere, "File `%s' can not be opened to save.", shown);
+        return nullptr;
+    }
+
+    bool ok = saveHeader();
+    if (ok) {
+        forgetLinks();
+        file.writeWord(vif::kEnd);
+        for (int i = 0; ok && i < nodes.count(); ++i)
+            ok = saveAttributes(i);
+    }
+    if (ok) {
+        file.writeWord(vif::kEnd);
+        for (int i = 0; ok && i < nodes.count(); ++i)
+            ok = saveRelations(i);
+    }
+    if (ok)
+        file.writeWord(vif::kEnd);
+    const bool stored = file.close();
+    if (!ok || !stored || std::rename(temporary.c_str(), path) != 0) {
+        std::remove(temporary.c_str());
+        errCtl.error(st_error, kSaveWhere,
+                     ok ? "File `%s' can not be opened to save."
+                        : "File `%s' is not an intermediate-form file of this version.",
+                     shown);
+        return nullptr;
+    }
+    return this;
+}

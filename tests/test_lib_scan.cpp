@@ -1,0 +1,178 @@
+// Directory scans: a library files the units of its directory by reading the
+// header of each unit file, only for files named after the unit they hold;
+// other files, unreadable headers and stale copies are passed over.
+#include "test_lib_support.h"
+
+#include <dirent.h>
+
+#include <algorithm>
+
+#include "ir/fennick.h"
+
+using libtest::errorLine;
+using libtest::readFile;
+using libtest::Reports;
+using libtest::writeFile;
+
+namespace {
+
+std::vector<std::string> listed(const std::string &dir) {
+    std::vector<std::string> names;
+    if (DIR *d = opendir(dir.c_str())) {
+        while (const dirent *e = readdir(d))
+            names.emplace_back(e->d_name);
+        closedir(d);
+    }
+    return names;
+}
+
+// Saves a unit into `dir` as a library of that directory files it.
+Design *saved(Design *unit, const std::string &dir) {
+    Lib lib("SAVER");
+    lib.set_path(intern(dir));
+    EXPECT_EQ(lib.add_designs(unit), 1);
+    EXPECT_NE(unit->save(0), nullptr) << unit->get_path();
+    return unit;
+}
+
+Design *savedEntity(const char *name, const std::string &dir) {
+    Design *unit = new Design;
+    unit->create_entity(1, name);
+    return saved(unit, dir);
+}
+
+// A directory with an entity, its architecture, a package and its body, and
+// files that are not unit files.
+struct ScannedDirectory : ::testing::Test {
+    std::string dir = libtest::makeTempDir();
+    void SetUp() override {
+        savedEntity("Counter", dir);
+        Design *arch = new Design;
+        arch->create_arch_body(1, "Rtl");
+        arch->set_pname("Counter");
+        saved(arch, dir);
+        Design *pkg = new Design;
+        pkg->create_package(1, "Pkg");
+        saved(pkg, dir);
+        Design *body = new Design;
+        body->create_pack_body(1, "Pkg");
+        saved(body, dir);
+        writeFile(dir + "/readme.txt", "not a unit\n");
+        writeFile(dir + "/notes.iffy", "not a unit either\n");
+    }
+};
+
+}  // namespace
+
+// Each unit file gives a unit filed by the names its header holds, with only
+// its header read; the path points at its own file.
+TEST_F(ScannedDirectory, UnitsAreFiledByTheirHeaders) {
+    Reports reports;
+    Lib lib("SCAN");
+    lib.set_path(intern(dir));
+    EXPECT_EQ(lib.open(), 1);
+    EXPECT_EQ(lib.gen_designs().length(), 4);
+    const struct {
+        const char *primary, *secondary, *file;
+        object_type kind;
+    } rows[] = {
+        {"counter", "", "Counter.if", obj_entity},
+        {"COUNTER", "rtl", "Counter__Rtl.if", obj_arch_body},
+        {"pkg", "", "Pkg.if", obj_package},
+        {"Pkg", "PKG", "Pkg__Pkg.if", obj_pack_body},
+    };
+    for (const auto &r : rows) {
+        Design *unit = lib.search(r.primary, r.secondary);
+        ASSERT_NE(unit, nullptr) << r.file;
+        EXPECT_EQ(unit->get_path(), dir + "/" + r.file);
+        EXPECT_EQ(unit->get_top(), nullptr) << "only the header is read";
+        ASSERT_NE(unit->load(0), nullptr) << r.file;
+        EXPECT_EQ(unit->get_top()->get_object_type(), r.kind) << r.file;
+    }
+    EXPECT_EQ(reports.take(), "");
+}
+
+// A copy of a unit file under another name does not stand for that unit: a
+// backup "Counter.if.bak" or a renamed "Old.if" is passed over even when the
+// real file is gone, so no unit is ever read from a file other than the one
+// its name gives.
+TEST_F(ScannedDirectory, CopiesUnderOtherNamesAreNotFiled) {
+    Reports reports;
+    const std::string bytes = readFile(dir + "/Pkg.if");
+    writeFile(dir + "/Counter.if.bak", readFile(dir + "/Counter.if"));
+    writeFile(dir + "/Old.if", bytes);
+    writeFile(dir + "/Pkg.if.bak", bytes);
+    std::remove((dir + "/Pkg.if").c_str());
+    Lib lib("SCAN");
+    lib.set_path(intern(dir));
+    lib.open();
+    EXPECT_EQ(lib.gen_designs().length(), 3);
+    EXPECT_EQ(lib.search("Old", ""), nullptr);
+    EXPECT_EQ(lib.search("Pkg", ""), nullptr);
+    ASSERT_NE(lib.search("Counter", ""), nullptr);
+    EXPECT_EQ(std::string(lib.search("Counter", "")->get_path()), dir + "/Counter.if");
+    EXPECT_EQ(reports.take(), "");
+}
+
+// A unit file whose header cannot be read is reported and dropped; the scan
+// goes on with the others.
+TEST_F(ScannedDirectory, UnreadableHeadersAreReportedAndDropped) {
+    Reports reports;
+    writeFile(dir + "/Broken.if", "garbage");
+    const std::string old = readFile(dir + "/Pkg.if");
+    std::string v27 = old;
+    v27.replace(v27.find("2.8"), 3, "2.7");
+    writeFile(dir + "/Pkg.if", v27);
+    Lib lib("SCAN");
+    lib.set_path(intern(dir));
+    lib.open();
+    EXPECT_EQ(lib.gen_designs().length(), 3);
+    EXPECT_EQ(lib.search("Pkg", ""), nullptr);
+    EXPECT_EQ(lib.search("Broken", ""), nullptr);
+    const std::string text = reports.take();
+    for (const char *file : {"Broken.if", "Pkg.if"})
+        EXPECT_NE(text.find(errorLine("Failure while loading VIF file `" + dir + "/" + file +
+                                      "'. It does not seem to be the version 2.8. That should be reanalyzed.")),
+                  std::string::npos)
+            << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+}
+
+// Two files of one unit name in different letter case: the one the system
+// lists later replaces the earlier in the index and the unit list.
+TEST(LibScan, LaterFileOfOneNameReplacesTheEarlier) {
+    Reports reports;
+    const std::string dir = libtest::makeTempDir();
+    savedEntity("Dup", dir);
+    savedEntity("DUP", dir);
+    std::string later;
+    for (const std::string &name : listed(dir))
+        if (name == "Dup.if" || name == "DUP.if")
+            later = name;
+    Lib lib("SCAN");
+    lib.set_path(intern(dir));
+    lib.open();
+    EXPECT_EQ(lib.gen_designs().length(), 1);
+    ASSERT_NE(lib.search("dup", ""), nullptr);
+    EXPECT_EQ(std::string(lib.search("dup", "")->get_pname()) + ".if", later);
+    EXPECT_EQ(reports.take(), "");
+}
+
+// A library without unit files is scanned again at every open until it holds
+// a unit; after that, files added to its directory are not looked at.
+TEST(LibScan, EmptyLibraryIsScannedUntilItHoldsUnits) {
+    Reports reports;
+    const std::string dir = libtest::defineLibrary("growing");
+    gLib g;
+    Lib *lib = g.open("growing");
+    ASSERT_NE(lib, nullptr);
+    EXPECT_TRUE(lib->gen_designs().empty());
+    savedEntity("First", dir);
+    EXPECT_EQ(g.open("GROWING"), lib);
+    EXPECT_NE(lib->search("first", ""), nullptr);
+    savedEntity("Second", dir);
+    g.open("growing");
+    EXPECT_EQ(lib->search("second", ""), nullptr);
+    EXPECT_EQ(lib->gen_designs().length(), 1);
+    EXPECT_EQ(reports.take(), "");
+}
