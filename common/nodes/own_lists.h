@@ -36,10 +36,13 @@ inline bool nameMatches(Basic *node, const String &key) {
 // Marks a search of a record type, loop or generate statement as in progress
 // for its node, name and depth. A search that would start again inside itself
 // can only come from scope links that form a cycle, and would never end; it
-// answers nothing instead (again() holds).
+// answers nothing instead. An empty name is never searched. skip() holds in
+// both cases.
 class SearchGuard {
 public:
     SearchGuard(const Basic *node, const char *name, int deep) : frame{node, name, deep != 0} {
+        if (!name || !*name)
+            return;
         for (const Frame &f : active())
             if (f.node == node && f.deep == frame.deep && std::strcmp(f.name, name) == 0)
                 return;
@@ -53,7 +56,7 @@ public:
     SearchGuard(const SearchGuard &) = delete;
     SearchGuard &operator=(const SearchGuard &) = delete;
 
-    bool again() const { return !entered; }
+    bool skip() const { return !entered; }
 
 private:
     struct Frame {

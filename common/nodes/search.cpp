@@ -95,12 +95,10 @@ SLList<Basic *> searchUsesBackwards(const SLList<Basic *> &uses, const char *nam
 // The matching items of the lists in order; with `deep` the enclosing scope.
 SLList<Basic *> searchLists(Basic *region, std::initializer_list<SLList<Basic *>> lists,
                             const char *name, int deep) {
-    SLList<Basic *> found;
-    if (!name || !*name)
-        return found;
     ownlist::SearchGuard guard(region, name, deep);
-    if (guard.again())
-        return found;
+    if (guard.skip())
+        return {};
+    SLList<Basic *> found;
     const String key = symbolKey(name);
     for (const SLList<Basic *> &list : lists)
         for (Basic *item : list)
@@ -115,12 +113,10 @@ SLList<Basic *> searchLists(Basic *region, std::initializer_list<SLList<Basic *>
 }  // namespace
 
 SLList<Basic *> _symbols::search(const char *name, int deep) {
-    SLList<Basic *> found;
-    if (!name || !*name)
-        return found;
     ownlist::SearchGuard guard(this, name, deep);
-    if (guard.again())
-        return found;
+    if (guard.skip())
+        return {};
+    SLList<Basic *> found;
     const String key = symbolKey(name);
     found = symbols.lookup(key);
 
@@ -176,12 +172,10 @@ SLList<Basic *> Component::search(const char *name, int deep) {
 // Its library clauses, the last matching one first, then what its use
 // clauses make visible, the last clause first.
 SLList<Basic *> Context::search(const char *name, int) {
-    SLList<Basic *> found;
-    if (!name || !*name)
-        return found;
     ownlist::SearchGuard guard(this, name, 0);
-    if (guard.again())
-        return found;
+    if (guard.skip())
+        return {};
+    SLList<Basic *> found;
     const String key = symbolKey(name);
     for (Basic *library : gen_libraries())
         if (nameMatches(library, key))
@@ -194,12 +188,10 @@ SLList<Basic *> Context::search(const char *name, int) {
 // declares ("P.all"), or every primary unit of a library ("L.all"), which is
 // loaded from its file the first time its name is looked up.
 SLList<Basic *> Use::search(const char *name, int) {
-    SLList<Basic *> found;
-    if (!name || !*name)
-        return found;
     ownlist::SearchGuard guard(this, name, 0);
-    if (guard.again())
-        return found;
+    if (guard.skip())
+        return {};
+    SLList<Basic *> found;
     Basic *target = get_ext_ref();
     bool all = false;
     std::vector<Basic *> passed;  // a selected name that leads back to itself ends the walk
@@ -238,12 +230,10 @@ SLList<Basic *> Use::search(const char *name, int) {
 // The configured block and the clause's use clauses (the last first); with
 // `deep` the enclosing scope.
 SLList<Basic *> Block_conf::search(const char *name, int deep) {
-    SLList<Basic *> found;
-    if (!name || !*name)
-        return found;
     ownlist::SearchGuard guard(this, name, deep);
-    if (guard.again())
-        return found;
+    if (guard.skip())
+        return {};
+    SLList<Basic *> found;
     if (Basic *block = get_block_spec())
         found = block->search(name, 0);
     appendAll(found, searchUsesBackwards(gen_uses(), name, 0));
@@ -255,12 +245,10 @@ SLList<Basic *> Block_conf::search(const char *name, int deep) {
 
 // The generics and ports of its component; with `deep` the enclosing scope.
 SLList<Basic *> Comp_conf::search(const char *name, int deep) {
-    SLList<Basic *> found;
-    if (!name || !*name)
-        return found;
     ownlist::SearchGuard guard(this, name, deep);
-    if (guard.again())
-        return found;
+    if (guard.skip())
+        return {};
+    SLList<Basic *> found;
     if (Basic *component = get_component())
         found = component->search(name, 0);
     if (deep)

@@ -84,12 +84,10 @@ int case_stmt::sub_case_alts(Basic *alt) {
 // search goes on at the nearest region up the chain of scopes, skipping the
 // alternatives and statements that are not regions.
 SLList<Basic *> loop_stmt::search(const char *name, int deep) {
-    SLList<Basic *> found;
-    if (!name || !*name)
-        return found;
     ownlist::SearchGuard guard(this, name, deep);
-    if (guard.again())
-        return found;
+    if (guard.skip())
+        return {};
+    SLList<Basic *> found;
     const String key = symbolKey(name);
     for (Basic *stmt : sequ_stmts_list)
         if (stmt->hasName() && ownlist::nameMatches(stmt, key))

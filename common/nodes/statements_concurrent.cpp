@@ -66,12 +66,10 @@ int comp_inst_stmt::set_component(Basic *unit) {
 // is linked as the scheme only; a deep search goes on in the scope. Its use
 // clauses are not consulted.
 SLList<Basic *> generate_stmt::search(const char *name, int deep) {
-    SLList<Basic *> found;
-    if (!name || !*name)
-        return found;
     ownlist::SearchGuard guard(this, name, deep);
-    if (guard.again())
-        return found;
+    if (guard.skip())
+        return {};
+    SLList<Basic *> found;
     found = lookup(name);
     Basic *scheme = get_scheme();
     if (scheme && scheme->isRight(obj_constant) && ownlist::nameMatches(scheme, symbolKey(name)))

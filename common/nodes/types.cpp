@@ -94,12 +94,10 @@ int record_type::sub_fields(Basic *field) {
 
 // The fields named so, in list order; a deep search goes on in the scope.
 SLList<Basic *> record_type::search(const char *name, int deep) {
-    SLList<Basic *> found;
-    if (!name || !*name)
-        return found;
     ownlist::SearchGuard guard(this, name, deep);
-    if (guard.again())
-        return found;
+    if (guard.skip())
+        return {};
+    SLList<Basic *> found;
     const String key = symbolKey(name);
     for (Basic *field : fields)
         if (ownlist::nameMatches(field, key))
