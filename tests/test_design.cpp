@@ -143,6 +143,7 @@ TEST(Design, UnitFactoriesRefuseASecondTopNode) {
             EXPECT_EQ(reports.take(), errorLine(second.message)) << second.factory;
         }
         EXPECT_EQ(d.get_top(), top);
+        EXPECT_EQ(d.get_type(), first.kind) << first.factory;
         EXPECT_EQ(d.get_count(), 2);
         EXPECT_EQ(d.get_pname(), pname);
         EXPECT_EQ(d.get_sname(0), sname);

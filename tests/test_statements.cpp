@@ -23,10 +23,6 @@ struct StmtRow {
     Ops skipped;  // besides the pending passes
 };
 
-// The name search of _symbols comes with name lookup; block and process
-// statements will answer it through that mix-in.
-const Ops kSymbolSearch = {"search"};
-
 const std::vector<StmtRow> &stmtRows() {
     static const std::vector<StmtRow> rows = {
         {stmt_block, isA<block_stmt>, "block_stmt", true, false,
@@ -34,14 +30,14 @@ const std::vector<StmtRow> &stmtRows() {
                 "_condition", "_generics", "_generic_maps", "_ports", "_port_maps",
                 "_subprograms", "_types", "_constants", "_signals", "_files", "_aliases",
                 "_components", "_attributes", "_attr_specs", "_conf_specs", "_disc_specs",
-                "_conc_stmts", "_variables", "_group_templs", "_groups"}),
-         kSymbolSearch},
+                "_conc_stmts", "_variables", "_group_templs", "_groups", "@search"}),
+         {}},
         {stmt_process, isA<process_stmt>, "process_stmt", true, false,
          opsOf({"Statement", "_scope", "_name", "region", "_comments", "_uses", "_symbols",
                 "_sensitivities", "_subprograms", "_types", "_constants", "_variables",
                 "_files", "_aliases", "_attributes", "_attr_specs", "_sequ_stmts",
-                "_group_templs", "_groups"}),
-         kSymbolSearch},
+                "_group_templs", "_groups", "@search"}),
+         {}},
         {stmt_conc_proc_call, isA<conc_proc_call_stmt>, "conc_proc_call_stmt", true, false,
          opsOf({"Statement", "_scope", "_name", "_procedure", "_parameter_maps"}), {}},
         {stmt_conc_assert, isA<conc_assert_stmt>, "conc_assert_stmt", true, false,

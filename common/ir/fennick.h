@@ -40,6 +40,9 @@ public:
     // The header node count once a header was read or written, else the
     // number of nodes made so far.
     int get_count() const;
+    // The unit kind: the object kind of its design-unit node (obj_invalid
+    // before a unit factory or a header load set it).
+    object_type get_type() const { return type; }
     // The design-unit node, null until a unit factory made it.
     Basic *get_top() const { return top; }
     // The node with this id, null when there is none.

@@ -1,0 +1,799 @@
+// Range records and bounds: the static shape of array values (one range_t
+// per dimension) and the bound, length and containment questions asked of
+// ranges. Shapes come from types, literals and aggregates; bound values come
+// from the static evaluator. Every walk over IF links is depth-bounded, so a
+// damaged unit with a link cycle gives the neutral answer.
+#include "eval/ranges.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "eval/glossary.h"
+#include "ir/globals.h"
+#include "rules/dorvik.h"
+#include "rules/quenby.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Shared helpers.
+
+// Nesting of the guarded functions below; deeper means a link cycle.
+int depth = 0;
+constexpr int kMaxDepth = 2000;
+
+class Nesting {
+public:
+    Nesting() { ++depth; }
+    ~Nesting() { --depth; }
+    Nesting(const Nesting &) = delete;
+    Nesting &operator=(const Nesting &) = delete;
+    bool tooDeep() const { return depth > kMaxDepth; }
+};
+
+constexpr range_t kUnknownRecord = {0, 0, 0, kLengthUnknown};
+constexpr range_t kOpenRecord = {0, 0, 0, kLengthUnconstrained};
+constexpr range_t kAnyRecord = {0, 0, 0, kLengthAny};
+constexpr range_t kNullRecord = {0, 0, 0, kLengthNull};
+constexpr range_t kElementRecord = {0, 0, 0, 1};
+
+void misuse(const char *where) { errCtl.error(st_error, where, "illegal appearance."); }
+
+// The first static value of an expression, when it has one.
+bool firstValue(Basic *node, double &value) {
+    if (!node)
+        return false;
+    Basic *evaluated = getExprValue(node);
+    if (!evaluated)
+        return false;
+    const SLList<double> values = evaluated->gen_values();
+    if (values.empty())
+        return false;
+    value = values.front();
+    return true;
+}
+
+bool isArrayBase(Basic *type) {
+    if (!type)
+        return false;
+    Basic *base = getBaseType(type);
+    return base && base->isRight(type_array);
+}
+
+// A list's first entry, or null.
+Basic *firstOf(const SLList<Basic *> &list) { return list.empty() ? nullptr : list.front(); }
+
+void appendAll(SLList<range_t> &to, const SLList<range_t> &from) {
+    for (const range_t &record : from)
+        to.append(record);
+}
+
+SLList<range_t> one(const range_t &record) {
+    SLList<range_t> list;
+    list.append(record);
+    return list;
+}
+
+// The element count of a range from its bounds; below 1 means a null range.
+double countOf(double left, double right, int direction) {
+    const double count = direction == op_downto ? left - right + 1 : right - left + 1;
+    return count < 1 ? kLengthNull : count;
+}
+
+// A dimension number; nothing for a value with no int representation.
+bool toDimension(double value, int &dimension) {
+    if (!std::isfinite(value))
+        return false;
+    const double truncated = std::trunc(value);
+    if (truncated < std::numeric_limits<int>::min() || truncated > std::numeric_limits<int>::max())
+        return false;
+    dimension = static_cast<int>(truncated);
+    return true;
+}
+
+// Single-precision image of a bound; out-of-range values saturate to infinity.
+float toSingle(double value) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (std::isnan(value))
+        return std::numeric_limits<float>::quiet_NaN();
+    if (value > kMax)
+        return std::numeric_limits<float>::infinity();
+    if (value < -kMax)
+        return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+// The designated type of an access type, repeatedly; the type itself otherwise.
+Basic *throughAccess(Basic *type) {
+    for (int hops = 0; type && type->isRight(type_access); ++hops) {
+        if (hops > kMaxDepth)
+            return nullptr;
+        type = type->get_type();
+    }
+    return type;
+}
+
+// The index ranges that give an array type or subtype its shape: a subtype's
+// own constraints, or else the index list of its base array type.
+SLList<Basic *> shapeIndexes(Basic *type, Basic *base) {
+    if (type->isRight(type_subtype)) {
+        SLList<Basic *> own = type->gen_ranges();
+        if (!own.empty())
+            return own;
+        return base->gen_indexs();
+    }
+    if (type->isRight(type_array))
+        return type->gen_indexs();
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// Aggregates.
+
+// Low and high bound nodes of an aggregate choice.
+void choiceBounds(Basic *choice, Basic *&low, Basic *&high) {
+    if (!choice->isConstraint()) {
+        low = high = choice;
+        return;
+    }
+    const bool descending = getRangeDirection(choice) == op_downto;
+    low = getRangeBound(choice, descending ? bound_right : bound_left);
+    high = getRangeBound(choice, descending ? bound_left : bound_right);
+}
+
+// The record of a named aggregate's own dimension; false when a choice is not
+// static (the unknown record is then appended and the list must end).
+bool appendNamedRecord(Basic *aggregate, SLList<range_t> &list) {
+    bool seen = false;
+    double minimum = 0, maximum = 0;
+    for (Basic *element : aggregate->gen_elements()) {
+        if (isOthersChoice(element)) {
+            list.append(kAnyRecord);
+            return true;
+        }
+        for (Basic *choice : element->gen_choices()) {
+            Basic *low = nullptr, *high = nullptr;
+            choiceBounds(choice, low, high);
+            double lowValue = 0, highValue = 0;
+            if (!firstValue(low, lowValue) || !firstValue(high, highValue)) {
+                list.append(kUnknownRecord);
+                return false;
+            }
+            if (!seen || lowValue < minimum)
+                minimum = lowValue;
+            if (!seen || highValue > maximum)
+                maximum = highValue;
+            seen = true;
+        }
+    }
+    range_t record = {minimum, maximum, 0, 0};
+    if (getRangeDirection(aggregate) == op_downto) {
+        record.left = maximum;
+        record.right = minimum;
+    }
+    const double count = maximum - minimum + 1;
+    record.length = count < 1 ? kLengthNull : count;
+    list.append(record);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Expressions: the predefined operators and the other operator kinds.
+
+SLList<range_t> operatorRange(Basic *node) {
+    const operator_kind kind = node->get_operator_kind();
+    switch (kind) {
+    case op_aggregate:
+        return isArrayBase(node->get_type()) ? genArrayAggregateRange(node) : SLList<range_t>();
+    case op_qualified:
+    case op_allocator:
+        return genArrayTypeRange(node->get_type());
+    case op_type_conv:
+        return genBinaryRange(genArrayTypeRange(node->get_type()), genExprRange(node->get_expression()));
+    case op_physical:
+        return {};
+    case op_selected:
+        return node->get_suffix() ? SLList<range_t>() : genExprRange(node->get_prefix());
+    case op_indexed: {
+        Basic *element = getArrayElementType(node->get_prefix());
+        return element ? genArrayTypeRange(element) : SLList<range_t>();
+    }
+    case op_slice:
+        return one(genRangeToRangeT(node->get_range()));
+    case op_attribute:
+        return node->get_attr_kind() == attr_last_value ? genExprRange(node->get_prefix())
+                                                        : SLList<range_t>();
+    default:
+        break;
+    }
+    if (node->isArithmeticalOperator()) {
+        Basic *function = node->get_function();
+        if (function && function->get_line_number() > 0)
+            return genArrayTypeRange(function->get_type());
+        if (isLogicalKind(kind))
+            return genBinaryRange(genExprRange(node->get_left()), genExprRange(node->get_right()));
+        if (kind == op_concat)
+            return genConcatRange(genExprRange(node->get_left()), genExprRange(node->get_right()));
+        if (kind == op_not)
+            return genExprRange(node->get_right());
+        return {};
+    }
+    if (kind == op_func_call) {
+        Basic *function = node->get_function();
+        return function ? genArrayTypeRange(function->get_type()) : SLList<range_t>();
+    }
+    return node->hasType() ? genArrayTypeRange(node->get_type()) : SLList<range_t>();
+}
+
+// ---------------------------------------------------------------------------
+// getExprRange by node class.
+
+Basic *indexedRange(Basic *indexed) {
+    Basic *prefix = indexed->get_prefix();
+    Basic *own = getExprRange(prefix);
+    bool passed = false;
+    for (int i = 1; i <= kMaxDepth; ++i) {
+        Basic *index = getExprIndex(prefix, i);
+        if (!index)
+            return nullptr;
+        if (passed)
+            return index;
+        passed = own && index == own;
+    }
+    return nullptr;
+}
+
+Basic *operatorExprRange(Basic *node) {
+    switch (node->get_operator_kind()) {
+    case op_func_call: return getExprRange(node->get_function());
+    case op_range:
+    case op_to:
+    case op_downto: return node;
+    case op_selected: return getExprRange(node->get_suffix());
+    case op_indexed: return indexedRange(node);
+    case op_slice: return node->get_range();
+    case op_attribute: return getExprRange(node->get_prefix());
+    default: misuse("getExprRange()"); return nullptr;
+    }
+}
+
+Basic *typeExprRange(Basic *type) {
+    switch (type->get_type_kind()) {
+    case type_subtype: {
+        Basic *own = firstOf(type->gen_ranges());
+        return own ? own : getExprRange(type->get_type());
+    }
+    case type_enum: return type;
+    case type_integer:
+    case type_float:
+    case type_physical: return type->get_range();
+    case type_array: return firstOf(type->gen_indexs());
+    case type_field: return getExprRange(type->get_type());
+    default: misuse("getExprRange()"); return nullptr;
+    }
+}
+
+// Objects, functions, literals and other typed nodes: by the kind of their type.
+Basic *typedExprRange(Basic *node) {
+    Basic *type = node->hasType() ? node->get_type() : nullptr;
+    if (!type) {
+        misuse("getExprRange()");
+        return nullptr;
+    }
+    if (type->isRight(type_subtype))
+        return getExprRange(type);
+    if (type->isRight(type_array)) {
+        Basic *own = firstOf(node->gen_ranges());
+        return own ? own : firstOf(type->gen_indexs());
+    }
+    if (type->isRight(type_access))
+        return firstOf(type->gen_ranges());
+    misuse("getExprRange()");
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Bounds.
+
+// Low and high values of a value-or-range argument.
+bool lowHigh(Basic *node, double &low, double &high) {
+    if (!node->isConstraint())
+        return firstValue(node, low) && firstValue(node, high);
+    return firstValue(getBound(node, bound_low), low) && firstValue(getBound(node, bound_high), high);
+}
+
+Basic *enumBound(Basic *type, bound_t which) {
+    const SLList<Basic *> literals = type->gen_elements();
+    if (literals.empty())
+        return nullptr;
+    switch (which) {
+    case bound_left:
+    case bound_low: return literals.front();
+    case bound_right:
+    case bound_high: return literals.rear();
+    }
+    return nullptr;
+}
+
+Basic *operatorBound(Basic *range, bound_t which) {
+    switch (range->get_operator_kind()) {
+    case op_range: {
+        if (Basic *link = range->get_range())
+            return getBound(link, which);
+        Basic *type = range->get_type() ? getExprType(range) : nullptr;
+        return type ? getBound(type, which) : nullptr;
+    }
+    case op_to:
+        if (which == bound_left || which == bound_low)
+            return getRangeBound(range, bound_left);
+        if (which == bound_right || which == bound_high)
+            return getRangeBound(range, bound_right);
+        return nullptr;
+    case op_downto:
+        if (which == bound_left || which == bound_high)
+            return getRangeBound(range, bound_left);
+        if (which == bound_right || which == bound_low)
+            return getRangeBound(range, bound_right);
+        return nullptr;
+    case op_attribute: {
+        Basic *prefix = range->get_prefix();
+        return prefix ? getBound(prefix, which) : nullptr;
+    }
+    default: return nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// getLiteralValue by node class.
+
+// An enumeration literal's position counted from 1; one past the end when
+// its type does not list it.
+double literalPosition(Basic *literal) {
+    Basic *scope = literal->get_scope();
+    Basic *base = scope ? getBaseType(scope) : nullptr;
+    if (!base || !base->isRight(type_enum))
+        return 1;
+    const SLList<Basic *> literals = base->gen_elements();
+    double position = 1;
+    for (Basic *each : literals) {
+        if (each == literal)
+            return position;
+        ++position;
+    }
+    return literals.length() + 1;
+}
+
+double attributeLiteralValue(Basic *attr) {
+    Basic *prefix = attr->get_prefix();
+    const attr_kind kind = attr->get_attr_kind();
+    auto boundValue = [prefix](bound_t which) {
+        return prefix ? getLiteralValue(getBound(prefix, which)) : 0.0;
+    };
+    switch (kind) {
+    case attr_user: {
+        Basic *value = getAttributeUserValue(attr);
+        const SLList<double> values = value ? value->gen_values() : SLList<double>();
+        return values.length() == 1 ? values.front() : 0;
+    }
+    case attr_left:
+    case attr_left_: return boundValue(bound_left);
+    case attr_right:
+    case attr_right_: return boundValue(bound_right);
+    case attr_high:
+    case attr_high_: return boundValue(bound_high);
+    case attr_low:
+    case attr_low_: return boundValue(bound_low);
+    case attr_range:
+    case attr_length: return prefix ? getLiteralValue(getExprRange(prefix)) : 0;
+    default: return getLiteralValue(attr->get_expression());
+    }
+}
+
+double operatorLiteralValue(Basic *node) {
+    switch (node->get_operator_kind()) {
+    case op_add: return getLiteralValue(node->get_left()) + getLiteralValue(node->get_right());
+    case op_sub: return getLiteralValue(node->get_left()) - getLiteralValue(node->get_right());
+    case op_mul: return getLiteralValue(node->get_left()) * getLiteralValue(node->get_right());
+    case op_div: return getLiteralValue(node->get_left()) / getLiteralValue(node->get_right());
+    case op_plus: return getLiteralValue(node->get_right());
+    case op_minus: return -getLiteralValue(node->get_right());
+    case op_qualified: return getLiteralValue(node->get_expression());
+    case op_range: {
+        Basic *link = node->get_range();
+        return getLiteralValue(link ? link : node->get_type());
+    }
+    case op_to: return getLiteralValue(node->get_right()) - getLiteralValue(node->get_left()) + 1;
+    case op_downto: return getLiteralValue(node->get_left()) - getLiteralValue(node->get_right()) + 1;
+    case op_attribute: return attributeLiteralValue(node);
+    default: return 0;
+    }
+}
+
+int operatorBoundValue(Basic *node) {
+    switch (node->get_operator_kind()) {
+    case op_qualified:
+    case op_type_conv: return isBoundValue(node->get_expression());
+    case op_slice: return isBoundValue(node->get_prefix());
+    case op_attribute:
+        if (node->get_attr_kind() == attr_range)
+            return 0;
+        return getAttributeValue(node) ? 1 : 0;
+    default: break;
+    }
+    if (node->isBinaryOperator())
+        return isBoundValue(node->get_left()) && isBoundValue(node->get_right());
+    if (node->isSignOperator())
+        return isBoundValue(node->get_right());
+    return 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Range records.
+
+range_t genRangeToRangeT(Basic *node) {
+    if (!node || !node->isRight(op_range))
+        return kUnknownRecord;
+    Basic *range = node->get_range();
+    if (!range)
+        return kOpenRecord;
+    double left = 0, right = 0;
+    if (!firstValue(getRangeBound(range, bound_left), left) ||
+        !firstValue(getRangeBound(range, bound_right), right))
+        return kUnknownRecord;
+    const int direction = getRangeDirection(range);
+    return {left, right, direction, countOf(left, right, direction)};
+}
+
+int getRangeDirection(Basic *node) {
+    Nesting nesting;
+    if (nesting.tooDeep() || !node || node->get_object_type() != obj_operator)
+        return 0;
+    switch (node->get_operator_kind()) {
+    case op_to: return op_to;
+    case op_downto: return op_downto;
+    case op_range: return getRangeDirection(node->get_range());
+    case op_attribute: break;
+    default: return 0;
+    }
+    const attr_kind kind = node->get_attr_kind();
+    if (kind != attr_range && kind != attr_reverse_range)
+        return 0;
+    Basic *prefix = node->get_prefix();
+    Basic *type = prefix ? throughAccess(getExprType(prefix)) : nullptr;
+    if (!isArrayBase(type))
+        return 0;
+    Basic *parameter = node->get_expression();
+    double value = 0;
+    int dimension = 0;
+    if (!parameter || !isStaticExpr(parameter, 1) || !firstValue(parameter, value) ||
+        !toDimension(value, dimension))
+        return 0;
+    const int direction = getRangeDirection(getExprIndex(type, dimension));
+    if (kind == attr_range)
+        return direction;
+    if (direction == op_downto)
+        return op_to;
+    return direction == op_to ? op_downto : 0;
+}
+
+SLList<range_t> genArrayTypeRange(Basic *type) {
+    SLList<range_t> list;
+    // Element types are followed by a loop; a repeated one is a cycle.
+    SLList<Basic *> visited;
+    while (type) {
+        Basic *base = getBaseType(type);
+        if (base && base->isRight(type_access)) {
+            type = base->get_type();
+            if (!type)
+                return {};
+            base = getBaseType(type);
+        }
+        if (!base || !base->isRight(type_array))
+            return list;
+        if (visited.contains(type) || visited.length() > kMaxDepth)
+            return {};
+        visited.append(type);
+        for (Basic *index : shapeIndexes(type, base))
+            list.append(genRangeToRangeT(index));
+        Basic *element = getArrayElementType(type);
+        type = isArrayBase(element) ? element : nullptr;
+    }
+    return list;
+}
+
+SLList<range_t> genArrayAggregateRange(Basic *aggregate) {
+    Nesting nesting;
+    if (nesting.tooDeep() || !aggregate || !aggregate->isRight(op_aggregate))
+        return {};
+    const SLList<Basic *> elements = aggregate->gen_elements();
+    if (elements.empty() || !isArrayBase(aggregate->get_type()))
+        return {};
+    SLList<range_t> list;
+    if (isPositionalAssociation(aggregate)) {
+        const double n = elements.length();
+        list.append(isOthersChoice(elements.rear()) ? kAnyRecord : range_t{1, n, 0, n});
+    } else if (isNamedAssociation(aggregate)) {
+        if (!appendNamedRecord(aggregate, list))
+            return list;
+    }
+    if (isMultiDimensionArray(aggregate)) {
+        Basic *first = elements.front();
+        appendAll(list, genExprRange(first->isRight(op_choice) ? first->get_expression() : first));
+    }
+    return list;
+}
+
+SLList<range_t> genLiteralRange(Basic *literal) {
+    if (!literal || literal->get_object_type() != obj_literal)
+        return {};
+    const literal_kind kind = literal->get_literal_kind();
+    if (kind == lit_null)
+        return one(kNullRecord);
+    if (kind != lit_string && kind != lit_bit_string)
+        return {};
+    Basic *value = getExprValue(literal);
+    const double n = value ? value->gen_values().length() : 0;
+    if (n == 0)
+        return {};
+    return one(kind == lit_string ? range_t{1, n, 0, n} : range_t{0, n - 1, 0, n});
+}
+
+SLList<range_t> genBinaryRange(SLList<range_t> left, SLList<range_t> right) {
+    if (left.length() != right.length())
+        return left;
+    SLList<range_t> list;
+    SLList<range_t>::Pix b = right.first();
+    for (const range_t &a : left) {
+        const range_t &other = right(b);
+        right.next(b);
+        if (a.length == kLengthUnconstrained)
+            list.append(other);
+        else if (a.length == kLengthAny)
+            list.append({a.left, a.right, a.direction, other.length});
+        else
+            list.append(a);
+    }
+    return list;
+}
+
+SLList<range_t> genConcatRange(SLList<range_t> left, SLList<range_t> right) {
+    if (left.length() > 1 || right.length() > 1)
+        return left;
+    // An empty list (a scalar element) and an unknown shape count as one element.
+    auto operand = [](const SLList<range_t> &list) {
+        return list.length() == 1 && list.front().length != kLengthUnknown ? list.front()
+                                                                            : kElementRecord;
+    };
+    const range_t a = operand(left), b = operand(right);
+    if (a.length == kLengthUnconstrained || a.length == kLengthAny)
+        return left;
+    if (b.length == kLengthUnconstrained || b.length == kLengthAny)
+        return right;
+    if (a.length == kLengthNull)
+        return one(b);
+    if (b.length == kLengthNull)
+        return one(a);
+    return one({a.left, a.right + b.length, a.direction, a.length + b.length});
+}
+
+SLList<range_t> genExprRange(Basic *node) {
+    Nesting nesting;
+    if (nesting.tooDeep() || !node)
+        return {};
+    switch (node->get_object_type()) {
+    case obj_alias: return genExprRange(node->get_aliased_object());
+    case obj_constant: {
+        SLList<range_t> own = genArrayTypeRange(node->get_type());
+        if (own.empty() || own.front().length != kLengthUnconstrained)
+            return own;
+        SLList<range_t> value = genExprRange(node->get_expression());
+        return value.empty() ? own : value;
+    }
+    case obj_literal: return genLiteralRange(node);
+    case obj_signal:
+    case obj_variable: return genArrayTypeRange(node->get_type());
+    case obj_type: return genArrayTypeRange(node);
+    case obj_operator: return operatorRange(node);
+    default: return {};
+    }
+}
+
+Basic *getExprRange(Basic *node) {
+    Nesting nesting;
+    if (nesting.tooDeep() || !node)
+        return nullptr;
+    switch (node->get_object_type()) {
+    case obj_alias: {
+        Basic *own = firstOf(node->gen_ranges());
+        return own ? own : getExprRange(node->get_type());
+    }
+    case obj_attribute: return getExprRange(node->get_type());
+    case obj_operator: return operatorExprRange(node);
+    case obj_type: return typeExprRange(node);
+    default: return typedExprRange(node);
+    }
+}
+
+Basic *getArrayElementType(Basic *node) {
+    if (!node)
+        return nullptr;
+    Basic *type = node->isRight(op_aggregate) ? node->get_type() : getExprType(node);
+    Basic *base = type ? getBaseType(type) : nullptr;
+    if (base && base->isRight(type_access)) {
+        type = base->get_type();
+        base = type ? getBaseType(type) : nullptr;
+    }
+    return base && base->isRight(type_array) ? base->get_type() : nullptr;
+}
+
+int isMultiDimensionArray(Basic *node) {
+    if (!node)
+        return 0;
+    Basic *type = nullptr;
+    long long level = 1;
+    if (node->isRight(op_aggregate)) {
+        type = node->get_type();
+        level = static_cast<long long>(reinterpret_cast<std::intptr_t>(node->get_flag())) + 1;
+    } else {
+        type = getExprType(node);
+    }
+    if (!type || level < 1 || !isArrayBase(type))
+        return 0;
+    const int indexes = shapeIndexes(type, getBaseType(type)).length();
+    if (level != indexes)
+        return level < indexes ? 1 : 0;
+    return isArrayBase(getArrayElementType(node)) ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Bounds, lengths and containment.
+
+Basic *getBound(Basic *node, bound_t which) {
+    Nesting nesting;
+    if (nesting.tooDeep())
+        return nullptr;
+    if (!node) {
+        misuse("getBound()");
+        return nullptr;
+    }
+    Basic *range = getExprRange(node);
+    if (!range)
+        return nullptr;
+    if (range->get_object_type() == obj_type)
+        return range->isRight(type_enum) ? enumBound(range, which) : nullptr;
+    if (range->get_object_type() == obj_operator)
+        return operatorBound(range, which);
+    return nullptr;
+}
+
+double getRangeLength(Basic *range) {
+    if (!range) {
+        misuse("getRangeLength()");
+        return 0;
+    }
+    double low = 0, high = 0;
+    if (!firstValue(getBound(range, bound_low), low) || !firstValue(getBound(range, bound_high), high))
+        return 0;
+    const double span = high - low;
+    return span < 0 ? kLengthNull : span + 1;
+}
+
+int isBelong(Basic *outer, Basic *inner) {
+    if (!outer || !inner) {
+        misuse("isBelong()");
+        return 1;
+    }
+    double outerLow = 0, outerHigh = 0, innerLow = 0, innerHigh = 0;
+    if (!lowHigh(outer, outerLow, outerHigh) || outerHigh < outerLow)
+        return 1;
+    if (!lowHigh(inner, innerLow, innerHigh) || innerHigh < innerLow)
+        return 1;
+    auto outside = [&](double v) { return v > outerHigh || v < outerLow; };
+    return outside(innerLow) || outside(innerHigh) ? 0 : 1;
+}
+
+int isOverlapped(Basic *a, Basic *b) {
+    if (!a || !b) {
+        misuse("isOverlapped()");
+        return 0;
+    }
+    double aLow = 0, aHigh = 0, bLow = 0, bHigh = 0;
+    if (!lowHigh(a, aLow, aHigh) || aHigh < aLow)
+        return 0;
+    if (!lowHigh(b, bLow, bHigh) || bHigh < bLow)
+        return 0;
+    auto within = [&](double v) { return v >= aLow && v <= aHigh; };
+    if (within(bLow) || within(bHigh))
+        return 1;
+    if (bLow < aLow && bHigh > aHigh)
+        return 1;
+    return aLow < bLow && bHigh < aHigh ? 1 : 0;
+}
+
+int isNullSlice(Basic *node) {
+    if (!node)
+        return 1;
+    Basic *range = nullptr;
+    if (node->isRight(op_range))
+        range = node->get_range();
+    else if (node->isRight(op_to) || node->isRight(op_downto))
+        range = node;
+    if (!range)
+        return 1;
+    double left = 0, right = 0;
+    if (!firstValue(getRangeBound(range, bound_left), left) ||
+        !firstValue(getRangeBound(range, bound_right), right))
+        return 1;
+    // Compared in single precision: neighbouring large values count as equal.
+    const float l = toSingle(left), r = toSingle(right);
+    if (range->isRight(op_to))
+        return l > r ? 1 : 0;
+    if (range->isRight(op_downto))
+        return l < r ? 1 : 0;
+    return 0;
+}
+
+int isNullSlice(SLList<Basic *> ranges) {
+    if (ranges.empty())
+        return 1;
+    for (Basic *range : ranges)
+        if (isNullSlice(range))
+            return 1;
+    return 0;
+}
+
+double getLiteralValue(Basic *node) {
+    Nesting nesting;
+    if (nesting.tooDeep() || !node)
+        return 0;
+    switch (node->get_object_type()) {
+    case obj_constant: return getLiteralValue(node->get_expression());
+    case obj_literal: return node->get_abstract_value();
+    case obj_type:
+        if (node->isRight(type_enum))
+            return node->gen_elements().length();
+        return node->isRight(type_element) ? literalPosition(node) : 0;
+    case obj_operator: return operatorLiteralValue(node);
+    default: return 0;
+    }
+}
+
+int isBoundValue(Basic *node) {
+    Nesting nesting;
+    if (nesting.tooDeep() || !node)
+        return 0;
+    switch (node->get_object_type()) {
+    case obj_alias: return isBoundValue(node->get_aliased_object());
+    case obj_constant:
+    case obj_literal: return 1;
+    case obj_type: return node->isRight(type_element) ? 1 : 0;
+    case obj_operator: return operatorBoundValue(node);
+    default: return 0;
+    }
+}
+
+int isBoundRange(Basic *node) {
+    Nesting nesting;
+    if (nesting.tooDeep() || !node)
+        return 0;
+    if (node->get_object_type() == obj_type)
+        return node->isRight(type_enum) ? 1 : 0;
+    if (node->get_object_type() != obj_operator)
+        return 0;
+    switch (node->get_operator_kind()) {
+    case op_range: {
+        Basic *link = node->get_range();
+        return link ? isBoundRange(link) : 0;
+    }
+    case op_to:
+    case op_downto: return isBoundValue(node->get_left()) && isBoundValue(node->get_right()) ? 1 : 0;
+    case op_attribute: {
+        Basic *prefix = node->get_prefix();
+        return prefix ? isBoundRange(getExprRange(prefix)) : 0;
+    }
+    default: return 0;
+    }
+}

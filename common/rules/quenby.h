@@ -1,0 +1,16 @@
+// Rule predicates on array aggregates: the form of their element associations.
+#ifndef HOX_QUENBY_H
+#define HOX_QUENBY_H
+
+#include "ir/ostrel.h"
+
+// Every element named; an others association only as the last element.
+int isNamedAssociation(Basic *aggregate);
+// No element named, except one others association as the last element.
+int isPositionalAssociation(Basic *aggregate);
+// Positional elements followed only by named ones, others only last.
+int isNamedPositionalAssociation(Basic *aggregate);
+// 0 exactly when the aggregate has one element and it is positional.
+int isCorrectNamedSingleElement(Basic *aggregate);
+
+#endif
