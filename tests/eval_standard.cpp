@@ -732,6 +732,27 @@ Basic *Builder::attribute(Basic *prefix, attr_kind kind, Basic *parameter) {
     return n;
 }
 
+void SilentTest::SetUp() {
+    standard();
+    file_ = std::tmpfile();
+    ASSERT_NE(file_, nullptr);
+    saved_ = errCtl.stream;
+    errCtl.stream = file_;
+    count_ = errCtl.count;
+}
+
+void SilentTest::TearDown() {
+    std::fflush(file_);
+    std::rewind(file_);
+    std::string printed;
+    for (int c; (c = std::fgetc(file_)) != EOF;)
+        printed.push_back(static_cast<char>(c));
+    errCtl.stream = saved_;
+    std::fclose(file_);
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(errCtl.count, count_);
+}
+
 std::vector<double> values(Basic *node) {
     std::vector<double> out;
     if (node)

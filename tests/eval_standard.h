@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
 #include "ir/fennick.h"
 
 namespace evaltest {
@@ -121,6 +125,20 @@ private:
     const Standard &std_;
     Design *unit_;
     Basic *top_;
+};
+
+// A test whose questions must all stay silent: at its end nothing may have
+// been printed by errCtl and its error count must be unchanged. Loads
+// STANDARD before the test starts.
+class SilentTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    FILE *file_ = nullptr;
+    FILE *saved_ = nullptr;
+    int count_ = 0;
 };
 
 // The values of a node's list (its static value, when evaluated).

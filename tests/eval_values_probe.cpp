@@ -10,10 +10,12 @@
 
 #include "eval/glossary.h"
 #include "eval_standard.h"
+#include "eval_values_support.h"
 
 namespace {
 
 using evaltest::Builder;
+using namespace evaltest;
 
 struct ProbeCase {
     const char *name;
@@ -23,23 +25,11 @@ struct ProbeCase {
     std::function<Basic *(Builder &)> make;
 };
 
-// BIT's own literals (CHARACTER also declares '0' and '1').
-Basic *bit0(Builder &b) { return b.std().bit->gen_elements().front(); }
-Basic *bit1(Builder &b) { return b.std().bit->gen_elements().rear(); }
 Basic *bits(Builder &b, const char *text) {
     return b.qualified(b.std().bit_vector, b.lit(text, b.std().bit_vector));
 }
-Basic *intOp(Builder &b, operator_kind k, long long l, long long r) {
-    return b.binary(k, b.intLit(l), b.intLit(r), "integer");
-}
-Basic *realOp(Builder &b, operator_kind k, const char *l, const char *r) {
-    return b.binary(k, b.realLit(l), b.realLit(r), "real");
-}
 Basic *bitsOp(Builder &b, operator_kind k, const char *l, const char *r) {
     return b.binary(k, bits(b, l), bits(b, r), "bit_vector");
-}
-Basic *unaryOn(Builder &b, operator_kind k, Basic *operand, Basic *type) {
-    return b.unary(k, operand, b.std().op(k, nullptr, type));
 }
 
 // constant <name> : bit_vector(l to/downto r) := <text>;

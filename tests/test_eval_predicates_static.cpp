@@ -15,28 +15,9 @@ using namespace evaltest;
 
 namespace {
 
-// Captures errCtl's output; at the end nothing may have been printed or counted.
-class Static : public ::testing::Test {
+// Every question of these tests stays silent.
+class Static : public SilentTest {
 protected:
-    void SetUp() override {
-        standard();
-        file_ = std::tmpfile();
-        saved_ = errCtl.stream;
-        errCtl.stream = file_;
-        count_ = errCtl.count;
-    }
-    void TearDown() override {
-        std::fflush(file_);
-        std::rewind(file_);
-        std::string printed;
-        for (int c; (c = std::fgetc(file_)) != EOF;)
-            printed.push_back(static_cast<char>(c));
-        errCtl.stream = saved_;
-        std::fclose(file_);
-        EXPECT_EQ(printed, "");
-        EXPECT_EQ(errCtl.count, count_);
-    }
-
     // A constant made directly, so that its scope and links are the test's.
     Basic *bareConstant(const char *name, Basic *type, Basic *value, mode_kind mode = mode_null) {
         Basic *c = b.unit().create_constant(b.line, name, mode);
@@ -50,11 +31,6 @@ protected:
 
     Builder b;
     const Standard &s = standard();
-
-private:
-    FILE *file_ = nullptr;
-    FILE *saved_ = nullptr;
-    int count_ = 0;
 };
 
 using Level = int (*)(Basic *, int);

@@ -10,10 +10,10 @@
 
 #include "eval/glossary.h"
 #include "eval/ranges.h"
-#include "eval_standard.h"
-#include "test_lib_support.h"
+#include "eval_ranges_support.h"
 
 using evaltest::Builder;
+using evaltest::kMisuse;
 
 namespace {
 
@@ -34,25 +34,9 @@ SLList<range_t> listOf(const Records &in) {
     return list;
 }
 
-const std::string kMisuse = "line(0): error: illegal appearance.\n";
-
-class RangeRecords : public ::testing::Test {
+class RangeRecords : public evaltest::RangeTest {
 protected:
-    Builder b;
-    const evaltest::Standard &s = b.std();
-    libtest::Reports reports;
-    // BIT's own literals (a search for '0' in STANDARD finds CHARACTER's).
-    Basic *bit0 = s.bit->gen_elements().front();
-    Basic *bit1 = s.bit->gen_elements().rear();
-
-    // bit_vector(left downto right) as the front end's anonymous subtype.
-    Basic *bits(long long left, long long right, bool descending = true) {
-        Basic *r = descending ? b.downto(left, right) : b.to(left, right);
-        return b.subtype(("DummyType" + std::to_string(++dummies)).c_str(), s.bit_vector,
-                         {b.rangeNode(s.natural, r)});
-    }
     Basic *str(const char *text) { return b.lit(text, s.string); }
-    int dummies = 0;
 };
 
 // ---------------------------------------------------------------------------

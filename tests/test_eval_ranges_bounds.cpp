@@ -8,30 +8,18 @@
 
 #include "eval/glossary.h"
 #include "eval/ranges.h"
-#include "eval_standard.h"
-#include "test_lib_support.h"
+#include "eval_ranges_support.h"
 
 using evaltest::Builder;
+using evaltest::kMisuse;
 
 namespace {
 
-const std::string kMisuse = "line(0): error: illegal appearance.\n";
-
-class RangeBounds : public ::testing::Test {
+class RangeBounds : public evaltest::RangeTest {
 protected:
-    Builder b;
-    const evaltest::Standard &s = b.std();
-    libtest::Reports reports;
-    // BIT's own literals (a search for '0' in STANDARD finds CHARACTER's).
-    Basic *bit0 = s.bit->gen_elements().front();
-    Basic *bit1 = s.bit->gen_elements().rear();
-
     // A signal of the anonymous subtype bit_vector(left to/downto right).
     Basic *vector(const char *name, long long left, long long right, bool descending) {
-        Basic *r = descending ? b.downto(left, right) : b.to(left, right);
-        Basic *type = b.subtype((std::string("DummyType") + name).c_str(), s.bit_vector,
-                                {b.rangeNode(s.natural, r)});
-        return b.signal(name, type);
+        return b.signal(name, bits(left, right, descending));
     }
     // The value of a bound node, or NaN when it is missing or not static.
     static double valueOf(Basic *node) {

@@ -16,27 +16,9 @@ using namespace evaltest;
 
 namespace {
 
-class AggregateForms : public ::testing::Test {
+// Every question of these tests stays silent.
+class AggregateForms : public SilentTest {
 protected:
-    void SetUp() override {
-        standard();
-        file_ = std::tmpfile();
-        saved_ = errCtl.stream;
-        errCtl.stream = file_;
-        count_ = errCtl.count;
-    }
-    void TearDown() override {
-        std::fflush(file_);
-        std::rewind(file_);
-        std::string printed;
-        for (int c; (c = std::fgetc(file_)) != EOF;)
-            printed.push_back(static_cast<char>(c));
-        errCtl.stream = saved_;
-        std::fclose(file_);
-        EXPECT_EQ(printed, "");
-        EXPECT_EQ(errCtl.count, count_);
-    }
-
     Basic *chr(char c) { return s.chr(c); }
     Basic *at(long long index, char c) { return b.choice({b.intLit(index)}, chr(c)); }
     Basic *others(char c) { return b.choice({}, chr(c)); }
@@ -44,11 +26,6 @@ protected:
 
     Builder b;
     const Standard &s = standard();
-
-private:
-    FILE *file_ = nullptr;
-    FILE *saved_ = nullptr;
-    int count_ = 0;
 };
 
 }  // namespace

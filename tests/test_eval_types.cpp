@@ -6,22 +6,16 @@
 #include "eval/glossary.h"
 #include "eval_standard.h"
 #include "ir/fennick.h"
-#include "test_lib_support.h"
+#include "ir/wendrel.h"
 
 using evaltest::Builder;
 
 namespace {
 
-class ExprTypes : public ::testing::Test {
+class ExprTypes : public evaltest::SilentTest {
 protected:
-    void SetUp() override { evaltest::standard(); }
-    void TearDown() override {
-        EXPECT_EQ(errCtl.count, 0);
-        EXPECT_EQ(reports.take(), "");
-    }
     const char *name(Basic *node) { return node && node->hasName() ? node->get_name() : "(null)"; }
 
-    libtest::Reports reports;
     Builder b;
     const evaltest::Standard &s = b.std();
 };

@@ -6,21 +6,13 @@
 #include "eval/glossary.h"
 #include "eval_standard.h"
 #include "ir/fennick.h"
-#include "test_lib_support.h"
 
 using evaltest::Builder;
 
 namespace {
 
-class BoundNodes : public ::testing::Test {
+class BoundNodes : public evaltest::SilentTest {
 protected:
-    void SetUp() override { evaltest::standard(); }
-    void TearDown() override {
-        EXPECT_EQ(errCtl.count, 0);
-        EXPECT_EQ(reports.take(), "");
-    }
-
-    libtest::Reports reports;
     Builder b;
     const evaltest::Standard &s = b.std();
 };

@@ -14,14 +14,8 @@ using libtest::items;
 
 namespace {
 
-class Specs : public ::testing::Test {
+class Specs : public evaltest::SilentTest {
 protected:
-    void SetUp() override { evaltest::standard(); }
-    void TearDown() override {
-        EXPECT_EQ(errCtl.count, 0);
-        EXPECT_EQ(reports.take(), "");
-    }
-
     // An attribute declaration of the package.
     Basic *attributeDecl(const char *name, Basic *type) {
         Basic *decl = b.unit().create_attribute(b.line, name);
@@ -68,7 +62,6 @@ protected:
         return f;
     }
 
-    libtest::Reports reports;
     Builder b;
     const evaltest::Standard &s = b.std();
 };

@@ -12,55 +12,21 @@
 
 #include "eval/glossary.h"
 #include "eval_standard.h"
+#include "eval_values_support.h"
 #include "ir/globals.h"
 #include "test_lib_support.h"
 
 namespace {
 
 using evaltest::Builder;
+using namespace evaltest;
 using evaltest::values;
 using V = std::vector<double>;
 
-// A case folds to `expected`, or is not static when `folds` is false.
-struct FoldCase {
-    const char *name;
-    std::function<Basic *(Builder &)> make;
-    bool folds;
-    V expected;
-};
 
-void checkCases(const std::vector<FoldCase> &cases) {
-    for (const FoldCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        Builder b;
-        Basic *node = c.make(b);
-        ASSERT_NE(node, nullptr);
-        Basic *answer = getExprValue(node);
-        if (c.folds) {
-            EXPECT_EQ(answer, node);
-            EXPECT_EQ(values(node), c.expected);
-        } else {
-            EXPECT_EQ(answer, nullptr);
-            EXPECT_TRUE(values(node).empty()) << "a failed fold appended values";
-        }
-    }
-}
-
-// BIT's own literals (CHARACTER also declares '0' and '1').
-Basic *bit0(Builder &b) { return b.std().bit->gen_elements().front(); }
-Basic *bit1(Builder &b) { return b.std().bit->gen_elements().rear(); }
 Basic *bits(Builder &b, const char *text) { return b.lit(text, b.std().bit_vector); }
-Basic *intOp(Builder &b, operator_kind k, long long l, long long r) {
-    return b.binary(k, b.intLit(l), b.intLit(r), "integer");
-}
-Basic *realOp(Builder &b, operator_kind k, const char *l, const char *r) {
-    return b.binary(k, b.realLit(l), b.realLit(r), "real");
-}
 Basic *bitsOp(Builder &b, operator_kind k, const char *l, const char *r) {
     return b.binary(k, bits(b, l), bits(b, r), "bit_vector");
-}
-Basic *unaryOn(Builder &b, operator_kind k, Basic *operand, Basic *type) {
-    return b.unary(k, operand, b.std().op(k, nullptr, type));
 }
 Basic *power(Builder &b, Basic *base, Basic *exponent, Basic *type) {
     return b.binary(op_pow, base, exponent, b.std().op(op_pow, type, b.std().integer));

@@ -8,6 +8,7 @@
 
 #include "eval/glossary.h"
 #include "eval_standard.h"
+#include "eval_values_support.h"
 #include "ir/globals.h"
 #include "test_lib_support.h"
 
@@ -15,31 +16,9 @@ namespace {
 
 using evaltest::Builder;
 using evaltest::values;
+using evaltest::checkCases;
+using evaltest::FoldCase;
 using V = std::vector<double>;
-
-struct AttrCase {
-    const char *name;
-    std::function<Basic *(Builder &)> make;  // the attribute name
-    bool folds;
-    double expected;
-};
-
-void checkCases(const std::vector<AttrCase> &cases) {
-    for (const AttrCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        Builder b;
-        Basic *attr = c.make(b);
-        ASSERT_NE(attr, nullptr);
-        Basic *answer = getExprValue(attr);
-        if (c.folds) {
-            EXPECT_EQ(answer, attr);
-            EXPECT_EQ(values(attr), V{c.expected});
-        } else {
-            EXPECT_EQ(answer, nullptr);
-            EXPECT_TRUE(values(attr).empty());
-        }
-    }
-}
 
 // A signal of subtype bit_vector(left to/downto right).
 Basic *bitSignal(Builder &b, long long left, long long right, bool ascending) {
@@ -54,98 +33,98 @@ Basic *arrayAttr(Builder &b, Basic *prefix, attr_kind kind, long long n = 1) {
 
 TEST(StaticAttributes, FoldsScalarBounds) {
     checkCases({
-        {"BOOLEAN'LEFT", [](Builder &b) { return b.attribute(b.std().boolean, attr_left); }, true, 0},
-        {"BOOLEAN'LOW", [](Builder &b) { return b.attribute(b.std().boolean, attr_low); }, true, 0},
-        {"BOOLEAN'RIGHT", [](Builder &b) { return b.attribute(b.std().boolean, attr_right); }, true, 1},
-        {"BOOLEAN'HIGH", [](Builder &b) { return b.attribute(b.std().boolean, attr_high); }, true, 1},
-        {"CHARACTER'HIGH", [](Builder &b) { return b.attribute(b.std().character, attr_high); }, true, 255},
-        {"NATURAL'LOW", [](Builder &b) { return b.attribute(b.std().natural, attr_low); }, true, 0},
+        {"BOOLEAN'LEFT", [](Builder &b) { return b.attribute(b.std().boolean, attr_left); }, true, {0}},
+        {"BOOLEAN'LOW", [](Builder &b) { return b.attribute(b.std().boolean, attr_low); }, true, {0}},
+        {"BOOLEAN'RIGHT", [](Builder &b) { return b.attribute(b.std().boolean, attr_right); }, true, {1}},
+        {"BOOLEAN'HIGH", [](Builder &b) { return b.attribute(b.std().boolean, attr_high); }, true, {1}},
+        {"CHARACTER'HIGH", [](Builder &b) { return b.attribute(b.std().character, attr_high); }, true, {255}},
+        {"NATURAL'LOW", [](Builder &b) { return b.attribute(b.std().natural, attr_low); }, true, {0}},
         {"NATURAL'HIGH", [](Builder &b) { return b.attribute(b.std().natural, attr_high); }, true,
-         2147483647},
-        {"POSITIVE'LEFT", [](Builder &b) { return b.attribute(b.std().positive, attr_left); }, true, 1},
+         {2147483647}},
+        {"POSITIVE'LEFT", [](Builder &b) { return b.attribute(b.std().positive, attr_left); }, true, {1}},
         {"INTEGER'LOW", [](Builder &b) { return b.attribute(b.std().integer, attr_low); }, true,
-         -2147483648.0},
-        {"REAL'HIGH", [](Builder &b) { return b.attribute(b.std().real, attr_high); }, true, 1.0e308},
+         {-2147483648.0}},
+        {"REAL'HIGH", [](Builder &b) { return b.attribute(b.std().real, attr_high); }, true, {1.0e308}},
         {"subtype of NATURAL without constraint: 'LEFT",
-         [](Builder &b) { return b.attribute(b.subtype("nat2", b.std().natural), attr_left); }, true, 0},
+         [](Builder &b) { return b.attribute(b.subtype("nat2", b.std().natural), attr_left); }, true, {0}},
         {"subtype chain of two without constraint: 'HIGH",
          [](Builder &b) {
              return b.attribute(b.subtype("nat3", b.subtype("nat2", b.std().positive)), attr_high);
          },
-         true, 2147483647},
+         true, {2147483647}},
         {"integer range 10 downto 1: 'LEFT",
          [](Builder &b) { return b.attribute(b.subtype("d", b.std().integer, {b.downto(10, 1)}), attr_left); },
-         true, 10},
+         true, {10}},
         {"integer range 10 downto 1: 'LOW",
          [](Builder &b) { return b.attribute(b.subtype("d", b.std().integer, {b.downto(10, 1)}), attr_low); },
-         true, 1},
+         true, {1}},
         {"integer range 10 downto 1: 'RIGHT",
          [](Builder &b) { return b.attribute(b.subtype("d", b.std().integer, {b.downto(10, 1)}), attr_right); },
-         true, 1},
+         true, {1}},
         {"user integer type range 3 to 9: 'HIGH",
-         [](Builder &b) { return b.attribute(b.integerType("small", b.to(3, 9)), attr_high); }, true, 9},
+         [](Builder &b) { return b.attribute(b.integerType("small", b.to(3, 9)), attr_high); }, true, {9}},
         {"user enumeration: 'RIGHT",
          [](Builder &b) { return b.attribute(b.enumType("color", {"red", "green", "blue"}), attr_right); },
-         true, 2},
+         true, {2}},
         {"signal of subtype NATURAL: 'LOW",
-         [](Builder &b) { return b.attribute(b.signal("n", b.std().natural), attr_low); }, true, 0},
+         [](Builder &b) { return b.attribute(b.signal("n", b.std().natural), attr_low); }, true, {0}},
         {"subtype with a signal bound",
          [](Builder &b) {
              Basic *s = b.subtype("dyn", b.std().integer, {b.to(b.intLit(0), b.signal("n", b.std().integer))});
              return b.attribute(s, attr_high);
          },
-         false, 0},
+         false, {}},
         {"subtype without parent",
-         [](Builder &b) { return b.attribute(b.subtype("orphan", nullptr), attr_left); }, false, 0},
+         [](Builder &b) { return b.attribute(b.subtype("orphan", nullptr), attr_left); }, false, {}},
         {"record type", [](Builder &b) { return b.attribute(b.recordType("r", {{"f", b.std().bit}}), attr_left); },
-         false, 0},
+         false, {}},
     });
 }
 
 TEST(StaticAttributes, FoldsArrayBoundsAndLengths) {
     checkCases({
         {"(7 downto 0)'LENGTH", [](Builder &b) { return arrayAttr(b, bitSignal(b, 7, 0, false), attr_length); },
-         true, 8},
+         true, {8}},
         {"(7 downto 0)'LEFT", [](Builder &b) { return arrayAttr(b, bitSignal(b, 7, 0, false), attr_left_); },
-         true, 7},
+         true, {7}},
         {"(7 downto 0)'RIGHT", [](Builder &b) { return arrayAttr(b, bitSignal(b, 7, 0, false), attr_right_); },
-         true, 0},
+         true, {0}},
         {"(7 downto 0)'LOW", [](Builder &b) { return arrayAttr(b, bitSignal(b, 7, 0, false), attr_low_); },
-         true, 0},
+         true, {0}},
         {"(7 downto 0)'HIGH", [](Builder &b) { return arrayAttr(b, bitSignal(b, 7, 0, false), attr_high_); },
-         true, 7},
+         true, {7}},
         {"(7 downto 0)'LEFT(2)",
-         [](Builder &b) { return arrayAttr(b, bitSignal(b, 7, 0, false), attr_left_, 2); }, false, 0},
+         [](Builder &b) { return arrayAttr(b, bitSignal(b, 7, 0, false), attr_left_, 2); }, false, {}},
         {"(7 downto 0)'LENGTH(2)",
-         [](Builder &b) { return arrayAttr(b, bitSignal(b, 7, 0, false), attr_length, 2); }, false, 0},
+         [](Builder &b) { return arrayAttr(b, bitSignal(b, 7, 0, false), attr_length, 2); }, false, {}},
         {"(7 downto 0)'LENGTH(0) takes the first",
-         [](Builder &b) { return arrayAttr(b, bitSignal(b, 7, 0, false), attr_length, 0); }, true, 8},
+         [](Builder &b) { return arrayAttr(b, bitSignal(b, 7, 0, false), attr_length, 0); }, true, {8}},
         {"(0 to 7)'LENGTH", [](Builder &b) { return arrayAttr(b, bitSignal(b, 0, 7, true), attr_length); },
-         true, 8},
+         true, {8}},
         {"(0 to 7)'HIGH", [](Builder &b) { return arrayAttr(b, bitSignal(b, 0, 7, true), attr_high_); },
-         true, 7},
+         true, {7}},
         {"(1 to 0)'LENGTH is 0", [](Builder &b) { return arrayAttr(b, bitSignal(b, 1, 0, true), attr_length); },
-         true, 0},
+         true, {0}},
         {"(0 downto 5)'LENGTH is 0",
-         [](Builder &b) { return arrayAttr(b, bitSignal(b, 0, 5, false), attr_length); }, true, 0},
+         [](Builder &b) { return arrayAttr(b, bitSignal(b, 0, 5, false), attr_length); }, true, {0}},
         {"no parameter means the first dimension",
-         [](Builder &b) { return b.attribute(bitSignal(b, 3, 0, false), attr_length); }, true, 4},
+         [](Builder &b) { return b.attribute(bitSignal(b, 3, 0, false), attr_length); }, true, {4}},
         {"constraint on the signal itself",
          [](Builder &b) {
              Basic *s = b.signal("s", b.std().bit_vector, {b.rangeNode(b.std().natural, b.to(2, 5))});
              return arrayAttr(b, s, attr_length);
          },
-         true, 4},
+         true, {4}},
         {"unconstrained BIT_VECTOR'LENGTH",
-         [](Builder &b) { return arrayAttr(b, b.signal("u", b.std().bit_vector), attr_length); }, false, 0},
+         [](Builder &b) { return arrayAttr(b, b.signal("u", b.std().bit_vector), attr_length); }, false, {}},
         {"parameter not static",
          [](Builder &b) {
              return b.attribute(bitSignal(b, 7, 0, false), attr_length, b.signal("n", b.std().integer));
          },
-         false, 0},
+         false, {}},
         {"parameter 10**10 does not fit",
          [](Builder &b) { return b.attribute(bitSignal(b, 7, 0, false), attr_left_, b.realLit("1.0E10")); },
-         false, 0},
+         false, {}},
         {"index constraint written as 'RANGE",
          [](Builder &b) {
              Basic *other = bitSignal(b, 3, 0, false);
@@ -153,14 +132,14 @@ TEST(StaticAttributes, FoldsArrayBoundsAndLengths) {
                                  {b.rangeNode(b.std().natural, b.attribute(other, attr_range))});
              return arrayAttr(b, s, attr_length);
          },
-         false, 0},
+         false, {}},
         {"bounds out of the 64-bit range",
          [](Builder &b) {
              Basic *r = b.to(b.intLit(0), b.realLit("1.0E300"));
              Basic *s = b.signal("s", b.std().bit_vector, {b.rangeNode(b.std().natural, r)});
              return arrayAttr(b, s, attr_length);
          },
-         false, 0},
+         false, {}},
         {"second dimension of an array of arrays",
          [](Builder &b) {
              const auto &s = b.std();
@@ -168,17 +147,17 @@ TEST(StaticAttributes, FoldsArrayBoundsAndLengths) {
              Basic *table = b.arrayType("table", {b.rangeNode(s.natural, b.to(1, 3))}, row);
              return arrayAttr(b, b.signal("t", table), attr_length, 2);
          },
-         true, 8},
+         true, {8}},
     });
 }
 
 TEST(StaticAttributes, OtherAttributesNeverFold) {
     checkCases({
-        {"'POS", [](Builder &b) { return b.attribute(b.std().boolean, attr_pos, b.std().true_); }, false, 0},
-        {"'SUCC", [](Builder &b) { return b.attribute(b.std().integer, attr_succ, b.intLit(1)); }, false, 0},
-        {"'EVENT", [](Builder &b) { return b.attribute(b.signal("s", b.std().bit), attr_event); }, false, 0},
-        {"'ASCENDING", [](Builder &b) { return b.attribute(b.std().integer, attr_ascending); }, false, 0},
-        {"'IMAGE", [](Builder &b) { return b.attribute(b.std().integer, attr_image, b.intLit(1)); }, false, 0},
+        {"'POS", [](Builder &b) { return b.attribute(b.std().boolean, attr_pos, b.std().true_); }, false, {}},
+        {"'SUCC", [](Builder &b) { return b.attribute(b.std().integer, attr_succ, b.intLit(1)); }, false, {}},
+        {"'EVENT", [](Builder &b) { return b.attribute(b.signal("s", b.std().bit), attr_event); }, false, {}},
+        {"'ASCENDING", [](Builder &b) { return b.attribute(b.std().integer, attr_ascending); }, false, {}},
+        {"'IMAGE", [](Builder &b) { return b.attribute(b.std().integer, attr_image, b.intLit(1)); }, false, {}},
     });
     Builder b;
     EXPECT_EQ(getExprValue(b.attribute(bitSignal(b, 7, 0, false), attr_range)), nullptr);
