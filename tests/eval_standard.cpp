@@ -734,23 +734,13 @@ Basic *Builder::attribute(Basic *prefix, attr_kind kind, Basic *parameter) {
 
 void SilentTest::SetUp() {
     standard();
-    file_ = std::tmpfile();
-    ASSERT_NE(file_, nullptr);
-    saved_ = errCtl.stream;
-    errCtl.stream = file_;
-    count_ = errCtl.count;
+    reports_.emplace();
 }
 
 void SilentTest::TearDown() {
-    std::fflush(file_);
-    std::rewind(file_);
-    std::string printed;
-    for (int c; (c = std::fgetc(file_)) != EOF;)
-        printed.push_back(static_cast<char>(c));
-    errCtl.stream = saved_;
-    std::fclose(file_);
-    EXPECT_EQ(printed, "");
-    EXPECT_EQ(errCtl.count, count_);
+    EXPECT_EQ(reports_->take(), "");
+    EXPECT_EQ(errCtl.count, 0);
+    reports_.reset();
 }
 
 std::vector<double> values(Basic *node) {

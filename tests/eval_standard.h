@@ -11,9 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <optional>
 
 #include "ir/fennick.h"
+#include "test_reports.h"
 
 namespace evaltest {
 
@@ -128,17 +129,15 @@ private:
 };
 
 // A test whose questions must all stay silent: at its end nothing may have
-// been printed by errCtl and its error count must be unchanged. Loads
-// STANDARD before the test starts.
+// been printed by errCtl and nothing counted. Loads STANDARD before the test
+// starts.
 class SilentTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
 private:
-    FILE *file_ = nullptr;
-    FILE *saved_ = nullptr;
-    int count_ = 0;
+    std::optional<Reports> reports_;
 };
 
 // The values of a node's list (its static value, when evaluated).

@@ -18,6 +18,7 @@
 #include "ir/globals.h"
 #include "ir/sllist.h"
 #include "ir/wendrel.h"
+#include "test_reports.h"
 
 class Basic;
 
@@ -67,46 +68,8 @@ inline std::string defineLibrary(const std::string &name) {
     return dir;
 }
 
-// Reports of errCtl go to a temporary file while an object lives; take()
-// answers what was printed since the last take and resets the error count,
-// so that a long test never reaches the reporter's limit.
-class Reports {
-public:
-    Reports() : file_(std::tmpfile()), saved_(errCtl.stream), label_(errCtl.label), line_(errCtl.line) {
-        errCtl.stream = file_;
-        errCtl.label = "line";
-        errCtl.line = 0;
-        errCtl.count = 0;
-    }
-    ~Reports() {
-        errCtl.stream = saved_;
-        errCtl.label = label_;
-        errCtl.line = line_;
-        errCtl.count = 0;
-        std::fclose(file_);
-    }
-    Reports(const Reports &) = delete;
-    Reports &operator=(const Reports &) = delete;
-
-    std::string take() {
-        std::fflush(file_);
-        std::string text;
-        std::rewind(file_);
-        for (int c; (c = std::fgetc(file_)) != EOF;)
-            text.push_back(static_cast<char>(c));
-        std::rewind(file_);
-        if (ftruncate(fileno(file_), 0) != 0)
-            ADD_FAILURE() << "cannot empty the report file";
-        errCtl.count = 0;
-        return text;
-    }
-
-private:
-    FILE *file_;
-    FILE *saved_;
-    const char *label_;
-    int line_;
-};
+// The reporter capture of every test (test_reports.h).
+using ::Reports;
 
 inline std::string errorLine(const std::string &message) { return "line(0): error: " + message + "\n"; }
 

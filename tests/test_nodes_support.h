@@ -15,6 +15,7 @@
 
 #include "ir/ambrel.h"
 #include "ir/globals.h"
+#include "test_reports.h"
 
 // The line every unsupported operation prints with the reporter's start label.
 inline const std::string kNonexisting = "line(0): relation error: Nonexisting member function\n";
@@ -22,49 +23,6 @@ inline const std::string kNonexisting = "line(0): relation error: Nonexisting me
 inline std::string relation(const char *message) {
     return std::string("line(0): relation error: ") + message + "\n";
 }
-
-// Sends the reporter's output to a temporary file for the life of the object.
-// take() answers what was printed since the last take and resets the error
-// count, so a test can make any number of reports without reaching the limit.
-class Reports {
-public:
-    Reports()
-        : file(std::tmpfile()), savedStream(errCtl.stream), savedLabel(errCtl.label),
-          savedLine(errCtl.line) {
-        errCtl.stream = file;
-        errCtl.label = "line";
-        errCtl.line = 0;
-        errCtl.count = 0;
-    }
-    ~Reports() {
-        errCtl.stream = savedStream;
-        errCtl.label = savedLabel;
-        errCtl.line = savedLine;
-        errCtl.count = 0;
-        std::fclose(file);
-    }
-    Reports(const Reports &) = delete;
-    Reports &operator=(const Reports &) = delete;
-
-    std::string take() {
-        std::fflush(file);
-        std::fseek(file, offset, SEEK_SET);
-        std::string text;
-        for (int c; (c = std::fgetc(file)) != EOF;)
-            text.push_back(static_cast<char>(c));
-        offset = std::ftell(file);
-        std::fseek(file, 0, SEEK_END);
-        errCtl.count = 0;
-        return text;
-    }
-
-private:
-    FILE *file;
-    long offset = 0;
-    FILE *savedStream;
-    const char *savedLabel;
-    int savedLine;
-};
 
 // The kind codes a probe answers; a code left at 0 is not the probe's, and
 // asking for it falls to Basic's default, which reports.
