@@ -165,24 +165,38 @@ TEST_F(RangeBounds, Overlapping) {
 TEST_F(RangeBounds, MisuseIsReportedAndCounted) {
     Basic *range = b.to(0, 7);
     Basic *integerSignal = b.signal("I", s.integer);
+    // 'RANGE of an integer signal: neither of its bounds can be found.
+    Basic *integerRange = b.attribute(integerSignal, attr_range, b.intLit(1));
+    // A subtype constrained by a 'RANGE attribute name that lost its prefix.
+    Basic *prefixless = b.subtype("PREFIXLESS", s.integer, {b.attribute(nullptr, attr_range)});
     struct Case {
         const char *what;
         std::function<bool()> call;  // true when the answer is the neutral one
+        int reports;                 // each low and high bound looked up reports
     } cases[] = {
-        {"getExprRange(integer signal)", [&] { return getExprRange(integerSignal) == nullptr; }},
-        {"getBound(null)", [&] { return getBound(nullptr, bound_low) == nullptr; }},
-        {"getBound(integer signal)", [&] { return getBound(integerSignal, bound_low) == nullptr; }},
-        {"getRangeLength(null)", [&] { return getRangeLength(nullptr) == 0; }},
-        {"getRangeLength(integer signal)", [&] { return getRangeLength(integerSignal) == 0; }},
-        {"isBelong(null, range)", [&] { return isBelong(nullptr, range) == 1; }},
-        {"isBelong(range, null)", [&] { return isBelong(range, nullptr) == 1; }},
-        {"isOverlapped(null, range)", [&] { return isOverlapped(nullptr, range) == 0; }},
-        {"isOverlapped(range, null)", [&] { return isOverlapped(range, nullptr) == 0; }},
+        {"getExprRange(integer signal)", [&] { return getExprRange(integerSignal) == nullptr; }, 1},
+        {"getBound(null)", [&] { return getBound(nullptr, bound_low) == nullptr; }, 1},
+        {"getBound(integer signal)", [&] { return getBound(integerSignal, bound_low) == nullptr; }, 1},
+        {"getBound(prefixless 'RANGE)", [&] { return getBound(prefixless, bound_high) == nullptr; }, 1},
+        {"getRangeLength(null)", [&] { return getRangeLength(nullptr) == 0; }, 1},
+        {"getRangeLength(integer signal)", [&] { return getRangeLength(integerSignal) == 0; }, 2},
+        {"isBelong(null, range)", [&] { return isBelong(nullptr, range) == 1; }, 1},
+        {"isBelong(range, null)", [&] { return isBelong(range, nullptr) == 1; }, 1},
+        {"isBelong(I'RANGE, range)", [&] { return isBelong(integerRange, range) == 1; }, 2},
+        {"isBelong(range, I'RANGE)", [&] { return isBelong(range, integerRange) == 1; }, 2},
+        {"isOverlapped(null, range)", [&] { return isOverlapped(nullptr, range) == 0; }, 1},
+        {"isOverlapped(range, null)", [&] { return isOverlapped(range, nullptr) == 0; }, 1},
+        {"isOverlapped(range, I'RANGE)", [&] { return isOverlapped(range, integerRange) == 0; }, 2},
+        {"getLiteralValue(prefixless 'LEFT)",
+         [&] { return getLiteralValue(b.attribute(nullptr, attr_left)) == 0; }, 1},
     };
     for (const Case &c : cases) {
         EXPECT_TRUE(c.call()) << c.what;
-        EXPECT_EQ(errCtl.count, 1) << c.what;
-        EXPECT_EQ(reports.take(), kMisuse) << c.what;
+        EXPECT_EQ(errCtl.count, c.reports) << c.what;
+        std::string expected;
+        for (int i = 0; i < c.reports; ++i)
+            expected += kMisuse;
+        EXPECT_EQ(reports.take(), expected) << c.what;
     }
 }
 

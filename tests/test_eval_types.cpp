@@ -235,6 +235,9 @@ TEST_F(ExprTypes, ResultTypeOfNumberedIndexRange) {
         {"g'RANGE(3): a two-dimensional array of scalars", attr_range, g, b.intLit(3), nullptr},
         {"g'LEFT(2)", attr_left_, g, b.intLit(2), s.natural},
         {"g'RANGE(sig): not static", attr_range, g, sig, nullptr},
+        // Beyond the range of int: no such dimension, never the first one.
+        {"g'RANGE(4294967297)", attr_range, g, b.intLit(4294967297LL), nullptr},
+        {"g'LEFT(1.0E30)", attr_left_, g, b.realLit("1.0E30"), nullptr},
     };
     for (const AttrCase &c : cases) {
         Basic *attr = b.attribute(c.prefix, c.kind, c.parameter);

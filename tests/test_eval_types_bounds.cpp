@@ -114,6 +114,11 @@ TEST_F(BoundNodes, NumberedRangeAttributeBounds) {
         {"g'RANGE(2): the element's index", b.attribute(g, attr_range, b.intLit(2)), seven, zero, zero, seven},
         {"g'REVERSE_RANGE(1)", b.attribute(g, attr_reverse_range, b.intLit(1)), three, one, one, three},
         {"a'RANGE(1.9) truncates", b.attribute(a, attr_range, b.realLit("1.9")), seven, zero, zero, seven},
+        // Beyond the range of int: no such dimension, never the first one.
+        {"a'RANGE(4294967297)", b.attribute(a, attr_range, b.intLit(4294967297LL)), nullptr, nullptr, nullptr,
+         nullptr},
+        {"a'REVERSE_RANGE(1.0E30)", b.attribute(a, attr_reverse_range, b.realLit("1.0E30")), nullptr, nullptr,
+         nullptr, nullptr},
     };
     for (const BoundCase &c : cases)
         expectBounds(c);

@@ -5,6 +5,8 @@
 // a damaged unit whose links form a cycle answers null instead of looping.
 #include "eval/glossary.h"
 
+#include <climits>
+#include <cmath>
 #include <cstring>
 
 #include "ir/fennick.h"
@@ -71,7 +73,8 @@ bool isArrayBased(Basic *node) {
 
 // N of a range or index attribute: 1 without a parameter, else the
 // parameter's first static value truncated toward zero; false when the
-// parameter is not static.
+// parameter is not static, or is not finite or outside the range of int,
+// which no conversion could honour.
 bool dimensionOf(Basic *attr, int &n) {
     n = 1;
     Basic *parameter = attr->get_expression();
@@ -83,7 +86,10 @@ bool dimensionOf(Basic *attr, int &n) {
     const SLList<double> values = value->gen_values();
     if (values.empty())
         return false;
-    n = static_cast<int>(values.front());
+    const double v = std::trunc(values.front());
+    if (!(v >= INT_MIN && v <= INT_MAX))
+        return false;
+    n = static_cast<int>(v);
     return true;
 }
 

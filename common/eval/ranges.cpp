@@ -296,11 +296,21 @@ Basic *typedExprRange(Basic *node) {
 // ---------------------------------------------------------------------------
 // Bounds.
 
+// Low and high values of a range's bounds. Both bounds are always looked up
+// and evaluated, so a range that has none reports that once for each.
+bool boundValues(Basic *range, double &low, double &high) {
+    Basic *lowBound = getBound(range, bound_low);
+    Basic *highBound = getBound(range, bound_high);
+    const bool hasLow = firstValue(lowBound, low);
+    const bool hasHigh = firstValue(highBound, high);
+    return hasLow && hasHigh;
+}
+
 // Low and high values of a value-or-range argument.
 bool lowHigh(Basic *node, double &low, double &high) {
     if (!node->isConstraint())
         return firstValue(node, low) && firstValue(node, high);
-    return firstValue(getBound(node, bound_low), low) && firstValue(getBound(node, bound_high), high);
+    return boundValues(node, low, high);
 }
 
 Basic *enumBound(Basic *type, bound_t which) {
@@ -336,10 +346,7 @@ Basic *operatorBound(Basic *range, bound_t which) {
         if (which == bound_right || which == bound_low)
             return getRangeBound(range, bound_right);
         return nullptr;
-    case op_attribute: {
-        Basic *prefix = range->get_prefix();
-        return prefix ? getBound(prefix, which) : nullptr;
-    }
+    case op_attribute: return getBound(range->get_prefix(), which);
     default: return nullptr;
     }
 }
@@ -367,9 +374,7 @@ double literalPosition(Basic *literal) {
 double attributeLiteralValue(Basic *attr) {
     Basic *prefix = attr->get_prefix();
     const attr_kind kind = attr->get_attr_kind();
-    auto boundValue = [prefix](bound_t which) {
-        return prefix ? getLiteralValue(getBound(prefix, which)) : 0.0;
-    };
+    auto boundValue = [prefix](bound_t which) { return getLiteralValue(getBound(prefix, which)); };
     switch (kind) {
     case attr_user: {
         Basic *value = getAttributeUserValue(attr);
@@ -675,7 +680,7 @@ double getRangeLength(Basic *range) {
         return 0;
     }
     double low = 0, high = 0;
-    if (!firstValue(getBound(range, bound_low), low) || !firstValue(getBound(range, bound_high), high))
+    if (!boundValues(range, low, high))
         return 0;
     const double span = high - low;
     return span < 0 ? kLengthNull : span + 1;
