@@ -435,6 +435,27 @@ Basic *Builder::typeByName(const char *name) const {
     return type;
 }
 
+Basic *Builder::newOperator(operator_kind kind, const char *what, attr_kind attribute) {
+    return must(unit_->create_operator(line, kind, attribute), what);
+}
+
+Basic *Builder::declareType(type_kind kind, const char *name, const char *what) {
+    Basic *type = must(unit_->create_type(line, kind, T(name)), what);
+    must(top_->add_types(type), "add_types");
+    return type;
+}
+
+// Constant parameters "A", "B", ... of the given types, in order.
+void Builder::addParameters(Basic *subprogram, std::initializer_list<Basic *> types) {
+    char parameter = 'A';
+    for (Basic *type : types) {
+        Basic *p = must(unit_->create_constant(line, T(std::string(1, parameter++)), mode_in),
+                        "parameter");
+        must(p->set_type(type), "parameter type");
+        must(subprogram->add_parameters(p), "add_parameters");
+    }
+}
+
 Basic *Builder::lit(const char *text, Basic *type) {
     Basic *l = must(unit_->create_literal(line, text ? T(text) : nullptr), "literal");
     if (l && type)
@@ -453,22 +474,19 @@ Basic *Builder::intLit(long long value) {
 
 Basic *Builder::realLit(const char *text) { return lit(text, std_.real); }
 
-Basic *Builder::to(Basic *left, Basic *right) {
-    Basic *r = must(unit_->create_operator(line, op_to, attr_invalid), "to");
+Basic *Builder::bounds(operator_kind direction, Basic *left, Basic *right) {
+    Basic *r = newOperator(direction, operatorKind[direction]);
     must(r->set_left(left), "set_left");
     must(r->set_right(right), "set_right");
     return r;
 }
 
-Basic *Builder::downto(Basic *left, Basic *right) {
-    Basic *r = must(unit_->create_operator(line, op_downto, attr_invalid), "downto");
-    must(r->set_left(left), "set_left");
-    must(r->set_right(right), "set_right");
-    return r;
-}
+Basic *Builder::to(Basic *left, Basic *right) { return bounds(op_to, left, right); }
+
+Basic *Builder::downto(Basic *left, Basic *right) { return bounds(op_downto, left, right); }
 
 Basic *Builder::rangeNode(Basic *typeMark, Basic *range) {
-    Basic *r = must(unit_->create_operator(line, op_range, attr_invalid), "range");
+    Basic *r = newOperator(op_range, "range");
     if (typeMark)
         must(r->set_type(typeMark), "range type");
     if (range)
@@ -477,8 +495,7 @@ Basic *Builder::rangeNode(Basic *typeMark, Basic *range) {
 }
 
 Basic *Builder::enumType(const char *name, std::initializer_list<const char *> literals) {
-    Basic *type = must(unit_->create_type(line, type_enum, T(name)), "enumeration");
-    must(top_->add_types(type), "add_types");
+    Basic *type = declareType(type_enum, name, "enumeration");
     for (const char *literal : literals)
         must(type->add_elements(must(unit_->create_type(line, type_element, T(literal)), "literal")),
              "add_elements");
@@ -486,8 +503,7 @@ Basic *Builder::enumType(const char *name, std::initializer_list<const char *> l
 }
 
 Basic *Builder::integerType(const char *name, Basic *range) {
-    Basic *type = must(unit_->create_type(line, type_integer, T(name)), "integer type");
-    must(top_->add_types(type), "add_types");
+    Basic *type = declareType(type_integer, name, "integer type");
     if (range)
         must(type->set_range(range), "set_range");
     return type;
@@ -495,8 +511,7 @@ Basic *Builder::integerType(const char *name, Basic *range) {
 
 Basic *Builder::subtype(const char *name, Basic *parent, std::initializer_list<Basic *> constraints,
                         Basic *resolution) {
-    Basic *type = must(unit_->create_type(line, type_subtype, T(name)), "subtype");
-    must(top_->add_types(type), "add_types");
+    Basic *type = declareType(type_subtype, name, "subtype");
     if (parent)
         must(type->set_type(parent), "subtype parent");
     for (Basic *c : constraints)
@@ -507,8 +522,7 @@ Basic *Builder::subtype(const char *name, Basic *parent, std::initializer_list<B
 }
 
 Basic *Builder::arrayType(const char *name, std::initializer_list<Basic *> indexes, Basic *element) {
-    Basic *type = must(unit_->create_type(line, type_array, T(name)), "array type");
-    must(top_->add_types(type), "add_types");
+    Basic *type = declareType(type_array, name, "array type");
     for (Basic *index : indexes)
         must(type->add_indexs(index), "add_indexs");
     if (element)
@@ -518,8 +532,7 @@ Basic *Builder::arrayType(const char *name, std::initializer_list<Basic *> index
 
 Basic *Builder::recordType(const char *name,
                            std::initializer_list<std::pair<const char *, Basic *>> fields) {
-    Basic *type = must(unit_->create_type(line, type_record, T(name)), "record type");
-    must(top_->add_types(type), "add_types");
+    Basic *type = declareType(type_record, name, "record type");
     for (const auto &field : fields) {
         Basic *f = must(unit_->create_type(line, type_field, T(field.first)), "field");
         must(f->set_type(field.second), "field type");
@@ -529,8 +542,7 @@ Basic *Builder::recordType(const char *name,
 }
 
 Basic *Builder::accessType(const char *name, Basic *designated) {
-    Basic *type = must(unit_->create_type(line, type_access, T(name)), "access type");
-    must(top_->add_types(type), "add_types");
+    Basic *type = declareType(type_access, name, "access type");
     if (designated)
         must(type->set_type(designated), "designated type");
     return type;
@@ -583,13 +595,7 @@ Basic *Builder::alias(const char *name, Basic *object, Basic *type) {
 Basic *Builder::function(const char *name, std::initializer_list<Basic *> parameterTypes,
                          Basic *result) {
     Basic *f = must(unit_->create_subprogram(line, sub_function, T(name)), "function");
-    char parameter = 'A';
-    for (Basic *type : parameterTypes) {
-        Basic *p = must(unit_->create_constant(line, T(std::string(1, parameter++)), mode_in),
-                        "parameter");
-        must(p->set_type(type), "parameter type");
-        must(f->add_parameters(p), "add_parameters");
-    }
+    addParameters(f, parameterTypes);
     if (result)
         must(f->set_type(result), "result type");
     must(top_->add_subprograms(f), "add_subprograms");
@@ -598,19 +604,13 @@ Basic *Builder::function(const char *name, std::initializer_list<Basic *> parame
 
 Basic *Builder::procedure(const char *name, std::initializer_list<Basic *> parameterTypes) {
     Basic *p = must(unit_->create_subprogram(line, sub_procedure, T(name)), "procedure");
-    char parameter = 'A';
-    for (Basic *type : parameterTypes) {
-        Basic *c = must(unit_->create_constant(line, T(std::string(1, parameter++)), mode_in),
-                        "parameter");
-        must(c->set_type(type), "parameter type");
-        must(p->add_parameters(c), "add_parameters");
-    }
+    addParameters(p, parameterTypes);
     must(top_->add_subprograms(p), "add_subprograms");
     return p;
 }
 
 Basic *Builder::binary(operator_kind kind, Basic *left, Basic *right, Basic *function) {
-    Basic *op = must(unit_->create_operator(line, kind, attr_invalid), "binary operator");
+    Basic *op = newOperator(kind, "binary operator");
     must(op->set_left(left), "set_left");
     must(op->set_right(right), "set_right");
     if (function)
@@ -619,7 +619,7 @@ Basic *Builder::binary(operator_kind kind, Basic *left, Basic *right, Basic *fun
 }
 
 Basic *Builder::unary(operator_kind kind, Basic *operand, Basic *function) {
-    Basic *op = must(unit_->create_operator(line, kind, attr_invalid), "unary operator");
+    Basic *op = newOperator(kind, "unary operator");
     must(op->set_right(operand), "set_right");
     if (function)
         must(op->set_function(function), "set_function");
@@ -638,11 +638,11 @@ Basic *Builder::binary(operator_kind kind, Basic *left, Basic *right, const char
 }
 
 Basic *Builder::call(Basic *function, std::initializer_list<Basic *> actuals) {
-    Basic *c = must(unit_->create_operator(line, op_func_call, attr_invalid), "call");
+    Basic *c = newOperator(op_func_call, "call");
     if (function)
         must(c->set_function(function), "set_function");
     for (Basic *actual : actuals) {
-        Basic *a = must(unit_->create_operator(line, op_arrow, attr_invalid), "association");
+        Basic *a = newOperator(op_arrow, "association");
         if (actual)
             must(a->set_actual(actual), "set_actual");
         must(c->add_parameter_maps(a), "add_parameter_maps");
@@ -651,7 +651,7 @@ Basic *Builder::call(Basic *function, std::initializer_list<Basic *> actuals) {
 }
 
 Basic *Builder::aggregate(Basic *type, std::initializer_list<Basic *> elements, int dimension) {
-    Basic *a = must(unit_->create_operator(line, op_aggregate, attr_invalid), "aggregate");
+    Basic *a = newOperator(op_aggregate, "aggregate");
     if (type)
         must(a->set_type(type), "aggregate type");
     for (Basic *e : elements)
@@ -661,7 +661,7 @@ Basic *Builder::aggregate(Basic *type, std::initializer_list<Basic *> elements, 
 }
 
 Basic *Builder::choice(std::initializer_list<Basic *> choices, Basic *expression) {
-    Basic *c = must(unit_->create_operator(line, op_choice, attr_invalid), "choice");
+    Basic *c = newOperator(op_choice, "choice");
     for (Basic *x : choices)
         must(c->add_choices(x), "add_choices");
     if (expression)
@@ -670,7 +670,7 @@ Basic *Builder::choice(std::initializer_list<Basic *> choices, Basic *expression
 }
 
 Basic *Builder::qualified(Basic *type, Basic *expression) {
-    Basic *q = must(unit_->create_operator(line, op_qualified, attr_invalid), "qualified");
+    Basic *q = newOperator(op_qualified, "qualified");
     must(q->set_type(type), "qualified type");
     if (expression)
         must(q->set_expression(expression), "qualified operand");
@@ -678,7 +678,7 @@ Basic *Builder::qualified(Basic *type, Basic *expression) {
 }
 
 Basic *Builder::conversion(Basic *type, Basic *expression) {
-    Basic *c = must(unit_->create_operator(line, op_type_conv, attr_invalid), "conversion");
+    Basic *c = newOperator(op_type_conv, "conversion");
     must(c->set_type(type), "conversion type");
     if (expression)
         must(c->set_expression(expression), "conversion operand");
@@ -686,7 +686,7 @@ Basic *Builder::conversion(Basic *type, Basic *expression) {
 }
 
 Basic *Builder::allocator(Basic *type, Basic *initial) {
-    Basic *a = must(unit_->create_operator(line, op_allocator, attr_invalid), "allocator");
+    Basic *a = newOperator(op_allocator, "allocator");
     must(a->set_type(type), "allocator type");
     if (initial)
         must(a->set_expression(initial), "allocator value");
@@ -694,14 +694,14 @@ Basic *Builder::allocator(Basic *type, Basic *initial) {
 }
 
 Basic *Builder::physical(Basic *literal, Basic *unit) {
-    Basic *p = must(unit_->create_operator(line, op_physical, attr_invalid), "physical literal");
+    Basic *p = newOperator(op_physical, "physical literal");
     must(p->set_literal(literal), "set_literal");
     must(p->set_base_unit(unit), "set_base_unit");
     return p;
 }
 
 Basic *Builder::indexed(Basic *prefix, std::initializer_list<Basic *> indexes) {
-    Basic *n = must(unit_->create_operator(line, op_indexed, attr_invalid), "indexed name");
+    Basic *n = newOperator(op_indexed, "indexed name");
     must(n->set_prefix(prefix), "set_prefix");
     for (Basic *i : indexes)
         must(n->add_indexs(i), "add_indexs");
@@ -709,14 +709,14 @@ Basic *Builder::indexed(Basic *prefix, std::initializer_list<Basic *> indexes) {
 }
 
 Basic *Builder::slice(Basic *prefix, Basic *range) {
-    Basic *n = must(unit_->create_operator(line, op_slice, attr_invalid), "slice name");
+    Basic *n = newOperator(op_slice, "slice name");
     must(n->set_prefix(prefix), "set_prefix");
     must(n->set_range(range), "set_range");
     return n;
 }
 
 Basic *Builder::selected(Basic *prefix, Basic *suffix) {
-    Basic *n = must(unit_->create_operator(line, op_selected, attr_invalid), "selected name");
+    Basic *n = newOperator(op_selected, "selected name");
     must(n->set_prefix(prefix), "set_prefix");
     if (suffix)
         must(n->set_suffix(suffix), "set_suffix");
@@ -724,7 +724,7 @@ Basic *Builder::selected(Basic *prefix, Basic *suffix) {
 }
 
 Basic *Builder::attribute(Basic *prefix, attr_kind kind, Basic *parameter) {
-    Basic *n = must(unit_->create_operator(line, op_attribute, kind), "attribute name");
+    Basic *n = newOperator(op_attribute, "attribute name", kind);
     if (prefix)
         must(n->set_prefix(prefix), "set_prefix");
     if (parameter)

@@ -121,6 +121,10 @@ public:
 
 private:
     Basic *must(Basic *node, const char *what);
+    Basic *newOperator(operator_kind kind, const char *what, attr_kind attribute = attr_invalid);
+    Basic *declareType(type_kind kind, const char *name, const char *what);
+    void addParameters(Basic *subprogram, std::initializer_list<Basic *> types);
+    Basic *bounds(operator_kind direction, Basic *left, Basic *right);
     void must(int ok, const char *what);
     Basic *typeByName(const char *T) const;
     const Standard &std_;
