@@ -87,6 +87,13 @@ public:
     Basic *create_group_templ(int line, const char *name, const char *entry);
     Basic *create_group(int line, const char *name);
 
+    // ==== Passes over the whole unit ====
+    // VHDL text of the unit (common/print), readable dump (common/print),
+    // semantic check answering the reporter's error count (common/check).
+    void generate();
+    void dump(int full);
+    int check();
+
     // ==== BEGIN unit files (defined in common/vif: load.cpp, save.cpp) ====
     // A unit file is a 512-byte header, then -1, one attribute record per
     // node, -1, one relation record per node, -1. load and save answer the

@@ -21,6 +21,14 @@ private:
     SLList<double> values;
 };
 
+// Declares a node class's own passes over one node: VHDL text (common/print,
+// generate_*.cpp), dump (common/print, dump_*.cpp) and semantic check
+// (common/check). Every class listed in nodes/node_classes.def uses it.
+#define HOX_NODE_PASSES                                                         \
+    void generate() override;                                                   \
+    void dump() override;                                                       \
+    void check() override;
+
 class Basic : public virtual Value {
 public:
     Basic(int id, int line) : id_number(id), line_number(line), flag(nullptr) {}

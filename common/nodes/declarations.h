@@ -9,6 +9,7 @@
 // A use clause: a region over what it makes visible, no name, no scope.
 class Use : public virtual region {
 public:
+    HOX_NODE_PASSES
     Use(int id, int line);
     object_type get_object_type() const override { return obj_use; }
     SLList<Basic *> search(const char *name, int deep) override;  // search.cpp
@@ -23,6 +24,7 @@ private:
 // The context clause of a unit: library clauses, use clauses and comments.
 class Context : public virtual _uses {
 public:
+    HOX_NODE_PASSES
     Context(int id, int line);
     ~Context() override;
     object_type get_object_type() const override { return obj_context; }
@@ -38,6 +40,7 @@ private:
 
 class Alias : public virtual _name, public virtual _type, public virtual _ranges {
 public:
+    HOX_NODE_PASSES
     Alias(int id, int line, const char *name);
     ~Alias() override;
     object_type get_object_type() const override { return obj_alias; }
@@ -51,6 +54,7 @@ private:
 
 class Attribute : public virtual _name, public virtual _type {
 public:
+    HOX_NODE_PASSES
     Attribute(int id, int line, const char *name);
     ~Attribute() override;
     object_type get_object_type() const override { return obj_attribute; }
@@ -61,6 +65,7 @@ public:
 class Component : public virtual region, public virtual _name, public virtual _generics,
                   public virtual _ports {
 public:
+    HOX_NODE_PASSES
     Component(int id, int line, const char *name);
     ~Component() override;
     object_type get_object_type() const override { return obj_component; }
@@ -71,6 +76,7 @@ public:
 class Constant : public virtual _name, public virtual _mode_kind, public virtual _type,
                  public virtual _ranges, public virtual _expression {
 public:
+    HOX_NODE_PASSES
     Constant(int id, int line, const char *name, mode_kind mode);
     ~Constant() override;
     object_type get_object_type() const override { return obj_constant; }
@@ -79,6 +85,7 @@ public:
 class File : public virtual _name, public virtual _mode_kind, public virtual _type,
              public virtual _expression {
 public:
+    HOX_NODE_PASSES
     File(int id, int line, const char *name, mode_kind mode);
     ~File() override;
     object_type get_object_type() const override { return obj_file; }
@@ -94,6 +101,7 @@ private:
 class Signal : public virtual _name, public virtual _mode_kind, public virtual _res_func,
                public virtual _type, public virtual _ranges, public virtual _expression {
 public:
+    HOX_NODE_PASSES
     Signal(int id, int line, const char *name, mode_kind mode, signal_kind kind);
     ~Signal() override;
     object_type get_object_type() const override { return obj_signal; }
@@ -107,6 +115,7 @@ private:
 class Variable : public virtual _name, public virtual _mode_kind, public virtual _type,
                  public virtual _ranges, public virtual _expression {
 public:
+    HOX_NODE_PASSES
     Variable(int id, int line, const char *name, mode_kind mode);
     ~Variable() override;
     object_type get_object_type() const override { return obj_variable; }
@@ -115,6 +124,7 @@ public:
 // The entity class entries are one text, joined with ", " by the front end.
 class Group_templ : public virtual _name {
 public:
+    HOX_NODE_PASSES
     Group_templ(int id, int line, const char *name, const char *entry);
     ~Group_templ() override;
     object_type get_object_type() const override { return obj_group_temp; }
@@ -126,6 +136,7 @@ private:
 
 class Group : public virtual _name {
 public:
+    HOX_NODE_PASSES
     Group(int id, int line, const char *name);
     ~Group() override;
     object_type get_object_type() const override { return obj_group; }
@@ -145,6 +156,7 @@ private:
 // A source comment kept by the front end, hyphens through end of line.
 class Comment : public virtual Basic {
 public:
+    HOX_NODE_PASSES
     Comment(int id, int line, const char *text);
     ~Comment() override;
     object_type get_object_type() const override { return obj_comment; }

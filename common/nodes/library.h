@@ -10,6 +10,7 @@
 // Keeps no pointer to its Lib: lookups open the library again by name.
 class Library : public virtual _name, public virtual gLib {
 public:
+    HOX_NODE_PASSES
     // An undefined library is reported by gLib::open; the node is made anyway.
     Library(int id, int line, const char *name);
     ~Library() override;

@@ -10,6 +10,7 @@
 // construction. Never built as a complete object.
 class Literal : public virtual _type {
 public:
+    HOX_NODE_PASSES
     Literal(literal_kind kind, const char *text);
     ~Literal() override;
     literal_kind get_literal_kind() const override { return kind; }
@@ -24,6 +25,7 @@ private:
 // Kind 5; the text is "null" when the literal factory makes it.
 class null_literal : public virtual _type, public virtual Literal {
 public:
+    HOX_NODE_PASSES
     null_literal(int id, int line, const char *text);
     ~null_literal() override;
 };
@@ -32,6 +34,7 @@ public:
 // '0' and '1'). The value text is held by pointer, never copied.
 class string_literal : public virtual _type, public virtual Literal {
 public:
+    HOX_NODE_PASSES
     string_literal(int id, int line, literal_kind kind, const char *text, const char *value);
     ~string_literal() override;
     const char *get_string_value() const override { return value; }
@@ -43,6 +46,7 @@ private:
 // Kind 1 (integer) or 2 (float).
 class abstract_literal : public virtual _type, public virtual Literal {
 public:
+    HOX_NODE_PASSES
     abstract_literal(int id, int line, literal_kind kind, const char *text, double value);
     ~abstract_literal() override;
     double get_abstract_value() const override { return value; }

@@ -12,6 +12,7 @@
 // construction. Never built as a complete object.
 class Operator : public virtual Basic {
 public:
+    HOX_NODE_PASSES
     explicit Operator(operator_kind kind);
     ~Operator() override;
     object_type get_object_type() const override { return obj_operator; }
@@ -28,6 +29,7 @@ private:
 class unary : public virtual Operator, public virtual arithmetical_operator,
               public virtual _function, public virtual _unary {
 public:
+    HOX_NODE_PASSES
     unary(int id, int line, operator_kind kind);
     ~unary() override;
 };
@@ -36,6 +38,7 @@ public:
 class binary : public virtual Operator, public virtual arithmetical_operator,
                public virtual _function, public virtual _binary {
 public:
+    HOX_NODE_PASSES
     binary(int id, int line, operator_kind kind);
     ~binary() override;
 };
@@ -47,6 +50,7 @@ public:
 // (named associations).
 class aggregate : public virtual Operator, public virtual operand, public virtual _type {
 public:
+    HOX_NODE_PASSES
     aggregate(int id, int line);
     ~aggregate() override;
     int add_elements(Basic *element) override;
@@ -60,6 +64,7 @@ private:
 class func_call : public virtual Operator, public virtual operand, public virtual _function,
                   public virtual _parameter_maps {
 public:
+    HOX_NODE_PASSES
     func_call(int id, int line);
     ~func_call() override;
 };
@@ -68,6 +73,7 @@ public:
 class qualified : public virtual Operator, public virtual operand, public virtual _type,
                   public virtual _expression {
 public:
+    HOX_NODE_PASSES
     qualified(int id, int line);
     ~qualified() override;
 };
@@ -75,6 +81,7 @@ public:
 class type_conv : public virtual Operator, public virtual operand, public virtual _type,
                   public virtual _expression {
 public:
+    HOX_NODE_PASSES
     type_conv(int id, int line);
     ~type_conv() override;
 };
@@ -84,6 +91,7 @@ public:
 class allocator : public virtual Operator, public virtual operand, public virtual _type,
                   public virtual _expression, public virtual _indexs {
 public:
+    HOX_NODE_PASSES
     allocator(int id, int line);
     ~allocator() override;
 };
@@ -92,6 +100,7 @@ public:
 class physical : public virtual Operator, public virtual operand, public virtual _literal,
                  public virtual _base_unit {
 public:
+    HOX_NODE_PASSES
     physical(int id, int line);
     ~physical() override;
 };
@@ -102,6 +111,7 @@ public:
 // An association element: formal (null when positional) => actual (null for open).
 class arrow : public virtual Operator {
 public:
+    HOX_NODE_PASSES
     arrow(int id, int line);
     ~arrow() override;
     Basic *get_actual() const override { return actual; }
@@ -117,6 +127,7 @@ private:
 // A named element association of an aggregate: choices => expression.
 class choice_ : public virtual Operator, public virtual _choices, public virtual _expression {
 public:
+    HOX_NODE_PASSES
     choice_(int id, int line);
     ~choice_() override;
 };
@@ -124,18 +135,21 @@ public:
 // An index constraint: an optional type mark and its range, none for "<>".
 class range : public virtual Operator, public virtual _type, public virtual _range {
 public:
+    HOX_NODE_PASSES
     range(int id, int line);
     ~range() override;
 };
 
 class to : public virtual Operator, public virtual _binary {
 public:
+    HOX_NODE_PASSES
     to(int id, int line);
     ~to() override;
 };
 
 class downto : public virtual Operator, public virtual _binary {
 public:
+    HOX_NODE_PASSES
     downto(int id, int line);
     ~downto() override;
 };
@@ -147,6 +161,7 @@ public:
 class selected_name : public virtual Operator, public virtual name_operator,
                       public virtual _prefix, public virtual _suffix {
 public:
+    HOX_NODE_PASSES
     selected_name(int id, int line);
     ~selected_name() override;
 };
@@ -154,6 +169,7 @@ public:
 class indexed_name : public virtual Operator, public virtual name_operator,
                      public virtual _prefix {
 public:
+    HOX_NODE_PASSES
     indexed_name(int id, int line);
     ~indexed_name() override;
     int add_indexs(Basic *index) override;
@@ -167,6 +183,7 @@ private:
 class slice_name : public virtual Operator, public virtual name_operator,
                    public virtual _prefix, public virtual _range {
 public:
+    HOX_NODE_PASSES
     slice_name(int id, int line);
     ~slice_name() override;
 };
@@ -177,6 +194,7 @@ class attribute_name : public virtual Operator, public virtual name_operator,
                        public virtual _prefix, public virtual _attribute,
                        public virtual _expression {
 public:
+    HOX_NODE_PASSES
     attribute_name(int id, int line, attr_kind kind);
     ~attribute_name() override;
     attr_kind get_attr_kind() const override { return attribute; }

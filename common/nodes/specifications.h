@@ -8,6 +8,7 @@
 
 class Attr_spec : public virtual _scope, public virtual _attribute, public virtual _expression {
 public:
+    HOX_NODE_PASSES
     Attr_spec(int id, int line);
     ~Attr_spec() override;
     object_type get_object_type() const override { return obj_attr_spec; }
@@ -24,6 +25,7 @@ class Conf_spec : public virtual _scope, public virtual _instances, public virtu
                   public virtual _entity_aspect, public virtual _generic_maps,
                   public virtual _port_maps {
 public:
+    HOX_NODE_PASSES
     Conf_spec(int id, int line);
     ~Conf_spec() override;
     object_type get_object_type() const override { return obj_conf_spec; }
@@ -31,6 +33,7 @@ public:
 
 class Disc_spec : public virtual _scope, public virtual _type, public virtual _time_expr {
 public:
+    HOX_NODE_PASSES
     Disc_spec(int id, int line);
     ~Disc_spec() override;
     object_type get_object_type() const override { return obj_disc_spec; }
@@ -47,6 +50,7 @@ private:
 // configuration items take it as their scope.
 class Block_conf : public virtual _scope, public virtual _uses {
 public:
+    HOX_NODE_PASSES
     Block_conf(int id, int line);
     ~Block_conf() override;
     object_type get_object_type() const override { return obj_block_conf; }
@@ -76,6 +80,7 @@ class Comp_conf : public virtual region, public virtual _scope, public virtual _
                   public virtual _generic_maps, public virtual _port_maps,
                   public virtual _block_conf {
 public:
+    HOX_NODE_PASSES
     Comp_conf(int id, int line);
     ~Comp_conf() override;
     object_type get_object_type() const override { return obj_comp_conf; }

@@ -13,6 +13,7 @@
 // construction. Never built as a complete object.
 class Statement : public virtual Basic {
 public:
+    HOX_NODE_PASSES
     explicit Statement(stmt_kind kind);
     ~Statement() override;
     object_type get_object_type() const override { return obj_statement; }
@@ -39,6 +40,7 @@ class block_stmt : public virtual Statement, public virtual _scope, public virtu
                    public virtual _variables, public virtual _group_templs,
                    public virtual _groups {
 public:
+    HOX_NODE_PASSES
     block_stmt(int id, int line, const char *label);
     ~block_stmt() override;
 };
@@ -52,6 +54,7 @@ class process_stmt : public virtual Statement, public virtual _scope, public vir
                      public virtual _attr_specs, public virtual _sequ_stmts,
                      public virtual _group_templs, public virtual _groups {
 public:
+    HOX_NODE_PASSES
     process_stmt(int id, int line, const char *label);
     ~process_stmt() override;
 };
@@ -60,6 +63,7 @@ class conc_proc_call_stmt : public virtual Statement, public virtual _scope,
                             public virtual _name, public virtual _procedure,
                             public virtual _parameter_maps {
 public:
+    HOX_NODE_PASSES
     conc_proc_call_stmt(int id, int line, const char *label);
     ~conc_proc_call_stmt() override;
 };
@@ -68,6 +72,7 @@ class conc_assert_stmt : public virtual Statement, public virtual _scope, public
                          public virtual _condition, public virtual _report,
                          public virtual _severity {
 public:
+    HOX_NODE_PASSES
     conc_assert_stmt(int id, int line, const char *label);
     ~conc_assert_stmt() override;
 };
@@ -77,6 +82,7 @@ class cond_sig_assign_stmt : public virtual Statement, public virtual _scope,
                              public virtual _name, public virtual _assign_option,
                              public virtual _target, public virtual _time_expr {
 public:
+    HOX_NODE_PASSES
     cond_sig_assign_stmt(int id, int line, const char *label, assign_option option);
     ~cond_sig_assign_stmt() override;
     int add_cond_waves(Basic *alt) override;
@@ -94,6 +100,7 @@ class sel_sig_assign_stmt : public virtual Statement, public virtual _scope,
                             public virtual _expression, public virtual _target,
                             public virtual _time_expr {
 public:
+    HOX_NODE_PASSES
     sel_sig_assign_stmt(int id, int line, const char *label, assign_option option);
     ~sel_sig_assign_stmt() override;
     int add_sel_waves(Basic *alt) override;
@@ -109,6 +116,7 @@ private:
 class comp_inst_stmt : public virtual Statement, public virtual _scope, public virtual _name,
                        public virtual _generic_maps, public virtual _port_maps {
 public:
+    HOX_NODE_PASSES
     comp_inst_stmt(int id, int line, const char *label);
     ~comp_inst_stmt() override;
     Basic *get_component() const override { return component; }
@@ -131,6 +139,7 @@ class generate_stmt : public virtual Statement, public virtual _scope, public vi
                       public virtual _conc_stmts, public virtual _variables,
                       public virtual _group_templs, public virtual _groups {
 public:
+    HOX_NODE_PASSES
     generate_stmt(int id, int line, const char *label);
     ~generate_stmt() override;
     SLList<Basic *> search(const char *name, int deep) override;
@@ -144,6 +153,7 @@ class wait_stmt : public virtual Statement, public virtual _scope, public virtua
                   public virtual _sensitivities, public virtual _condition,
                   public virtual _time_expr {
 public:
+    HOX_NODE_PASSES
     wait_stmt(int id, int line, const char *label);
     ~wait_stmt() override;
 };
@@ -151,6 +161,7 @@ public:
 class assert_stmt : public virtual Statement, public virtual _scope, public virtual _name,
                     public virtual _condition, public virtual _report, public virtual _severity {
 public:
+    HOX_NODE_PASSES
     assert_stmt(int id, int line, const char *label);
     ~assert_stmt() override;
 };
@@ -159,6 +170,7 @@ class sig_assign_stmt : public virtual Statement, public virtual _scope, public 
                         public virtual _assign_option, public virtual _target,
                         public virtual _time_expr, public virtual _waveforms {
 public:
+    HOX_NODE_PASSES
     sig_assign_stmt(int id, int line, const char *label, assign_option option);
     ~sig_assign_stmt() override;
 };
@@ -166,6 +178,7 @@ public:
 class var_assign_stmt : public virtual Statement, public virtual _scope, public virtual _name,
                         public virtual _target, public virtual _value_expr {
 public:
+    HOX_NODE_PASSES
     var_assign_stmt(int id, int line, const char *label);
     ~var_assign_stmt() override;
 };
@@ -173,6 +186,7 @@ public:
 class proc_call_stmt : public virtual Statement, public virtual _scope, public virtual _name,
                        public virtual _procedure, public virtual _parameter_maps {
 public:
+    HOX_NODE_PASSES
     proc_call_stmt(int id, int line, const char *label);
     ~proc_call_stmt() override;
 };
@@ -182,6 +196,7 @@ public:
 class if_stmt : public virtual Statement, public virtual _comments, public virtual _scope,
                 public virtual _name {
 public:
+    HOX_NODE_PASSES
     if_stmt(int id, int line, const char *label);
     ~if_stmt() override;
     int add_if_alts(Basic *alt) override;
@@ -196,6 +211,7 @@ private:
 class case_stmt : public virtual Statement, public virtual _comments, public virtual _scope,
                   public virtual _name, public virtual _expression {
 public:
+    HOX_NODE_PASSES
     case_stmt(int id, int line, const char *label);
     ~case_stmt() override;
     int add_case_alts(Basic *alt) override;
@@ -212,6 +228,7 @@ class loop_stmt : public virtual Statement, public virtual region, public virtua
                   public virtual _scope, public virtual _name, public virtual _scheme,
                   public virtual _sequ_stmts {
 public:
+    HOX_NODE_PASSES
     loop_stmt(int id, int line, const char *label);
     ~loop_stmt() override;
     SLList<Basic *> search(const char *name, int deep) override;
@@ -220,6 +237,7 @@ public:
 class next_stmt : public virtual Statement, public virtual _scope, public virtual _name,
                   public virtual _loop, public virtual _condition {
 public:
+    HOX_NODE_PASSES
     next_stmt(int id, int line, const char *label);
     ~next_stmt() override;
 };
@@ -227,6 +245,7 @@ public:
 class exit_stmt : public virtual Statement, public virtual _scope, public virtual _name,
                   public virtual _loop, public virtual _condition {
 public:
+    HOX_NODE_PASSES
     exit_stmt(int id, int line, const char *label);
     ~exit_stmt() override;
 };
@@ -234,12 +253,14 @@ public:
 class return_stmt : public virtual Statement, public virtual _scope, public virtual _name,
                     public virtual _expression {
 public:
+    HOX_NODE_PASSES
     return_stmt(int id, int line, const char *label);
     ~return_stmt() override;
 };
 
 class null_stmt : public virtual Statement, public virtual _scope, public virtual _name {
 public:
+    HOX_NODE_PASSES
     null_stmt(int id, int line, const char *label);
     ~null_stmt() override;
 };
@@ -250,6 +271,7 @@ public:
 class cond_wave_stmt : public virtual Statement, public virtual _scope,
                        public virtual _waveforms, public virtual _condition {
 public:
+    HOX_NODE_PASSES
     cond_wave_stmt(int id, int line);
     ~cond_wave_stmt() override;
 };
@@ -257,6 +279,7 @@ public:
 class sel_wave_stmt : public virtual Statement, public virtual _scope,
                       public virtual _waveforms, public virtual _choices {
 public:
+    HOX_NODE_PASSES
     sel_wave_stmt(int id, int line);
     ~sel_wave_stmt() override;
 };
@@ -264,6 +287,7 @@ public:
 class if_alt_stmt : public virtual Statement, public virtual _scope, public virtual _comments,
                     public virtual _condition, public virtual _sequ_stmts {
 public:
+    HOX_NODE_PASSES
     if_alt_stmt(int id, int line);
     ~if_alt_stmt() override;
 };
@@ -271,6 +295,7 @@ public:
 class case_alt_stmt : public virtual Statement, public virtual _scope, public virtual _comments,
                       public virtual _choices, public virtual _sequ_stmts {
 public:
+    HOX_NODE_PASSES
     case_alt_stmt(int id, int line);
     ~case_alt_stmt() override;
 };
@@ -279,6 +304,7 @@ public:
 class waveform_stmt : public virtual Statement, public virtual _scope,
                       public virtual _value_expr, public virtual _time_expr {
 public:
+    HOX_NODE_PASSES
     waveform_stmt(int id, int line);
     ~waveform_stmt() override;
 };

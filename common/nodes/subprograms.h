@@ -10,6 +10,7 @@
 // The kind base of the four classes: object kind 23 and the subprogram kind.
 class Subprogram : public virtual region, public virtual _name {
 public:
+    HOX_NODE_PASSES
     explicit Subprogram(subprog_kind code);
     ~Subprogram() override;
     object_type get_object_type() const override { return obj_subprogram; }
@@ -21,6 +22,7 @@ private:
 
 class procedure : public virtual Subprogram, public virtual _comments, public virtual _parameters {
 public:
+    HOX_NODE_PASSES
     procedure(int id, int line, const char *designator);
     ~procedure() override;
     SLList<Basic *> search(const char *name, int deep) override;  // search.cpp
@@ -30,6 +32,7 @@ public:
 class function : public virtual Subprogram, public virtual _comments, public virtual _type,
                  public virtual _parameters {
 public:
+    HOX_NODE_PASSES
     function(int id, int line, const char *designator);
     ~function() override;
     SLList<Basic *> search(const char *name, int deep) override;  // search.cpp
@@ -42,6 +45,7 @@ class proc_body : public virtual Subprogram, public virtual _comments, public vi
                   public virtual _attr_specs, public virtual _sequ_stmts, public virtual _group_templs,
                   public virtual _groups {
 public:
+    HOX_NODE_PASSES
     proc_body(int id, int line, const char *designator);
     ~proc_body() override;
 };
@@ -54,6 +58,7 @@ class func_body : public virtual Subprogram, public virtual _comments, public vi
                   public virtual _attributes, public virtual _attr_specs, public virtual _sequ_stmts,
                   public virtual _group_templs, public virtual _groups {
 public:
+    HOX_NODE_PASSES
     func_body(int id, int line, const char *designator);
     ~func_body() override;
 };

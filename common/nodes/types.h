@@ -11,6 +11,7 @@
 // construction. Never built as a complete object.
 class Type : public virtual _scope, public virtual _name {
 public:
+    HOX_NODE_PASSES
     explicit Type(type_kind kind);
     ~Type() override;
     object_type get_object_type() const override { return obj_type; }
@@ -26,6 +27,7 @@ private:
 class subtype : public virtual _scope, public virtual _name, public virtual Type,
                 public virtual _res_func, public virtual _type, public virtual _ranges {
 public:
+    HOX_NODE_PASSES
     subtype(int id, int line, const char *name);
     ~subtype() override;
 };
@@ -34,6 +36,7 @@ public:
 // the type, so they are visible there; their scope is the type.
 class enum_type : public virtual _scope, public virtual _name, public virtual Type {
 public:
+    HOX_NODE_PASSES
     enum_type(int id, int line, const char *name);
     ~enum_type() override;
     int add_elements(Basic *element) override;
@@ -47,6 +50,7 @@ private:
 // An enumeration literal: an identifier or a character literal with its quotes.
 class element_type : public virtual _scope, public virtual _name, public virtual Type {
 public:
+    HOX_NODE_PASSES
     element_type(int id, int line, const char *name);
     ~element_type() override;
 };
@@ -54,6 +58,7 @@ public:
 class integer_type : public virtual _scope, public virtual _name, public virtual Type,
                      public virtual _range {
 public:
+    HOX_NODE_PASSES
     integer_type(int id, int line, const char *name);
     ~integer_type() override;
 };
@@ -61,6 +66,7 @@ public:
 class float_type : public virtual _scope, public virtual _name, public virtual Type,
                    public virtual _range {
 public:
+    HOX_NODE_PASSES
     float_type(int id, int line, const char *name);
     ~float_type() override;
 };
@@ -69,6 +75,7 @@ public:
 class physical_type : public virtual _scope, public virtual _name, public virtual Type,
                       public virtual _range {
 public:
+    HOX_NODE_PASSES
     physical_type(int id, int line, const char *name);
     ~physical_type() override;
     int add_units(Basic *unit) override;
@@ -83,12 +90,14 @@ private:
 class unit_type : public virtual _scope, public virtual _name, public virtual Type,
                   public virtual _literal, public virtual _base_unit {
 public:
+    HOX_NODE_PASSES
     unit_type(int id, int line, const char *name);
     ~unit_type() override;
 };
 
 class incomplete_type : public virtual _scope, public virtual _name, public virtual Type {
 public:
+    HOX_NODE_PASSES
     incomplete_type(int id, int line, const char *name);
     ~incomplete_type() override;
 };
@@ -98,6 +107,7 @@ class array_type : public virtual _scope, public virtual _name, public virtual T
                    public virtual _indexs, public virtual _res_func, public virtual _type,
                    public virtual _ranges {
 public:
+    HOX_NODE_PASSES
     array_type(int id, int line, const char *name);
     ~array_type() override;
 };
@@ -107,6 +117,7 @@ public:
 class record_type : public virtual _scope, public virtual _name, public virtual Type,
                     public virtual region {
 public:
+    HOX_NODE_PASSES
     record_type(int id, int line, const char *name);
     ~record_type() override;
     SLList<Basic *> search(const char *name, int deep) override;
@@ -122,6 +133,7 @@ private:
 class field_type : public virtual _scope, public virtual _name, public virtual Type,
                    public virtual _res_func, public virtual _type, public virtual _ranges {
 public:
+    HOX_NODE_PASSES
     field_type(int id, int line, const char *name);
     ~field_type() override;
 };
@@ -129,6 +141,7 @@ public:
 class access_type : public virtual _scope, public virtual _name, public virtual Type,
                     public virtual _type, public virtual _ranges {
 public:
+    HOX_NODE_PASSES
     access_type(int id, int line, const char *name);
     ~access_type() override;
 };
@@ -136,6 +149,7 @@ public:
 class file_type : public virtual _scope, public virtual _name, public virtual Type,
                   public virtual _type {
 public:
+    HOX_NODE_PASSES
     file_type(int id, int line, const char *name);
     ~file_type() override;
 };

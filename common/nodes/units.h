@@ -16,6 +16,7 @@ class Entity : public virtual _context, public virtual _generics, public virtual
                public virtual _conc_stmts, public virtual _variables, public virtual _group_templs,
                public virtual _groups {
 public:
+    HOX_NODE_PASSES
     Entity(int id, int line, const char *name);
     ~Entity() override;
     object_type get_object_type() const override { return obj_entity; }
@@ -28,6 +29,7 @@ class Arch_body : public virtual _context, public virtual _entity, public virtua
                   public virtual _disc_specs, public virtual _conc_stmts, public virtual _variables,
                   public virtual _group_templs, public virtual _groups {
 public:
+    HOX_NODE_PASSES
     Arch_body(int id, int line, const char *name);
     ~Arch_body() override;
     object_type get_object_type() const override { return obj_arch_body; }
@@ -39,6 +41,7 @@ class Package : public virtual _context, public virtual _subprograms, public vir
                 public virtual _attr_specs, public virtual _disc_specs, public virtual _variables,
                 public virtual _group_templs, public virtual _groups {
 public:
+    HOX_NODE_PASSES
     Package(int id, int line, const char *name);
     ~Package() override;
     object_type get_object_type() const override { return obj_package; }
@@ -49,6 +52,7 @@ class Pack_body : public virtual _context, public virtual _subprograms, public v
                   public virtual _constants, public virtual _files, public virtual _aliases,
                   public virtual _variables, public virtual _group_templs, public virtual _groups {
 public:
+    HOX_NODE_PASSES
     Pack_body(int id, int line, const char *name);
     ~Pack_body() override;
     object_type get_object_type() const override { return obj_pack_body; }
@@ -63,6 +67,7 @@ private:
 class Configuration : public virtual _context, public virtual _entity, public virtual _attr_specs,
                       public virtual _block_conf, public virtual _groups {
 public:
+    HOX_NODE_PASSES
     Configuration(int id, int line, const char *name);
     ~Configuration() override;
     object_type get_object_type() const override { return obj_configuration; }
