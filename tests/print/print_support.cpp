@@ -79,6 +79,7 @@ const SampleUnits &sampleUnits() {
 }
 
 Design &scratch() {
+    sampleUnits();  // the HOX tree with the libraries LIBA and LIBB
     static Design *unit = new Design;
     return *unit;
 }
