@@ -66,7 +66,14 @@ void expectGolden(const std::string &name, const std::string &text) {
 
 const SampleUnits &sampleUnits() {
     static const SampleUnits made = [] {
-        vifsample::makeHoxTree();
+        // The sample's libraries, and WORK for hand-built units.
+        char work[] = "/tmp/hox_print_work_XXXXXX";
+        static const std::string workDir = mkdtemp(work);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(workDir, ignored);
+        });
+        vifsample::makeHoxTree(nullptr, {"LIBRARY work " + workDir});
         const vifsample::Sample s = vifsample::buildSample();
         SampleUnits u;
         u.units = {{"types_package.vhd", s.types},   {"types_body.vhd", s.typesBody},
@@ -99,6 +106,11 @@ const Std &stdNames() {
         s.bit_vector = d.create_type(1, type_array, intern("BIT_VECTOR"));
         s.bit_vector->set_type(s.bit);
         s.severity = d.create_type(1, type_enum, intern("SEVERITY_LEVEL"));
+        s.bit0 = d.create_type(1, type_element, intern("'0'"));
+        s.bit1 = d.create_type(1, type_element, intern("'1'"));
+        s.true_ = d.create_type(1, type_element, intern("TRUE"));
+        s.error = d.create_type(1, type_element, intern("ERROR"));
+        s.read_mode = d.create_type(1, type_element, intern("READ_MODE"));
         return s;
     }();
     return names;

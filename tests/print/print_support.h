@@ -38,7 +38,8 @@ std::string generatedNode(Basic *node);
 // environment variable HOX_UPDATE_GOLDEN set, the file is written instead.
 void expectGolden(const std::string &name, const std::string &text);
 
-// The sample units of every kind (tests/vif_units.h), built once per process.
+// The sample units of every kind (tests/vif_units.h), built once per process
+// in a HOX tree that also defines the library WORK.
 struct SampleUnits {
     std::vector<std::pair<std::string, Design *>> units;  // golden name, unit
 };
@@ -49,8 +50,15 @@ const SampleUnits &sampleUnits();
 Design &scratch();
 struct Std {
     Basic *bit, *boolean, *integer, *natural, *time, *ns, *string, *bit_vector, *severity;
+    Basic *bit0, *bit1, *true_, *error, *read_mode;
 };
 const Std &stdNames();
+
+// A design of seven units (package P and its body, entity LEAF with its
+// architecture B, entity E with its architecture A, configuration C), built by
+// hand in WORK as the front end builds units, whose VHDL text is meant to be
+// legal VHDL-93; in analysis order.
+std::vector<Design *> legalDesign();
 
 // Analyses the VHDL files, in order, into one GHDL work library (VHDL-93) in
 // a temporary directory. Answers -1 when ghdl is not installed, else its exit

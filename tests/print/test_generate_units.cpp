@@ -25,3 +25,28 @@ TEST(GenerateUnitsTest, SampleUnitsOfEveryKindMatchTheirGoldenText) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace printtest;
+
+TEST(GenerateUnitsTest, LegalDesignMatchesItsGoldenTextAndGhdlAnalysesIt) {
+    Reports reports;
+    std::vector<std::string> texts;
+    std::string all;
+    for (Design *unit : legalDesign()) {
+        texts.push_back(generated(unit));
+        all += texts.back();
+        EXPECT_EQ(generated(unit), texts.back());
+    }
+    expectGolden("legal_design.vhd", all);
+    EXPECT_EQ(reports.take(), "");
+
+    std::string messages;
+    const int status = ghdlAnalyse(texts, &messages);
+    if (status < 0)
+        GTEST_SKIP() << "ghdl is not installed";
+    EXPECT_EQ(status, 0) << messages;
+}
+
+}  // namespace
