@@ -71,6 +71,9 @@ GOLDEN = [
     ('vending_stable', ['-l', '5', '-f', 's', 'vending.kiss2'], 0),
     ('nextonly_kiss', ['-f', 'k', 'nextonly.kiss2'], 0),
     ('wide_kiss', ['-f', 'k', 'wide.kiss2'], 0),
+    # A "*" next state enters no state: reported, and written with "-" bits.
+    ('starnext_kiss', ['-f', 'k', 'starnext.kiss2'], 0),
+    ('anystate_level2', ['-l', '2', '-f', 'k', 'anystate.kiss2'], 0),
     ('hub_level2', ['-l', '2', '-f', 'k', 'hub.kiss2'], 0),
     ('hub_verbose', ['-v', '-l', '6', '-f', 'b', 'hub.kiss2'], 0),
 ]
