@@ -307,7 +307,7 @@ def check_simulate():
 
 def main():
     global QUILLOP, DATA
-    QUILLOP, DATA, mode = sys.argv[1], sys.argv[2], sys.argv[3]
+    QUILLOP, DATA, mode = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
     failures = {'golden': check_golden, 'reader': check_reader, 'cli': check_cli,
                 'fixpoint': check_fixpoint, 'simulate': check_simulate}[mode]()
     for f in failures:
