@@ -4,6 +4,7 @@
 #include "driver.h"
 
 #include <cstdio>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -25,6 +26,14 @@ const char *outFile = nullptr;
 
 
 namespace {
+// True when both paths name one existing file: opening the output would
+// truncate the input before it is read.
+bool sameFile(const char *a, const char *b) {
+    struct stat sa, sb;
+    return stat(a, &sa) == 0 && stat(b, &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
 int finish(const char *output) {
     std::fflush(stdout);
     std::fprintf(stderr, "\n");
@@ -40,6 +49,10 @@ int do_generating(char **args, int count) {
     if (count < 1)
         return 0;
     const char *name = args[0];
+    if (outFile && sameFile(outFile, name)) {
+        std::fprintf(stderr, "Error: output file `%s' is the input file.\n", outFile);
+        return 0;
+    }
     if (outFile && !std::freopen(outFile, "w", stdout)) {
         std::fprintf(stderr, "Error: can't open output file `%s'.\n", outFile);
         return 0;

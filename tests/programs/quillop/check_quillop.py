@@ -238,6 +238,14 @@ def check_cli():
             failures.append('-s with -o: status %d, output %r, file %r' % (rc, out, written))
         if not err.endswith("States(3): \n\n`%s' is created.\n" % created):
             failures.append('-o: created message missing: %r' % err[-80:])
+        # The input is never truncated by an output file naming it.
+        rc, out, err = run(['-o', './detector.kiss2', 'detector.kiss2'], work)
+        with open(os.path.join(DATA, 'detector.kiss2')) as f, \
+                open(os.path.join(work, 'detector.kiss2')) as g:
+            kept = f.read() == g.read()
+        if rc != 1 or not kept or "Error: output file `./detector.kiss2' is the input file.\n" \
+                not in err:
+            failures.append('-o naming the input: status %d, input kept %s' % (rc, kept))
         # A failed run with -o leaves the file empty.
         rc, out, err = run(['-s', 'x', '-o', created, 'detector.kiss2'], work)
         if rc != 1 or os.path.getsize(created) != 0:
