@@ -110,6 +110,7 @@ def check_golden():
 # offending line; header checks and second-pass failures carry the count of
 # reads, one more than the file's lines after its end.
 LONG_NAME = 'state_' + 'x' * 300
+MIN_HASH_NAME = 'baaaaaaaaaaaaaaaaaaaaaaaabbaaaab'  # h = 2h + c reaches -2**31
 LONG_ROW = '1' * 40 + ' ' + LONG_NAME + ' ' + LONG_NAME + ' ' + '0' * 40
 READER = [
     ('.x 3\n', ["Invalid header option `.x'."], [1], 1),
@@ -140,6 +141,8 @@ READER = [
     ('.i 1\n.o 1\n.s 2\n0 a b 0\n1 a c 1\n0 b a 0\n1 b d 0\n',
      ["Next state `c' is never a current state; it is numbered 2.",
       "Next state `d' is never a current state; it is numbered 3."], [5, 7], 0),
+    # A state name whose hash is the lowest 32-bit integer.
+    ('.i 1\n.o 1\n0 ' + MIN_HASH_NAME + ' b 0\n1 b ' + MIN_HASH_NAME + ' 1\n', [], [], 0),
     # No limit on line, field or name lengths; no line end after the last line.
     ('.i 40\n.o 40\n.r ' + LONG_NAME + '\n' + LONG_ROW, [], [], 0),
     ('.i 1\n.o 1\n0 a b 0 ' + 'y' * 300 + '\n', ['Invalid syntax: 0 a b 0 ' + 'y' * 300 + '.'],
@@ -171,11 +174,13 @@ def check_reader():
             elif not out.startswith('.i '):
                 failures.append('%s: no machine written' % label)
         # The long machine is written whole.
-        rc, out, _ = run(['-f', 'k', 'm18.kiss2'], work)
+        k = next(k for k, case in enumerate(READER) if LONG_ROW in case[0])
+        rc, out, _ = run(['-f', 'k', 'm%d.kiss2' % k], work)
         if '1' * 40 + ' s0<0>  s0<0>  ' + '0' * 40 not in out.splitlines():
             failures.append('long fields: transition line missing in\n' + out)
         # Next-only states: four codes, no false transition into state 0.
-        rc, out, err = run(['-f', 'k', 'm17.kiss2'], work)
+        k = next(k for k, case in enumerate(READER) if 'never a current' in str(case[1]))
+        rc, out, err = run(['-f', 'k', 'm%d.kiss2' % k], work)
         for line in ['1 s00<0>  s10<0>  1', '1 s01<0>  s11<0>  0']:
             if line not in out.splitlines():
                 failures.append('next-only states: missing %r in\n%s' % (line, out))
