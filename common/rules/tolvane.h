@@ -39,4 +39,25 @@ int isDupChoices(Basic *value, Basic *type, Basic *other);
 int elementRangeCheck(Basic *value, Basic *left, Basic *right);
 int integerRangeCheck(Basic *value, Basic *left, Basic *right);
 
+// Subprogram declaration matching.
+// 1 when the explicit subprogram declarations and bodies of a region match.
+int isDeclarationMatch(Basic *region);
+// Match codes of one region: 1 matches, 0 a declaration lacks its body,
+// 2 two declarations (or bodies) are the same, or a declaration has two bodies.
+int SubProgAtPackage(Basic *package);
+int subprogInEntity(Basic *entity);
+int subprogInArchBody(Basic *archBody);
+int subprogInPackage(Basic *packBody);
+int subprogInSubprogram(Basic *subprogram);
+int subprogMatchingCheckInEntity(SLList<Basic *> subprograms);
+// The list without the nodes that the attribute specifications name.
+SLList<Basic *> attrSpec(SLList<Basic *> subprograms, SLList<Basic *> attrSpecs);
+SLList<Basic *> attrSpec(SLList<Basic *> list, Basic *node);
+// The accumulated list followed by the explicit declarations (bodies) of the second.
+SLList<Basic *> MakeDecList(SLList<Basic *> accumulated, SLList<Basic *> subprograms);
+SLList<Basic *> MakeDefList(SLList<Basic *> accumulated, SLList<Basic *> subprograms);
+int isSubProgDups(SLList<Basic *> subprograms);
+int MatchingCount(SLList<Basic *> declarations, SLList<Basic *> bodies);
+int MatchingCountInEntity(SLList<Basic *> declarations, SLList<Basic *> bodies);
+
 #endif
