@@ -14,25 +14,15 @@
 
 #include "eval/glossary.h"
 #include "ir/globals.h"
+#include "rules/rules_shared.h"
 
 namespace {
 
 using wide = __int128;
 
-constexpr int kChainLimit = 1000;  // longest subtype or constant chain followed
-
-// The first number of a node's static value.
+// The first number of a node's static value (finite values only).
 bool staticValue(Basic *node, double &value) {
-    if (!node || !node->isExpression())
-        return false;
-    Basic *evaluated = getExprValue(node);
-    if (!evaluated)
-        return false;
-    const SLList<double> values = evaluated->gen_values();
-    if (values.empty())
-        return false;
-    value = values.front();
-    return std::isfinite(value);
+    return node && node->isExpression() && firstStaticValue(node, value) && std::isfinite(value);
 }
 
 // A static value as an integer; values beyond +-2^62 are clamped, which no
@@ -56,19 +46,6 @@ Basic *directionOf(Basic *rangeChoice) {
     Basic *direction = rangeChoice->get_range();
     return direction && (direction->isRight(op_to) || direction->isRight(op_downto)) ? direction
                                                                                     : nullptr;
-}
-
-// The range list of a declaration or type that has one.
-SLList<Basic *> ownRanges(Basic *node) {
-    if (!node)
-        return {};
-    const object_type kind = node->get_object_type();
-    if (kind == obj_alias || kind == obj_constant || kind == obj_signal || kind == obj_variable)
-        return node->gen_ranges();
-    if (node->isRight(type_subtype) || node->isRight(type_array) || node->isRight(type_field) ||
-        node->isRight(type_access))
-        return node->gen_ranges();
-    return {};
 }
 
 // Number of values from left to right whatever the direction, |R - L| + 1.
@@ -418,7 +395,7 @@ int isSameRangeOfChoice(Basic *expression, SLList<Basic *> alternatives) {
     if (type->isRight(type_subtype)) {
         Basic *t = type;
         for (int depth = 0; t && t->isRight(type_subtype) && t->gen_ranges().empty(); ++depth)
-            t = depth < kChainLimit ? t->get_type() : nullptr;
+            t = depth < kRuleChainLimit ? typeLink(t) : nullptr;
         if (t && t->isRight(type_subtype)) {
             for (Basic *constraint : t->gen_ranges()) {
                 if (!constraint || !constraint->isConstraint())
@@ -435,7 +412,7 @@ int isSameRangeOfChoice(Basic *expression, SLList<Basic *> alternatives) {
         Basic *range = base && base->isRight(type_integer) ? base->get_range() : nullptr;
         if (!range || !range->isConstraint())
             return 1;
-        const SLList<Basic *> own = ownRanges(expression);
+        const SLList<Basic *> own = rangesOf(expression);
         if (!type->isRight(type_subtype) && !own.empty() && own.front())
             range = own.front();
         if (!constraintCount(range, remaining))
@@ -498,17 +475,17 @@ SLList<Basic *> subtypeOfEnumType(SLList<Basic *> literals, Basic *expression) {
     if (expression && expression->isRight(obj_variable) && !expression->gen_ranges().empty()) {
         constrained = expression;
     } else if (t && t->isRight(type_subtype)) {
-        for (int depth = 0; t && !t->isRight(type_enum) && depth < kChainLimit; ++depth) {
-            if (!ownRanges(t).empty()) {
+        for (int depth = 0; t && !t->isRight(type_enum) && depth < kRuleChainLimit; ++depth) {
+            if (!rangesOf(t).empty()) {
                 constrained = t;
                 break;
             }
-            t = t->get_type();
+            t = typeLink(t);
         }
     }
     if (!constrained)
         return literals;
-    const SLList<Basic *> ranges = ownRanges(constrained);
+    const SLList<Basic *> ranges = rangesOf(constrained);
     Basic *range = ranges.empty() ? nullptr : ranges.front();
     if (!range || !range->isConstraint() || range->isRight(op_attribute))
         return {};
