@@ -60,4 +60,22 @@ int isSubProgDups(SLList<Basic *> subprograms);
 int MatchingCount(SLList<Basic *> declarations, SLList<Basic *> bodies);
 int MatchingCountInEntity(SLList<Basic *> declarations, SLList<Basic *> bodies);
 
+// Aggregate assignment targets, null waveforms, ports and resolution functions.
+// 0 when a sequential signal assignment to an unguarded target has a null waveform.
+int isTargetUnGuarded(Basic *statement, Basic *target);
+// 0 when an assignment's aggregate target names one element twice.
+int isTargetAggregate(Basic *statement, Basic *target);
+// 0 when two elements are one node, or two indexed names of one prefix share an index value.
+int isTargetElementDup(SLList<Basic *> elements);
+// 0 when an indexed name of the list with x's prefix shares an index value with x.
+int noSameIndex(SLList<Basic *> others, Basic *x);
+// 0 when some index of the first list has the value of some index of the second.
+int noSameIndex(SLList<Basic *> first, SLList<Basic *> second);
+// 0 when an element is a slice name whose range is a constraint.
+int elementHaveRange(SLList<Basic *> elements);
+// 0 when an open port of an unconstrained array type is not of mode in; 0 for null.
+int isPortAllowed(Basic *instantiation);
+// 0 when the array type has a resolution function and a discrete index range; 0 for null.
+int checkResolFunction(Basic *type);
+
 #endif
