@@ -38,6 +38,10 @@ int isDupChoices(Basic *value, Basic *type, Basic *left, Basic *right);
 int isDupChoices(Basic *value, Basic *type, Basic *other);
 int elementRangeCheck(Basic *value, Basic *left, Basic *right);
 int integerRangeCheck(Basic *value, Basic *left, Basic *right);
+// The enumeration literal a choice or bound denotes: itself, or the literal at
+// its static position in its base type (a constant, a qualified literal); null
+// when static evaluation cannot find one.
+Basic *getEnumLiteral(Basic *node);
 
 // Subprogram declaration matching.
 // 1 when the explicit subprogram declarations and bodies of a region match.

@@ -64,9 +64,9 @@ bool constraintCount(Basic *constraint, wide &count) {
                       count);
 }
 
-// The enumeration literal a choice or bound denotes: itself, or the literal at
-// its static position in its base type. Null when it cannot be found.
-Basic *literalOf(Basic *node) {
+}  // namespace
+
+Basic *getEnumLiteral(Basic *node) {
     if (!node)
         return nullptr;
     if (node->isRight(type_element))
@@ -82,6 +82,10 @@ Basic *literalOf(Basic *node) {
             return literal;
     return nullptr;
 }
+
+namespace {
+
+Basic *literalOf(Basic *node) { return getEnumLiteral(node); }
 
 // The position of an enumeration literal in its own type; -1 when unknown.
 long literalPosition(Basic *literal) {
