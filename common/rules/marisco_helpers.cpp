@@ -29,6 +29,12 @@ Basic *scopeLink(const Basic *node) {
 
 const char *nameOf(const Basic *node) { return node && node->hasName() ? node->get_name() : nullptr; }
 
+Basic *rangeLink(Basic *node) {
+    if (auto *owner = dynamic_cast<_range *>(node))
+        return owner->get_range();
+    return nullptr;
+}
+
 SLList<Basic *> rangesOf(Basic *node) {
     if (auto *owner = dynamic_cast<_ranges *>(node))
         return owner->gen_ranges();

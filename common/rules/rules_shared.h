@@ -65,6 +65,9 @@ Basic *typeLink(const Basic *node);
 // nodes without the link.
 Basic *scopeLink(const Basic *node);
 const char *nameOf(const Basic *node);
+// The range link of a node that keeps one (range nodes, scalar types,
+// slices); null for other nodes.
+Basic *rangeLink(Basic *node);
 // The constraint list of a node that keeps one; empty for other nodes.
 SLList<Basic *> rangesOf(Basic *node);
 // The first value of a static expression: true with `value` set when the node
