@@ -23,6 +23,18 @@ void ruleMisuse(status s, const char *where, const char *text) {
 
 Basic *typeLink(const Basic *node) { return node && node->hasType() ? node->get_type() : nullptr; }
 
+Basic *scopeLink(const Basic *node) {
+    return node && node->hasScope() ? node->get_scope() : nullptr;
+}
+
+const char *nameOf(const Basic *node) { return node && node->hasName() ? node->get_name() : nullptr; }
+
+Basic *rangeLink(Basic *node) {
+    if (auto *owner = dynamic_cast<_range *>(node))
+        return owner->get_range();
+    return nullptr;
+}
+
 SLList<Basic *> rangesOf(Basic *node) {
     if (auto *owner = dynamic_cast<_ranges *>(node))
         return owner->gen_ranges();

@@ -61,6 +61,13 @@ private:
 // The type link of a node that has one; null for nodes without the link
 // (an incomplete type has no full-type link to follow).
 Basic *typeLink(const Basic *node);
+// The scope of a node that has one, and the name of a named node; null for
+// nodes without the link.
+Basic *scopeLink(const Basic *node);
+const char *nameOf(const Basic *node);
+// The range link of a node that keeps one (range nodes, scalar types,
+// slices); null for other nodes.
+Basic *rangeLink(Basic *node);
 // The constraint list of a node that keeps one; empty for other nodes.
 SLList<Basic *> rangesOf(Basic *node);
 // The first value of a static expression: true with `value` set when the node
