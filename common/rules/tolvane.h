@@ -77,6 +77,11 @@ int noSameIndex(SLList<Basic *> others, Basic *x);
 int noSameIndex(SLList<Basic *> first, SLList<Basic *> second);
 // 0 when an element is a slice name whose range is a constraint.
 int elementHaveRange(SLList<Basic *> elements);
+// 0 when a sequential signal assignment with an aggregate target has a value
+// of another base type or a slice element with a range.
+int isAggregateMatch(Basic *statement, Basic *target);
+// 1 when every waveform value (a call by its result type) has the aggregate's base type.
+int isAggregateTypeSame(Basic *aggregate, SLList<Basic *> waveforms);
 // 0 when an open port of an unconstrained array type is not of mode in; 0 for null.
 int isPortAllowed(Basic *instantiation);
 // 0 when the array type has a resolution function and a discrete index range; 0 for null.

@@ -10,6 +10,7 @@
 
 #include "eval/glossary.h"
 #include "rules/rules_shared.h"
+#include "rules/semantic.h"
 
 namespace {
 
@@ -161,5 +162,44 @@ int checkResolFunction(Basic *type) {
     for (Basic *index : type->gen_indexs())
         if (index && isDiscreteRange(index) && resolution)
             return 0;
+    return 1;
+}
+
+int isAggregateTypeSame(Basic *aggregate, SLList<Basic *> waveforms) {
+    if (!aggregate || waveforms.empty())
+        return 1;
+    Basic *base = getBaseType(aggregate);
+    for (Basic *waveform : waveforms) {
+        Basic *value = waveform && waveform->isRight(stmt_waveform) ? waveform->get_value_expr() : nullptr;
+        if (!value)
+            continue;
+        if (value->isRight(op_func_call)) {
+            Basic *function = value->get_function();
+            value = function ? typeLink(function) : nullptr;
+            if (!value)
+                continue;
+        }
+        if (!isBaseTypeSame(base, getBaseType(value)))
+            return 0;
+    }
+    return 1;
+}
+
+int isAggregateMatch(Basic *statement, Basic *target) {
+    if (!statement) {
+        ruleMisuse(st_error, "isAggregateMatch()");
+        return 1;
+    }
+    if (!target)
+        return 1;
+    if (!statement->isRight(obj_statement)) {
+        ruleMisuse(st_error, "isAggregateMatch()", "illegal appearance");
+        return 1;
+    }
+    if (!statement->isRight(stmt_sig_assign) || !target->isRight(op_aggregate))
+        return 1;
+    if (!isAggregateTypeSame(target, statement->gen_waveforms()) ||
+        !elementHaveRange(target->gen_elements()))
+        return 0;
     return 1;
 }

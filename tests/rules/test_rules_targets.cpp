@@ -107,6 +107,41 @@ TEST_F(TargetTest, SliceElementsWithRanges) {
     EXPECT_EQ(elementHaveRange(plain), 1);
 }
 
+TEST_F(TargetTest, AggregateTargetsOfSignalAssignments) {
+    Basic *x = b.signal("X", s.bit);
+    Basic *y = b.signal("Y", s.bit);
+    Basic *sv = b.signal("SV", s.bit_vector, {b.rangeNode(s.natural, b.to(0, 7))});
+    Basic *pair = bits(1, 0);
+    Basic *makePair = subprogram(sub_function, "MAKE_PAIR", {}, pair);
+    Basic *makeInt = subprogram(sub_function, "MAKE_INT", {}, s.integer);
+    struct Row {
+        const char *what;
+        Basic *target;
+        Basic *value;
+        int expected;
+    };
+    const Row rows[] = {
+        {"value of the aggregate's type", b.aggregate(pair, {x, y}), b.lit("\"01\"", pair), 1},
+        {"value of another type", b.aggregate(pair, {x, y}), b.intLit(3), 0},
+        {"call returning the aggregate's type", b.aggregate(pair, {x, y}), b.call(makePair, {}), 1},
+        {"call returning another type", b.aggregate(pair, {x, y}), b.call(makeInt, {}), 0},
+        {"slice element with a range", b.aggregate(pair, {x, b.slice(sv, b.to(1, 2))}), b.lit("\"01\"", pair), 0},
+        {"not an aggregate", x, b.intLit(3), 1},
+    };
+    for (const Row &row : rows) {
+        Basic *st = assign(stmt_sig_assign, row.target);
+        wave(st, row.value);
+        EXPECT_EQ(isAggregateMatch(st, row.target), row.expected) << row.what;
+    }
+    Basic *concurrent = assign(stmt_cond_sig_assign, b.aggregate(pair, {x, y}));
+    EXPECT_EQ(isAggregateMatch(concurrent, concurrent->get_target()), 1) << "never judged";
+    EXPECT_EQ(reports.take(), "");
+    EXPECT_EQ(isAggregateMatch(nullptr, x), 1);
+    EXPECT_EQ(reports.take(), misuse());
+    EXPECT_EQ(isAggregateMatch(x, x), 1);
+    EXPECT_EQ(reports.take(), misuse("illegal appearance"));
+}
+
 TEST_F(TargetTest, OpenPorts) {
     struct Row {
         const char *what;
