@@ -44,4 +44,9 @@ int isAttributeParameter(Basic *attr, Basic *param);
 int isSpecificationFlow(Basic *spec, SLList<Basic *> items);
 int isSpecificationUnique(Basic *spec);
 
+// ---- Choices of alternatives and record aggregates (semantic_choices.cpp) ----
+int isChoiceAllowed(Basic *owner, SLList<Basic *> choices);
+int isChoiceAllowed(Basic *owner, Basic *choice);
+int isChoiceBelong(Basic *alternative, SLList<Basic *> choices);
+
 #endif
