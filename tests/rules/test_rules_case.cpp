@@ -254,6 +254,23 @@ TEST_F(CaseTest, CountsOfLiterals) {
     EXPECT_EQ(CalRange(b->to(i(0), cTwo)), 3) << "a constant bound evaluates";
 }
 
+// Nodes of two units may carry the same id number: a choice is the same as
+// another only when it is the same declaration of the same unit.
+TEST_F(CaseTest, ChoicesOfTwoUnitsWithOneIdNumber) {
+    const Basic *trueLiteral = b->std().true_;
+    const int target = trueLiteral->get_id_number();
+    Builder other;  // a unit whose next node takes the literal's id number
+    Basic *pad = other.lit("0");
+    while (pad->get_id_number() < target - 1)
+        pad = other.lit("0");
+    Basic *cFalse = other.constant("C_FALSE", b->std().boolean, b->std().false_);
+    if (cFalse->get_id_number() != target)
+        GTEST_SKIP() << "the unit already holds more nodes than STANDARD's literal id";
+    Basic *v = b->variable("V_BOOL", b->std().boolean);
+    EXPECT_EQ(cover(v, {{b->std().true_}, {cFalse}}), 1);
+    EXPECT_EQ(cover(v, {{b->std().true_}, {cFalse}, {b->std().false_}}), 0);
+}
+
 TEST(CaseMisuse, NullStatementIsReported) {
     evaltest::standard();
     Reports reports;
