@@ -226,7 +226,8 @@ int isResolutionFunction(Basic *func, Basic *type) {
         return 0;
     if (first->get_range())
         return 0;
-    // The element type of the parameter's array type (through a subtype of
-    // it) against the resolved type.
-    return isBaseTypeSame(typeLink(array), type);
+    // The parameter type's own type link: the element type of an array type.
+    // A subtype of one is no array type declaration, and its link (the
+    // parent) does not match the resolved type.
+    return isBaseTypeSame(typeLink(parameterType), type);
 }

@@ -261,9 +261,10 @@ TEST_F(TypeRules, ResolutionFunctions) {
     };
     for (const auto &c : cases)
         EXPECT_EQ(isResolutionFunction(c.func, s.bit), c.expected) << c.what;
-    // A parameter declared with an unconstrained subtype of the array type.
+    // A parameter declared with a subtype of the array type is refused (so
+    // does ghdl): its type link is the parent array, not the element.
     Basic *open = b.subtype("OPEN_BITS", s.bit_vector);
-    EXPECT_EQ(isResolutionFunction(b.function("R9", {open}, s.bit), s.bit), 1);
+    EXPECT_EQ(isResolutionFunction(b.function("R9", {open}, s.bit), s.bit), 0);
     EXPECT_EQ(isResolutionFunction(b.function("R10", {s.bit_vector}, s.bit), nullptr), 1);
     EXPECT_EQ(isResolutionFunction(b.function("R11", {s.bit_vector}, s.bit), b.top()), 1);
     EXPECT_EQ(reports.take(), "");
