@@ -7,7 +7,9 @@
 
 #include "eval/glossary.h"
 #include "eval/ranges.h"
+#include "rules/halvern.h"
 #include "rules/rules_shared.h"
+#include "rules/semantic.h"
 #include "rules_support.h"
 
 using rulestest::RulesTest;
@@ -141,6 +143,25 @@ TEST_F(SharedHelpers, IntervalListsAreValuesOrderedByFirstValue) {
     EXPECT_EQ(empty.front(), 0.0);
     EXPECT_EQ(empty.remove_front(), 0.0);
     EXPECT_EQ(empty.length(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Links that form a cycle (a damaged unit) end every walk with the neutral
+// answer instead of overflowing the stack.
+TEST_F(SharedHelpers, CyclicLinksEndTheWalks) {
+    Basic *a = b.alias("A", nullptr);
+    Basic *c = b.alias("C", a);
+    must(a->set_aliased_object(c), "set_aliased_object");
+    Basic *k = b.constant("K", s.integer, nullptr);
+    must(k->set_expression(k), "set_expression");
+    EXPECT_EQ(get_first_non_alias_object(a), nullptr);
+    EXPECT_EQ(isModeReadable(a), 1);
+    EXPECT_EQ(isModeWriteable(a), 1);
+    EXPECT_EQ(getAbstractValue(k), 0.0);
+    reports.take();
 }
 
 }  // namespace

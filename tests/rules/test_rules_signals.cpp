@@ -10,6 +10,8 @@
 #include "ir/globals.h"
 #include "ir/strings.h"
 #include "rules/halvern.h"
+#include "rules/rules_shared.h"
+#include "rules/semantic.h"
 #include "rules/prenna.h"
 #include "rules/zelmar.h"
 #include "rules_support.h"
@@ -305,6 +307,56 @@ TEST_F(SignalRules, ListMembershipIsNodeIdentity) {
     EXPECT_EQ(isObjectIn(listOf({theirs}), mine), 0);
     EXPECT_EQ(isObjectIn(listOf({}), mine), 0);
     EXPECT_EQ(isObjectIn(listOf({mine}), nullptr), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// An access type whose designated type is incomplete (its full declaration
+// stands in another region, or nowhere): the rules that follow type links
+// stop at the incomplete type, which has no type link of its own, and answer
+// without reading past it or asking it what it does not have.
+class IncompleteTypes : public RulesTest {};
+
+TEST_F(IncompleteTypes, RulesStopAtAnIncompleteDesignatedType) {
+    Basic *cell = must(b.unit().create_type(b.line, type_incomplete, intern("CELL")), "incomplete");
+    must(b.top()->add_types(cell), "add_types");
+    Basic *ptr = b.accessType("PTR", cell);
+    Basic *p = b.variable("P", ptr);
+    Basic *n = b.variable("N", s.integer);
+    Basic *orphan = must(b.unit().create_type(b.line, type_subtype, intern("ORPHAN")), "subtype");
+    struct {
+        const char *what;
+        int answer, expected;
+    } cases[] = {
+        {"index constraint through the access type",
+         isRangeAllowed(ptr, listOf({b.rangeNode(s.integer, b.to(0, 3))}), 1), 0},
+        {"index constraint on a subtype without a parent",
+         isRangeAllowed(orphan, listOf({b.rangeNode(s.integer, b.to(0, 3))}), 1), 1},
+        {"range constraint on the incomplete type",
+         isRangeAllowed(cell, b.to(0, 3), 1), 0},
+        {"subtype without a parent",
+         isRangeAllowed(orphan, b.to(0, 3), 0), 1},
+        {"slice through the access value",
+         isNameAllowed(b.slice(p, b.rangeNode(s.integer, b.to(0, 1))), p), 0},
+        {"'LENGTH through the access value", isAttributePrefix(b.attribute(p, attr_length), p), 0},
+        {"'LENGTH(1) through the access value",
+         isAttributeParameter(b.attribute(p, attr_length), b.intLit(1)), 0},
+        {"P(3) := N", checkAssignType(b.indexed(p, {b.intLit(3)}), n), 0},
+        {"P.all(3) := N", checkAssignType(b.indexed(b.selected(p, nullptr), {b.intLit(3)}), n), 1},
+        {"P.all", isRightAccessType(b.selected(p, nullptr)), 1},
+        {"value of the incomplete type", isValueBelong(cell, b.intLit(1)), 1},
+        {"signal of the incomplete type", isTypeAllowed(b.signal("S", nullptr), cell), 0},
+        {"access type to it", isTypeAllowed(ptr, cell), 1},
+        {"prefix type kind of P", getPrefixTypeKind(p), type_access},
+        {"prefix type kind of an orphan subtype", getPrefixTypeKind(b.variable("O", orphan)), 0},
+        {"index entries of P", genExprLengths(p).length(), 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.answer, c.expected) << c.what;
+    EXPECT_EQ(reports.take(), "");
+    EXPECT_EQ(errCtl.count, 0);
 }
 
 }  // namespace
