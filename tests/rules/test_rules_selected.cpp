@@ -1,6 +1,7 @@
 // Selected signal assignments: the choice type, mutual exclusion and
 // exhaustiveness over enumeration, integer and array select expressions, with
 // covering and non-covering choices.
+#include <random>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,56 @@ TEST_F(SelectedTest, MisuseAndUnsizedTypes) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "what is it..? in isChoiceExhaustive()\n");
     Basic *st2 = rulestest::selectedAssignment(b, t, {{b.physical(i(1), s.ns)}, {}});
     EXPECT_EQ(isChoiceExhaustive(t, st2->gen_sel_waves()), 1);
+    EXPECT_EQ(reports.take(), "");
+}
+
+// Exclusion and coverage over random integer choices (values, ascending,
+// descending and null ranges, several per alternative) against a plain count
+// of every value of the subtype 0 to 15.
+TEST_F(SelectedTest, RandomIntegerChoicesAgreeWithCountingEveryValue) {
+    Basic *s15 = b.subtype("S15", s.integer, {b.to(0, 15)});
+    Basic *v = b.signal("V15", s15);
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<int> hits(16, 0);
+        std::vector<Choices> waveforms;
+        const int alternatives = 1 + static_cast<int>(random() % 6);
+        for (int k = 0; k < alternatives; ++k) {
+            Choices choices;
+            const int count = 1 + static_cast<int>(random() % 3);
+            for (int c = 0; c < count; ++c) {
+                const int l = static_cast<int>(random() % 16), r = static_cast<int>(random() % 16);
+                switch (random() % 3) {
+                case 0:
+                    choices.push_back(i(l));
+                    ++hits[l];
+                    break;
+                case 1:
+                    choices.push_back(irange(l, r));
+                    for (int x = l; x <= r; ++x)
+                        ++hits[x];
+                    break;
+                default:
+                    choices.push_back(range(s.integer, b.downto(l, r)));
+                    for (int x = r; x <= l; ++x)
+                        ++hits[x];
+                }
+            }
+            waveforms.push_back(choices);
+        }
+        int exclusive = 1, exhaustive = 1;
+        for (int h : hits) {
+            if (h > 1)
+                exclusive = 0;
+            if (h != 1)
+                exhaustive = 0;
+        }
+        const Verdict got = judge(v, waveforms);
+        EXPECT_EQ(got.exclusive, exclusive) << "round " << round;
+        if (exclusive) {
+            EXPECT_EQ(got.exhaustive, exhaustive) << "round " << round;
+        }
+    }
     EXPECT_EQ(reports.take(), "");
 }
 
