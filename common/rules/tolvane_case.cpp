@@ -37,6 +37,12 @@ bool staticInteger(Basic *node, wide &value) {
     return true;
 }
 
+// The text of a string literal; empty when it has none.
+std::string textOf(Basic *literal) {
+    const char *text = literal->get_string_value();
+    return text ? text : "";
+}
+
 bool isAlternative(Basic *node) {
     return node && (node->isRight(stmt_case_alt) || node->isRight(stmt_sel_wave));
 }
@@ -276,7 +282,7 @@ int isDupChoices(Basic *value, Basic *type, Basic *other) {
             return 0;
     } else if (base->isRight(type_array)) {
         if (value->isRight(lit_string) && other->isRight(lit_string) &&
-            std::string(value->get_string_value()) == other->get_string_value())
+            textOf(value) == textOf(other))
             return 0;
     } else if (base->isRight(type_enum)) {
         // Two names of one literal (a constant and the literal) give one value.
@@ -351,7 +357,7 @@ int isDupChoices(SLList<Basic *> alternatives) {
         if (baseKindOf(choice) == type_enum && enumPosition(choice, v))
             enumerations.add(v, v, i);
         if (choice->isRight(lit_string))
-            strings[choice->get_string_value()].push_back(i);
+            strings[textOf(choice)].push_back(i);
     }
     integers.seal();
     enumerations.seal();
