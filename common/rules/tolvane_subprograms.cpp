@@ -173,6 +173,8 @@ int subprogInEntity(Basic *entity) {
 int subprogInArchBody(Basic *archBody) {
     if (!archBody)
         return kNoBody;
+    if (!archBody->isRight(obj_arch_body))
+        return kMatches;
     Basic *entity = archBody->get_entity();
     if (!entity)
         return kMatches;
@@ -187,6 +189,8 @@ int subprogInArchBody(Basic *archBody) {
 int subprogInPackage(Basic *packBody) {
     if (!packBody)
         return kNoBody;
+    if (!packBody->isRight(obj_pack_body))
+        return kMatches;
     Basic *package = packBody->get_package();
     if (!package)
         return kMatches;
@@ -201,6 +205,8 @@ int subprogInPackage(Basic *packBody) {
 int subprogInSubprogram(Basic *subprogram) {
     if (!subprogram)
         return kNoBody;
+    if (!subprogram->isRight(obj_subprogram))
+        return kMatches;
     const subprog_kind kind = subprogram->get_subprog_kind();
     if (kind != sub_proc_body && kind != sub_func_body)
         return kMatches;
