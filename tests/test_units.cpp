@@ -210,7 +210,10 @@ TEST(NodeClasses, EachClassAnswersItsOwnOperationsAndBasicTheRest) {
         EXPECT_EQ(node->get_object_type(), row.object) << row.name;
         EXPECT_EQ(node->get_line_number(), 1) << row.name;
         expectFreshAnswers(*node, row.ops, row.name);
-        EXPECT_EQ(expectDefaults(*node, row.ops, reports) + int(row.ops.size()), 258) << row.name;
+        // Every concrete class prints its own VHDL text (common/print).
+        std::set<std::string> own = row.ops;
+        own.insert("generate");
+        EXPECT_EQ(expectDefaults(*node, own, reports) + int(own.size()), 258) << row.name;
     }
 }
 
