@@ -131,6 +131,15 @@ std::vector<Design *> legalDesign() {
         MUST(small->add_ranges(p.to("0", "15")));
         MUST(pkg->add_types(small));
         MUST(pkg->add_constants(p.constant("LIMIT", mode_null, s.integer, p.lit("10"))));
+        // A value longer than a line: wrapped at blanks, never inside its
+        // string literals or the character literal ' '.
+        Basic *message = p.bin(
+            op_concat,
+            p.bin(op_concat, p.lit("\"a message with blanks that must stay whole on a line\""),
+                  s.space),
+            p.lit("\"and a second message with blanks, also kept whole\""));
+        MUST(pkg->add_constants(p.constant("A_RATHER_LONG_IDENTIFIER_FOR_THE_MESSAGE_CONSTANT",
+                                           mode_null, s.string, message)));
         Basic *mem = MUST(pu->create_type(p.next(), type_array, T("MEM")));
         MUST(mem->add_indexs(p.index(p.to("0", "3"))));
         MUST(mem->set_type(s.bit_vector));
