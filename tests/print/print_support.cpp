@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/print/generate.h"
+#include "print/generate.h"
 #include "ir/strings.h"
 #include "vif_units.h"
 
