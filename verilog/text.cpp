@@ -1,10 +1,21 @@
 // The line printer: a put formats its text into a growable string and cuts it
 // into chunks, each a word with the blank in front of it (a double-quoted
-// literal stays in one chunk); a chunk that would pass the width starts a new
-// line. Lines are written when a newline, a level change or the width ends them.
+// literal and the character literal ' ' stay in one chunk); a chunk that
+// would pass the width starts a new line. Lines are written when a newline, a
+// level change or the width ends them.
 #include "verilog/text.h"
 
 #include <cstdarg>
+
+namespace {
+
+// The blank of the character literal ' ', which a break would cut in two.
+bool blankLiteral(const std::string &text, std::size_t blank) {
+    return blank > 0 && text[blank - 1] == '\'' && blank + 1 < text.size() &&
+           text[blank + 1] == '\'';
+}
+
+}  // namespace
 
 Text::Text(FILE *stream, int lineWidth) : out(stream), width(lineWidth) {}
 
@@ -73,7 +84,7 @@ void Text::_format(const std::string &text) {
             if (text[scan] == '"')
                 literal = !literal;
             ++scan;
-            if (!literal && scan < end && text[scan] == ' ')
+            if (!literal && scan < end && text[scan] == ' ' && !blankLiteral(text, scan))
                 break;
         }
         if (line.size() + (scan - start) > static_cast<std::size_t>(width))

@@ -1,6 +1,7 @@
 // The line printer of generated program text: printf-style pieces are laid
 // out into lines of a fixed width, broken only at blanks outside double-quoted
-// literals, and indented by 8 blanks per level.
+// literals (and never inside the character literal ' '), and indented by 8
+// blanks per level.
 #ifndef HOX_TEXT_H
 #define HOX_TEXT_H
 

@@ -2,7 +2,7 @@
 // and interface forms (an interface element ends without ";", the interface
 // list writes the separators), aliases, attributes, components, groups,
 // comments, and attribute, configuration and disconnection specifications.
-#include "common/print/generate.h"
+#include "print/generate.h"
 #include "nodes/all_nodes.h"
 
 namespace {

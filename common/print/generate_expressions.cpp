@@ -4,7 +4,7 @@
 // generate() of literals and operators, which print one expression as a line.
 #include <string>
 
-#include "common/print/generate.h"
+#include "print/generate.h"
 #include "ir/strings.h"
 #include "nodes/all_nodes.h"
 #include "verilog/helpers.h"

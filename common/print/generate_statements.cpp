@@ -2,7 +2,7 @@
 // and statement parts, the sequential statements, and the parts that are
 // nodes of their own (waveforms, alternatives). The printer's counter `aux`
 // carries an alternative's position from a statement to its parts.
-#include "common/print/generate.h"
+#include "print/generate.h"
 #include "nodes/all_nodes.h"
 #include "verilog/helpers.h"
 

@@ -1,7 +1,7 @@
 // VHDL text of subprograms and types: one operation prints the four
 // subprogram kinds (declarations end after their header, bodies go on with
 // declarations and statements); each type kind prints its definition.
-#include "common/print/generate.h"
+#include "print/generate.h"
 #include "nodes/all_nodes.h"
 #include "verilog/helpers.h"
 

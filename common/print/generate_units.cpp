@@ -1,7 +1,7 @@
 // VHDL text of a whole unit: Design::generate, the design units, the context
 // items and the configuration items, and the helpers that put the items of a
 // region in source order (declarations by line, comments by position).
-#include "common/print/generate.h"
+#include "print/generate.h"
 #include "ir/fennick.h"
 #include "nodes/all_nodes.h"
 #include "verilog/helpers.h"

@@ -87,16 +87,14 @@ struct Maker {
         return c;
     }
     Basic *comment(const char *text) { return MUST(d.create_comment(next(), T(text))); }
-    // The unit's context clause with the given use clauses, each a selected
-    // name; the unit's scope is the library WORK.
-    Basic *context(Basic *work, std::initializer_list<Basic *> uses) {
+    // The unit's context clause with the given use clauses, each a selected name.
+    Basic *context(std::initializer_list<Basic *> uses) {
         Basic *ctx = MUST(d.create_context(1));
         for (Basic *name : uses) {
             Basic *use = MUST(d.create_use(1));
             MUST(use->set_ext_ref(name));
             MUST(ctx->add_uses(use));
         }
-        (void)work;
         return ctx;
     }
     Basic *selected(Basic *prefix, Basic *suffix) {
@@ -106,6 +104,7 @@ struct Maker {
             MUST(n->set_suffix(suffix));
         return n;
     }
+    // The unit's scope is the library WORK.
     void unit(Basic *top, Basic *ctx, Basic *work) {
         MUST(top->set_context(ctx));
         MUST(top->set_scope(work));
@@ -122,7 +121,7 @@ std::vector<Design *> legalDesign() {
         Maker p{*pu};
         Basic *work = MUST(pu->create_library(1, T("work")));
         Basic *pkg = MUST(pu->create_package(2, T("P")));
-        p.unit(pkg, p.context(work, {}), work);
+        p.unit(pkg, p.context({}), work);
         Basic *state = MUST(pu->create_type(p.next(), type_enum, T("STATE")));
         MUST(state->add_elements(MUST(pu->create_type(p.line, type_element, T("IDLE")))));
         MUST(state->add_elements(MUST(pu->create_type(p.line, type_element, T("RUN")))));
@@ -132,6 +131,15 @@ std::vector<Design *> legalDesign() {
         MUST(small->add_ranges(p.to("0", "15")));
         MUST(pkg->add_types(small));
         MUST(pkg->add_constants(p.constant("LIMIT", mode_null, s.integer, p.lit("10"))));
+        // A value longer than a line: wrapped at blanks, never inside its
+        // string literals or the character literal ' '.
+        Basic *message = p.bin(
+            op_concat,
+            p.bin(op_concat, p.lit("\"a message with blanks that must stay whole on a line\""),
+                  s.space),
+            p.lit("\"and a second message with blanks, also kept whole\""));
+        MUST(pkg->add_constants(p.constant("A_RATHER_LONG_IDENTIFIER_FOR_THE_MESSAGE_CONSTANT",
+                                           mode_null, s.string, message)));
         Basic *mem = MUST(pu->create_type(p.next(), type_array, T("MEM")));
         MUST(mem->add_indexs(p.index(p.to("0", "3"))));
         MUST(mem->set_type(s.bit_vector));
@@ -167,7 +175,7 @@ std::vector<Design *> legalDesign() {
         Maker b{*bu, 40};
         Basic *work2 = MUST(bu->create_library(1, T("work")));
         Basic *body = MUST(bu->create_pack_body(41, T("P")));
-        b.unit(body, b.context(work2, {}), work2);
+        b.unit(body, b.context({}), work2);
         MUST(body->set_package(pkg));
         Basic *incBody = MUST(bu->create_subprogram(b.next(), sub_func_body, T("INC")));
         MUST(incBody->set_type(s.integer));
@@ -191,13 +199,13 @@ std::vector<Design *> legalDesign() {
         Maker l{*lu, 60};
         Basic *work3 = MUST(lu->create_library(1, T("work")));
         Basic *leaf = MUST(lu->create_entity(61, T("LEAF")));
-        l.unit(leaf, l.context(work3, {}), work3);
+        l.unit(leaf, l.context({}), work3);
         MUST(leaf->add_ports(l.signal("LP", mode_in, s.bit)));
         Design *lbu = new Design;
         Maker lb{*lbu, 70};
         Basic *work4 = MUST(lbu->create_library(1, T("work")));
         Basic *leafArch = MUST(lbu->create_arch_body(71, T("B")));
-        lb.unit(leafArch, lb.context(work4, {}), work4);
+        lb.unit(leafArch, lb.context({}), work4);
         MUST(leafArch->set_entity(leaf));
 
         // ---- entity E ---------------------------------------------------
@@ -205,7 +213,7 @@ std::vector<Design *> legalDesign() {
         Maker e{*eu, 80};
         Basic *work5 = MUST(eu->create_library(1, T("work")));
         Basic *ent = MUST(eu->create_entity(81, T("E")));
-        e.unit(ent, e.context(work5, {e.selected(e.selected(work5, pkg), nullptr)}), work5);
+        e.unit(ent, e.context({e.selected(e.selected(work5, pkg), nullptr)}), work5);
         MUST(ent->add_generics(e.constant("N", mode_in, s.integer, e.lit("4"))));
         Basic *clk = e.signal("CLK", mode_in, s.bit);
         MUST(ent->add_ports(clk));
@@ -219,7 +227,7 @@ std::vector<Design *> legalDesign() {
         Basic *work6 = MUST(au->create_library(1, T("work")));
         Basic *arch = MUST(au->create_arch_body(101, T("A")));
         a.unit(arch,
-               a.context(work6, {a.selected(a.selected(work6, pkg), nullptr),
+               a.context({a.selected(a.selected(work6, pkg), nullptr),
                                  a.selected(work6, nullptr)}),
                work6);
         MUST(arch->set_entity(ent));
@@ -384,7 +392,7 @@ std::vector<Design *> legalDesign() {
         Maker c{*cu, 200};
         Basic *work7 = MUST(cu->create_library(1, T("work")));
         Basic *conf = MUST(cu->create_configuration(201, T("C")));
-        c.unit(conf, c.context(work7, {}), work7);
+        c.unit(conf, c.context({}), work7);
         MUST(conf->set_entity(ent));
         Basic *forA = MUST(cu->create_block_conf(202));
         MUST(forA->set_block_spec(arch));

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/print/generate.h"
+#include "print/generate.h"
 #include "ir/strings.h"
 #include "vif_units.h"
 
@@ -114,6 +114,7 @@ const Std &stdNames() {
         s.true_ = d.create_type(1, type_element, intern("TRUE"));
         s.error = d.create_type(1, type_element, intern("ERROR"));
         s.read_mode = d.create_type(1, type_element, intern("READ_MODE"));
+        s.space = d.create_type(1, type_element, intern("' '"));
         return s;
     }();
     return names;

@@ -50,7 +50,7 @@ const SampleUnits &sampleUnits();
 Design &scratch();
 struct Std {
     Basic *bit, *boolean, *integer, *natural, *time, *ns, *string, *bit_vector, *severity;
-    Basic *bit0, *bit1, *true_, *error, *read_mode;
+    Basic *bit0, *bit1, *true_, *error, *read_mode, *space;
 };
 const Std &stdNames();
 

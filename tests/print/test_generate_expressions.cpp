@@ -5,7 +5,7 @@
 // mechanisms, attribute kinds and name-table codes out of range.
 #include <gtest/gtest.h>
 
-#include "common/print/generate.h"
+#include "print/generate.h"
 #include "ir/strings.h"
 #include "print_support.h"
 #include "test_reports.h"

@@ -2,6 +2,9 @@ package P is
         type STATE is (IDLE, RUN);
         subtype SMALL is INTEGER range 0 to 15;
         constant LIMIT : INTEGER := 10;
+        constant A_RATHER_LONG_IDENTIFIER_FOR_THE_MESSAGE_CONSTANT : STRING :=
+         ("a message with blanks that must stay whole on a line" & ' ') &
+         "and a second message with blanks, also kept whole";
         type MEM is array (0 to 3) of BIT_VECTOR (7 downto 0);
         type PAIR is record 
                 A : BIT;
