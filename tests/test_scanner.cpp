@@ -535,5 +535,5 @@ TEST(ScannerDeathTest, ReadErrorIsFatal) {
             yyrestart(f);
             yylex();
         },
-        testing::ExitedWithCode(1), "^dir.vhd\\(1\\): fatal error: cannot read the source \\(Is a directory\\)\\.\n$");
+        testing::ExitedWithCode(2), "^dir.vhd\\(1\\): fatal error: cannot read the source \\(Is a directory\\)\\.\n$");
 }
