@@ -15,6 +15,13 @@ if(TARGET hox_frontend)
   add_executable(vhdl-parse-bench tools/parse_bench.cpp)
   target_link_libraries(vhdl-parse-bench PRIVATE hox_syntax_driver hox_null_actions hox_frontend)
 
+  # Not a test: the scanning time of 1, 8 and 64 MiB comments, strings and
+  # identifiers; the time per MiB stays flat while the cost is linear.
+  add_executable(vhdl-scan-bench tools/scan_bench.cpp)
+  target_link_libraries(vhdl-scan-bench PRIVATE hox_null_actions hox_frontend)
+  add_custom_target(bench-scanner COMMAND vhdl-scan-bench DEPENDS vhdl-scan-bench
+                    COMMENT "Scanning time of long tokens" USES_TERMINAL)
+
   add_executable(hox_grammar_tests test_grammar.cpp)
   target_include_directories(hox_grammar_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tools)
   target_link_libraries(hox_grammar_tests PRIVATE hox_syntax_driver hox_null_actions hox_frontend

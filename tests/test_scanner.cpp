@@ -510,6 +510,39 @@ TEST(Scanner, TokensOfAnyLength) {
     EXPECT_EQ(s.endLine, 3);
 }
 
+// Tokens of several megabytes, each behind a short prefix so that it spans
+// many buffer refills: values and comment texts come out whole, and a string
+// whose line ends first backs up to its opening quotation mark.
+TEST(Scanner, MegabyteTokensAcrossRefills) {
+    const std::size_t big = 3u << 20;
+    const std::string word = "w" + std::string(big, 'x');
+    const std::string text = "\"" + std::string(big, 's') + "\"\"" + std::string(100, 't') + "\"";
+    const std::string percent = "%" + std::string(big, 'p') + "%" + std::string(10, 'q') + "%";
+    const std::string note = "-- " + std::string(big, '\xA9');
+    struct BigRow {
+        std::string input;
+        std::vector<Tok> tokens;
+        std::vector<Comment> comments;
+    };
+    const std::vector<BigRow> rows = {
+        {"a " + word + " b", {{IDENTIFIER, "a"}, {IDENTIFIER, word}, {IDENTIFIER, "b"}}, {}},
+        {"; " + text + ";", {{SEMICOLON, ";"}, {STRING_LITERAL, text}, {SEMICOLON, ";"}}, {}},
+        {";" + percent,
+         {{SEMICOLON, ";"}, {STRING_LITERAL, percent, "\"" + percent.substr(1, percent.size() - 2) + "\""}},
+         {}},
+        {"x " + note + "\r\ny", {{IDENTIFIER, "x"}, {IDENTIFIER, "y"}}, {{note + "\r", 1}}},
+        // No closing quotation mark on the line: the quotation mark is
+        // skipped alone and the text after it scanned again.
+        {"\"" + std::string(big, 'u') + "\nv", {{IDENTIFIER, std::string(big, 'u')}, {IDENTIFIER, "v"}}, {}},
+    };
+    for (const BigRow &r : rows) {
+        Scan s = scan(r.input);
+        EXPECT_TRUE(s.tokens == r.tokens) << "input of " << r.input.size() << " bytes";
+        EXPECT_TRUE(s.comments == r.comments) << "input of " << r.input.size() << " bytes";
+        EXPECT_EQ(s.errors, 0);
+    }
+}
+
 TEST(ScannerDeathTest, FirstRunStartsAfterAName) {
     // A fresh process (re-executed for the check) begins in the after-name condition.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
