@@ -37,7 +37,7 @@ static const char *systemText(const char *bisonText) {
 
 /* The stacks start at 200 entries and double up to 10000. They grow on the
    machine stack, so an action that leaves the parser by an exception leaves
-   nothing to release. */
+   no stack to release; only the texts still on it are lost with it. */
 #define YYINITDEPTH 200
 #define YYMAXDEPTH 10000
 #define YYSTACK_USE_ALLOCA 1
@@ -61,6 +61,24 @@ int synthesisFlag = 0;
    identifiers push above it, and an interface dropped by error recovery must
    not leave anchors for the subprogram action that pops next. */
 static int interfaceAnchors = 0;
+
+/* A value that a mid-rule action hands to a grammar action stays on the
+   stack until its rule is reduced; taking it leaves null there, so that
+   error recovery does not release it a second time. */
+template <class T>
+static T *take(T *&slot) {
+    T *value = slot;
+    slot = nullptr;
+    return value;
+}
+
+static void releaseTexts(SLList<char *> *texts) {
+    if (!texts)
+        return;
+    for (char *text : *texts)
+        delete[] text;
+    delete texts;
+}
 
 /* Fixed texts go to the actions as heap strings, like the scanner's. */
 static char *fixedText(const char *text) {
@@ -213,6 +231,13 @@ static void pushLine(int line) { anchLines.push(line); }
 %token LS_BRACKET 417
 %token RS_BRACKET 418
 
+/* Values discarded by error recovery, and the look-ahead dropped when a
+   parse is abandoned, are released here. Lists of castNodes and nodes own
+   only the list: parse nodes live in their pool, nodes in their design. */
+%destructor { delete[] $$; } <text>
+%destructor { releaseTexts($$); } <texts>
+%destructor { delete $$; } <cnodes> <nodes>
+
 %type <node> context_clause design_unit entity_declaration architecture_body
 %type <node> package_declaration package_body configuration_declaration
 %type <node> block_specification generation_scheme iteration_scheme
@@ -330,10 +355,10 @@ suffix
 
 architecture_body
     : context_clause ARCHITECTURE IDENTIFIER OF IDENTIFIER IS
-            { architecture_body($1, $3, nullptr, $5); }
+            { architecture_body($1, take($3), nullptr, take($5)); }
         architecture_declarative_part architecture_body_suffix
     | context_clause ARCHITECTURE IDENTIFIER OF IDENTIFIER DOT IDENTIFIER IS
-            { architecture_body($1, $3, $5, $7); }
+            { architecture_body($1, take($3), take($5), take($7)); }
         architecture_declarative_part architecture_body_suffix
     ;
 
@@ -351,7 +376,7 @@ architecture_declarative_part
 
 entity_declaration
     : context_clause ENTITY IDENTIFIER IS
-            { entity_declaration($1, $3); }
+            { entity_declaration($1, take($3)); }
         entity_header entity_declarative_part entity_declaration_suffix
     ;
 
@@ -409,7 +434,7 @@ entity_statement_part
 
 package_body
     : context_clause PACKAGE BODY IDENTIFIER IS
-            { package_body($1, $4); }
+            { package_body($1, take($4)); }
         package_body_declarative_part package_body_suffix
     ;
 
@@ -440,7 +465,7 @@ package_body_suffix
 
 package_declaration
     : context_clause PACKAGE IDENTIFIER IS
-            { package_declaration($1, $3); }
+            { package_declaration($1, take($3)); }
         package_declarative_part package_declaration_suffix
     ;
 
@@ -495,7 +520,7 @@ attribute_declaration
 component_declaration
     : COMPONENT error SEMICOLON
     | COMPONENT IDENTIFIER
-            { component_declaration($2); }
+            { component_declaration(take($2)); }
         component_declaration_suffix            { pop_region(0); }
     ;
 
@@ -606,7 +631,7 @@ if_statement
             { pop_region(0); }
         if_statement_elsif if_statement_else if_statement_suffix
     | IDENTIFIER COLON IF condition THEN
-            { if_statement($1, $4); }
+            { if_statement(take($1), $4); }
         sequential_statement_all
             { pop_region(0); }
         if_statement_elsif if_statement_else if_statement_suffix
@@ -639,10 +664,10 @@ loop_statement
             { loop_statement(nullptr, $1); }
         sequential_statement_all loop_statement_suffix
     | IDENTIFIER COLON LOOP
-            { loop_statement($1, nullptr); }
+            { loop_statement(take($1), nullptr); }
         sequential_statement_all loop_statement_suffix
     | IDENTIFIER COLON iteration_scheme LOOP
-            { loop_statement($1, $3); }
+            { loop_statement(take($1), $3); }
         sequential_statement_all loop_statement_suffix
     ;
 
@@ -689,22 +714,23 @@ subprogram_declaration
     | subprogram_function_specification RETURN type_mark SEMICOLON
             { subprogram_declaration(sub_function, $1, new SLList<Basic *>, $3); }
     | subprogram_function_specification LEFT_PAREN formal_parameters RIGHT_PAREN error SEMICOLON
+            { delete[] $1; delete $3; }
     | subprogram_function_specification LEFT_PAREN formal_parameters RIGHT_PAREN RETURN type_mark SEMICOLON
             { subprogram_declaration(sub_function, $1, $3, $6); }
     ;
 
 subprogram_body
     : subprogram_procedure_specification IS
-            { subprogram_body(sub_proc_body, $1, new SLList<Basic *>, nullptr); }
+            { subprogram_body(sub_proc_body, take($1), new SLList<Basic *>, nullptr); }
         subprogram_declarative_part subprogram_body_suffix
     | subprogram_procedure_specification LEFT_PAREN formal_parameters RIGHT_PAREN IS
-            { subprogram_body(sub_proc_body, $1, $3, nullptr); }
+            { subprogram_body(sub_proc_body, take($1), take($3), nullptr); }
         subprogram_declarative_part subprogram_body_suffix
     | subprogram_function_specification RETURN type_mark IS
-            { subprogram_body(sub_func_body, $1, new SLList<Basic *>, $3); }
+            { subprogram_body(sub_func_body, take($1), new SLList<Basic *>, $3); }
         subprogram_declarative_part subprogram_body_suffix
     | subprogram_function_specification LEFT_PAREN formal_parameters RIGHT_PAREN RETURN type_mark IS
-            { subprogram_body(sub_func_body, $1, $3, $6); }
+            { subprogram_body(sub_func_body, take($1), take($3), $6); }
         subprogram_declarative_part subprogram_body_suffix
     ;
 
@@ -766,7 +792,7 @@ type_declaration
             { constrained_array_definition($2, $6, $9); }
     | TYPE IDENTIFIER IS ARRAY LEFT_PAREN discrete_unconstraint_ranges RIGHT_PAREN OF subtype_indication SEMICOLON
             { unconstrained_array_definition($2, $6, $9); }
-    | TYPE IDENTIFIER IS RECORD error SEMICOLON
+    | TYPE IDENTIFIER IS RECORD error SEMICOLON { delete[] $2; }
     | TYPE IDENTIFIER IS RECORD field_declarations END RECORD SEMICOLON
             { record_type_definition($2, $5); }
     | TYPE IDENTIFIER SEMICOLON
@@ -846,10 +872,10 @@ proc_call_or_comp_inst
 
 block_statement
     : IDENTIFIER COLON BLOCK
-            { block_statement($1, nullptr); }
+            { block_statement(take($1), nullptr); }
         block_header block_declarative_part block_statement_suffix
     | IDENTIFIER COLON BLOCK LEFT_PAREN condition RIGHT_PAREN
-            { block_statement($1, $5); }
+            { block_statement(take($1), $5); }
         block_header block_declarative_part block_statement_suffix
     ;
 
@@ -925,7 +951,7 @@ concurrent_signal_assignment_statement
     ;
 
 conditional_signal_assignment
-    : conditional_signal_assignment_label error SEMICOLON
+    : conditional_signal_assignment_label error SEMICOLON { delete[] $1; }
     | conditional_signal_assignment_label option conditional_waveforms SEMICOLON
             { conditional_signal_assignment($1, curTarget, nullptr, $2, $3); }
     | conditional_signal_assignment_label REJECTT expression INERTIAL conditional_waveforms SEMICOLON
@@ -956,7 +982,7 @@ conditional_waveforms
 
 generate_statement
     : IDENTIFIER COLON generation_scheme GENERATE
-            { generate_statement($1, $3); }
+            { generate_statement(take($1), $3); }
         generate_statement_suffix
     ;
 
@@ -1004,16 +1030,16 @@ mode
 
 process_statement
     : process_statement_label
-            { process_statement($1, new SLList<castNode *>); }
+            { process_statement(take($1), new SLList<castNode *>); }
         process_declarative_part process_statement_suffix
     | process_statement_label LEFT_PAREN sensitivities RIGHT_PAREN
-            { process_statement($1, $3); }
+            { process_statement(take($1), take($3)); }
         process_declarative_part process_statement_suffix
     | process_statement_label IS
-            { process_statement($1, new SLList<castNode *>); }
+            { process_statement(take($1), new SLList<castNode *>); }
         process_declarative_part process_statement_suffix
     | process_statement_label LEFT_PAREN sensitivities RIGHT_PAREN IS
-            { process_statement($1, $3); }
+            { process_statement(take($1), take($3)); }
         process_declarative_part process_statement_suffix
     ;
 
@@ -1056,18 +1082,18 @@ process_declarative_part
 /* The target is made current before the statement is opened, so that the
    waveforms of every alternative are typed after it. */
 selected_signal_assignment
-    : selected_signal_assignment_label error SEMICOLON
+    : selected_signal_assignment_label error SEMICOLON { delete[] $1; }
     | selected_signal_assignment_label expression SELECT target SIGNAL_ASSMT option
             { curTarget = $4; }
-            { selected_signal_assignment($1, $2, $4, nullptr, $6); }
+            { selected_signal_assignment(take($1), $2, $4, nullptr, $6); }
         selected_waveforms SEMICOLON            { pop_region(0); }
     | selected_signal_assignment_label expression SELECT target SIGNAL_ASSMT REJECTT expression INERTIAL
             { curTarget = $4; }
-            { selected_signal_assignment($1, $2, $4, $7, opt_inertial); }
+            { selected_signal_assignment(take($1), $2, $4, $7, opt_inertial); }
         selected_waveforms SEMICOLON            { pop_region(0); }
     | selected_signal_assignment_label expression SELECT target SIGNAL_ASSMT GUARDED REJECTT expression INERTIAL
             { curTarget = $4; }
-            { selected_signal_assignment($1, $2, $4, $8, opt_guarded_inertial); }
+            { selected_signal_assignment(take($1), $2, $4, $8, opt_guarded_inertial); }
         selected_waveforms SEMICOLON            { pop_region(0); }
     ;
 
@@ -1160,16 +1186,16 @@ case_statement
             { case_statement(nullptr, $2); }
         case_statement_alternative case_statement_suffix
     | IDENTIFIER COLON CASE expression IS
-            { case_statement($1, $4); }
+            { case_statement(take($1), $4); }
         case_statement_alternative case_statement_suffix
     ;
 
 case_statement_alternative
     : WHEN choices ARROW
-            { case_statement_alternative($2); }
+            { case_statement_alternative(take($2)); }
         sequential_statement_all                { pop_region(0); }
     | case_statement_alternative WHEN choices ARROW
-            { case_statement_alternative($3); }
+            { case_statement_alternative(take($3)); }
         sequential_statement_all                { pop_region(0); }
     ;
 
@@ -1348,10 +1374,10 @@ disconnection_specification
 
 configuration_declaration
     : context_clause CONFIGURATION IDENTIFIER OF IDENTIFIER IS
-            { configuration_declaration($1, $3, nullptr, $5); }
+            { configuration_declaration($1, take($3), nullptr, take($5)); }
         configuration_declaration_suffix
     | context_clause CONFIGURATION IDENTIFIER OF IDENTIFIER DOT IDENTIFIER IS
-            { configuration_declaration($1, $3, $5, $7); }
+            { configuration_declaration($1, take($3), take($5), take($7)); }
         configuration_declaration_suffix
     ;
 
@@ -1406,7 +1432,7 @@ configuration_item_list
 
 component_configuration
     : FOR instantiation_list COLON name
-            { if (!component_configuration($2, $4)) RAISE_SYNTAX_ERROR; }
+            { if (!component_configuration(take($2), $4)) RAISE_SYNTAX_ERROR; }
         component_configuration_suffix
     ;
 
@@ -1422,7 +1448,7 @@ component_configuration_suffix
 
 configuration_specification
     : FOR instantiation_list COLON expanded_name
-            { if (!configuration_specification($2, $4)) RAISE_SYNTAX_ERROR; }
+            { if (!configuration_specification(take($2), $4)) RAISE_SYNTAX_ERROR; }
         configuration_specification_suffix
     ;
 
@@ -1704,7 +1730,7 @@ enumeration_literal
     ;
 
 formal_parameters
-    : interface_declaration error               { anchLines.cut(interfaceAnchors); }
+    : interface_declaration error               { anchLines.cut(interfaceAnchors); $$ = $1; }
     | interface_declaration                     { $$ = formal_parameters(new SLList<Basic *>, $1); }
     | formal_parameters SEMICOLON interface_declaration
                                                 { $$ = formal_parameters($1, $3); }
@@ -1809,10 +1835,16 @@ group_constituent_list
 
 %%
 
+/* The look-ahead that yyerror discards gives up its text; once shifted a
+   token's text is on the value stack and yychar is empty. */
 void yyerror(const char *message) {
     std::fprintf(stderr, "%s(%d): syntatic error: %s before `%s'.\n", errCtl.label, errCtl.line,
                  message, yytext ? yytext : "");
     ++errCtl.count;
+    if (yychar >= IDENTIFIER && yychar <= STRING_LITERAL) {
+        delete[] yylval.text;
+        yylval.text = nullptr;
+    }
     yychar = YYEMPTY;
 }
 

@@ -44,6 +44,14 @@ if(TARGET hox_frontend)
             $<TARGET_FILE:vhdl-syntax-check> ${CMAKE_CURRENT_SOURCE_DIR}/data/syntax)
   set_tests_properties(vhdl_syntax_check_command_line PROPERTIES ENVIRONMENT "${HOX_TEST_ENV}")
 
+  # In the sanitizer build: error recovery releases what it discards, so the
+  # syntax checker leaks nothing over any fixture.
+  if(HOX_SANITIZE)
+    add_test(NAME syntax_fixtures_leak_free
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/check_syntax_leaks.py
+              $<TARGET_FILE:vhdl-syntax-check> ${CMAKE_CURRENT_SOURCE_DIR}/data/syntax)
+  endif()
+
   # The fixtures expected to be legal are legal VHDL to an independent tool.
   find_program(HOX_GHDL ghdl)
   if(HOX_GHDL)
