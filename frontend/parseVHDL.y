@@ -35,6 +35,10 @@ static const char *systemText(const char *bisonText) {
 }
 #define YY_(text) systemText(text)
 
+/* The automaton is wrapped by yyparse (end of this file), which restores the
+   line anchors of an abandoned parse. */
+#define yyparse parseDesignFile
+
 /* The stacks start at 200 entries and double up to 10000. They grow on the
    machine stack, so an action that leaves the parser by an exception leaves
    no stack to release; only the texts still on it are lost with it. */
@@ -61,6 +65,13 @@ int synthesisFlag = 0;
    identifiers push above it, and an interface dropped by error recovery must
    not leave anchors for the subprogram action that pops next. */
 static int interfaceAnchors = 0;
+
+/* Depth of anchLines when the file began. Every declarative item and
+   statement starts at this depth, as each construct pops what it pushed, so
+   the recovery points of items and statements cut back to it: a construct
+   dropped by recovery leaves no anchors behind. */
+static int itemAnchors = 0;
+static void dropAnchors() { anchLines.cut(itemAnchors); }
 
 /* A value that a mid-rule action hands to a grammar action stays on the
    stack until its rule is reduced; taking it leaves null there, so that
@@ -393,7 +404,7 @@ entity_declarative_part
     ;
 
 entity_declarative_item
-    : error SEMICOLON
+    : error SEMICOLON                           { dropAnchors(); }
     | subprogram_declaration
     | subprogram_body
     | type_declaration
@@ -439,7 +450,7 @@ package_body
     ;
 
 package_body_declarative_item
-    : error SEMICOLON
+    : error SEMICOLON                           { dropAnchors(); }
     | subprogram_declaration
     | subprogram_body
     | type_declaration
@@ -470,7 +481,7 @@ package_declaration
     ;
 
 package_declarative_item
-    : error SEMICOLON
+    : error SEMICOLON                           { dropAnchors(); }
     | subprogram_declaration
     | type_declaration
     | subtype_declaration
@@ -501,7 +512,7 @@ package_declaration_suffix
 /* Declarations. */
 
 alias_declaration
-    : ALIAS error SEMICOLON
+    : ALIAS error SEMICOLON                     { dropAnchors(); }
     | ALIAS entity_tag IS name SEMICOLON
             { alias_declaration($2, nullptr, $4, new SLList<castNode *>); }
     | ALIAS entity_tag IS name signature SEMICOLON
@@ -518,14 +529,14 @@ attribute_declaration
     ;
 
 component_declaration
-    : COMPONENT error SEMICOLON
+    : COMPONENT error SEMICOLON                 { dropAnchors(); }
     | COMPONENT IDENTIFIER
             { component_declaration(take($2)); }
         component_declaration_suffix            { pop_region(0); }
     ;
 
 component_declaration_suffix
-    : error SEMICOLON
+    : error SEMICOLON                           { dropAnchors(); }
     | END COMPONENT SEMICOLON
     | generic_clause END COMPONENT SEMICOLON
     | port_clause END COMPONENT SEMICOLON
@@ -533,7 +544,7 @@ component_declaration_suffix
     ;
 
 constant_declaration
-    : CONSTANT error SEMICOLON
+    : CONSTANT error SEMICOLON                  { dropAnchors(); }
     | CONSTANT identifiers COLON subtype_indication SEMICOLON
             { constant_declaration($2, mode_null, $4, nullptr); }
     | CONSTANT identifiers COLON subtype_indication VARIABLE_ASSMT expression SEMICOLON
@@ -541,7 +552,7 @@ constant_declaration
     ;
 
 file_declaration
-    : FFILE error SEMICOLON
+    : FFILE error SEMICOLON                     { dropAnchors(); }
     | FFILE identifiers COLON subtype_indication IS expression SEMICOLON
             { file_declaration($2, $4, mode_in, $6, nullptr); }
     | FFILE identifiers COLON subtype_indication IS mode expression SEMICOLON
@@ -682,7 +693,7 @@ loop_statement_suffix
     ;
 
 signal_declaration
-    : SIGNAL error SEMICOLON
+    : SIGNAL error SEMICOLON                    { dropAnchors(); }
     | SIGNAL identifiers COLON subtype_indication SEMICOLON
             { signal_declaration($2, mode_null, $4, sig_null, nullptr); }
     | SIGNAL identifiers COLON subtype_indication VARIABLE_ASSMT expression SEMICOLON
@@ -714,7 +725,7 @@ subprogram_declaration
     | subprogram_function_specification RETURN type_mark SEMICOLON
             { subprogram_declaration(sub_function, $1, new SLList<Basic *>, $3); }
     | subprogram_function_specification LEFT_PAREN formal_parameters RIGHT_PAREN error SEMICOLON
-            { delete[] $1; delete $3; }
+            { delete[] $1; delete $3; dropAnchors(); }
     | subprogram_function_specification LEFT_PAREN formal_parameters RIGHT_PAREN RETURN type_mark SEMICOLON
             { subprogram_declaration(sub_function, $1, $3, $6); }
     ;
@@ -740,7 +751,7 @@ subprogram_declarative_part
     ;
 
 subprogram_declarative_item
-    : error SEMICOLON
+    : error SEMICOLON                           { dropAnchors(); }
     | subprogram_declaration
     | subprogram_body
     | type_declaration
@@ -764,7 +775,7 @@ subprogram_body_suffix
     ;
 
 subtype_declaration
-    : SUBTYPE error SEMICOLON
+    : SUBTYPE error SEMICOLON                   { dropAnchors(); }
     | SUBTYPE IDENTIFIER IS subtype_indication SEMICOLON
             { subtype_declaration($2, $4); }
     ;
@@ -777,7 +788,7 @@ subtype_indication
     ;
 
 type_declaration
-    : TYPE error SEMICOLON
+    : TYPE error SEMICOLON                      { dropAnchors(); }
     | TYPE IDENTIFIER IS ACCESS subtype_indication SEMICOLON
             { access_type_definition($2, $5); }
     | TYPE IDENTIFIER IS FFILE OF type_mark SEMICOLON
@@ -792,7 +803,7 @@ type_declaration
             { constrained_array_definition($2, $6, $9); }
     | TYPE IDENTIFIER IS ARRAY LEFT_PAREN discrete_unconstraint_ranges RIGHT_PAREN OF subtype_indication SEMICOLON
             { unconstrained_array_definition($2, $6, $9); }
-    | TYPE IDENTIFIER IS RECORD error SEMICOLON { delete[] $2; }
+    | TYPE IDENTIFIER IS RECORD error SEMICOLON { delete[] $2; dropAnchors(); }
     | TYPE IDENTIFIER IS RECORD field_declarations END RECORD SEMICOLON
             { record_type_definition($2, $5); }
     | TYPE IDENTIFIER SEMICOLON
@@ -816,7 +827,7 @@ field_declarations
     ;
 
 variable_declaration
-    : VARIABLE error SEMICOLON
+    : VARIABLE error SEMICOLON                  { dropAnchors(); }
     | VARIABLE identifiers COLON subtype_indication SEMICOLON
             { variable_declaration($2, $4, nullptr); }
     | VARIABLE identifiers COLON subtype_indication VARIABLE_ASSMT expression SEMICOLON
@@ -833,7 +844,7 @@ concurrent_statement_all
 /* The procedure call and instantiation actions open a region for the
    statement, closed at its semicolon. */
 concurrent_statement
-    : error SEMICOLON
+    : error SEMICOLON                           { dropAnchors(); }
     | block_statement
     | generate_statement
     | process_statement
@@ -852,7 +863,7 @@ concurrent_statement
                                                 { pop_region(0); }
     | proc_call_or_comp_inst generic_map_aspect port_map_aspect SEMICOLON
                                                 { pop_region(0); }
-    | proc_call_or_comp_inst error SEMICOLON    { pop_region(0); }
+    | proc_call_or_comp_inst error SEMICOLON    { pop_region(0); dropAnchors(); }
     ;
 
 proc_call_or_comp_inst
@@ -881,8 +892,8 @@ block_statement
 
 block_header
     : %empty
-    | GENERIC error SEMICOLON
-    | PORT error SEMICOLON
+    | GENERIC error SEMICOLON                   { dropAnchors(); }
+    | PORT error SEMICOLON                      { dropAnchors(); }
     | generic_clause
     | generic_clause generic_map_aspect SEMICOLON
     | port_clause
@@ -951,7 +962,7 @@ concurrent_signal_assignment_statement
     ;
 
 conditional_signal_assignment
-    : conditional_signal_assignment_label error SEMICOLON { delete[] $1; }
+    : conditional_signal_assignment_label error SEMICOLON { delete[] $1; dropAnchors(); }
     | conditional_signal_assignment_label option conditional_waveforms SEMICOLON
             { conditional_signal_assignment($1, curTarget, nullptr, $2, $3); }
     | conditional_signal_assignment_label REJECTT expression INERTIAL conditional_waveforms SEMICOLON
@@ -1058,7 +1069,7 @@ process_statement_suffix
     ;
 
 process_declarative_item
-    : error SEMICOLON
+    : error SEMICOLON                           { dropAnchors(); }
     | subprogram_declaration
     | subprogram_body
     | type_declaration
@@ -1082,7 +1093,7 @@ process_declarative_part
 /* The target is made current before the statement is opened, so that the
    waveforms of every alternative are typed after it. */
 selected_signal_assignment
-    : selected_signal_assignment_label error SEMICOLON { delete[] $1; }
+    : selected_signal_assignment_label error SEMICOLON { delete[] $1; dropAnchors(); }
     | selected_signal_assignment_label expression SELECT target SIGNAL_ASSMT option
             { curTarget = $4; }
             { selected_signal_assignment(take($1), $2, $4, nullptr, $6); }
@@ -1105,7 +1116,7 @@ selected_signal_assignment_label
     ;
 
 selected_waveforms
-    : error
+    : error                                     { dropAnchors(); }
     | waveforms WHEN choices                    { selected_waveforms($1, $3); }
     | selected_waveforms COMMA waveforms WHEN choices
                                                 { selected_waveforms($3, $5); }
@@ -1132,7 +1143,7 @@ sequential_statement_all
     ;
 
 sequential_statement
-    : error SEMICOLON
+    : error SEMICOLON                           { dropAnchors(); }
     | wait_statement
     | assertion_statement
     | signal_assignment_statement
@@ -1357,7 +1368,7 @@ entity_tag
     ;
 
 disconnection_specification
-    : DISCONNECT error SEMICOLON                { $$ = nullptr; }
+    : DISCONNECT error SEMICOLON                { $$ = nullptr; dropAnchors(); }
     | DISCONNECT sensitivities COLON type_mark AFTERR expression SEMICOLON
             { $$ = disconnection_specification($2, $4, $6); }
     | DISCONNECT OTHERS COLON type_mark AFTERR expression SEMICOLON
@@ -1394,7 +1405,7 @@ configuration_declarative_part
     ;
 
 configuration_declarative_item
-    : error SEMICOLON
+    : error SEMICOLON                           { dropAnchors(); }
     | attribute_specification
     | USE use_clause SEMICOLON
     | group_declaration
@@ -1404,7 +1415,7 @@ configuration_declarative_item
    not resolve is a syntax error; the recovery alternatives close the region
    that was opened for it. */
 block_configuration
-    : FOR error SEMICOLON                       { pop_region(0); }
+    : FOR error SEMICOLON                       { pop_region(0); dropAnchors(); }
     | FOR block_specification
             { if (!$2) RAISE_SYNTAX_ERROR; }
         use_clause_list configuration_item_list END FOR SEMICOLON
@@ -1437,7 +1448,7 @@ component_configuration
     ;
 
 component_configuration_suffix
-    : error SEMICOLON                           { pop_region(0); }
+    : error SEMICOLON                           { pop_region(0); dropAnchors(); }
     | END FOR SEMICOLON                         { component_configuration_suffix(); }
     | binding_indication SEMICOLON END FOR SEMICOLON
                                                 { component_configuration_suffix(); }
@@ -1453,13 +1464,13 @@ configuration_specification
     ;
 
 configuration_specification_suffix
-    : error SEMICOLON                           { pop_region(0); }
+    : error SEMICOLON                           { pop_region(0); dropAnchors(); }
     | SEMICOLON                                 { configuration_specification_suffix(); }
     | binding_indication SEMICOLON              { configuration_specification_suffix(); }
     ;
 
 binding_indication
-    : USE error
+    : USE error                                 { dropAnchors(); }
     | USE entity_aspect
     | USE entity_aspect generic_map_aspect
     | USE entity_aspect port_map_aspect
@@ -1801,7 +1812,7 @@ signature
     ;
 
 group_template_declaration
-    : GROUP error SEMICOLON
+    : GROUP error SEMICOLON                     { dropAnchors(); }
     | GROUP IDENTIFIER IS LEFT_PAREN entity_class_entry_list RIGHT_PAREN SEMICOLON
             { VHDL93_ONLY; group_template_declaration($2, $5); }
     ;
@@ -1846,6 +1857,25 @@ void yyerror(const char *message) {
         yylval.text = nullptr;
     }
     yychar = YYEMPTY;
+}
+
+/* Parses one file. Every construct of an accepted file pops the anchors it
+   pushed, or a recovery point cuts them; an abandoned parse, or one left by
+   an exception, leaves the anchor stack as it was before the file. */
+#undef yyparse
+int yyparse() {
+    struct Restore {
+        int depth;
+        bool armed;
+        ~Restore() {
+            if (armed)
+                anchLines.cut(depth);
+        }
+    } restore{anchLines.depth(), true};
+    itemAnchors = restore.depth;
+    const int result = parseDesignFile();
+    restore.armed = result != 0;
+    return result;
 }
 
 /* The stacks grow by copying their bytes. */
