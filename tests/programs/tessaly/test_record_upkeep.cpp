@@ -344,6 +344,9 @@ TEST(RecordUpkeepDeathTest, FailuresExitWithStatus2) {
             update_analyzedDU_file();
         },
         testing::ExitedWithCode(2), "^cannot read analyzed DU file /.*/missing/analyzed.file\n$");
+    spill(lib.path("U.use"), "1\n../../X\n");
+    EXPECT_EXIT(go_inc(U, lib.name.c_str()), testing::ExitedWithCode(2),
+                "^damaged record file U.use\n$");
     // A directory where U.ref belongs cannot be replaced by the record.
     spill(lib.path("U.use"), "0\n");
     mkdir(lib.path("U.ref").c_str(), 0755);
