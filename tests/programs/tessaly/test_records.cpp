@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -228,13 +229,18 @@ TEST(RecordFiles, ReadWholeLines) {
         {"1\nA\xD7" "B\n", true, true, true, {}},
         {"1\nCHARACTER__' '\n", true, true, true, {}},
     };
+    // Names of any length.
+    const std::string longName(100000, 'N');
+    const std::string longRecord = "1\n" + longName + "\n";
+    std::vector<Row> table(std::begin(rows), std::end(rows));
+    table.push_back({longRecord.c_str(), true, true, false, {longName}});
     int n = 0;
-    for (const Row &row : rows) {
+    for (const Row &row : table) {
         const std::string path = dir + "/R" + std::to_string(++n) + ".dep";
         if (row.text)
             spill(path, row.text);
         RecordRead read = read_record(path, "R.dep", row.fileNames);
-        SCOPED_TRACE(row.text ? row.text : "(no file)");
+        SCOPED_TRACE(row.text ? std::string(row.text).substr(0, 40) : "(no file)");
         EXPECT_EQ(read.present, row.present);
         EXPECT_EQ(read.damage.has_value(), row.damaged);
         if (read.damage) {
