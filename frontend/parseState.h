@@ -11,7 +11,8 @@ class castNode;
 // Line anchors: rules that end a label, a subprogram specification or an
 // identifier of a list push the line of their last token (negated for
 // POSTPONED constructs and IMPURE functions); the action that creates the
-// node pops it.
+// node pops it. The recovery points of statements and declarations drop the
+// anchors of what they abandon, so every parse leaves the stack as it found it.
 extern SLStack<int> anchLines;
 
 // Target of the signal or variable assignment being parsed; set by the
@@ -19,7 +20,8 @@ extern SLStack<int> anchLines;
 extern castNode *curTarget;
 
 // Parses one design file from yyin: 0 when accepted, 1 when abandoned after a
-// syntax error, 2 after a stack overflow.
+// syntax error, 2 after a stack overflow. An abandoned parse, or one left by
+// an action's exception, cuts anchLines back to its depth at the start.
 int yyparse();
 
 // Reports a syntax error at the current token on standard error, counts it in

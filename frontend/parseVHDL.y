@@ -35,9 +35,13 @@ static const char *systemText(const char *bisonText) {
 }
 #define YY_(text) systemText(text)
 
+/* The automaton is wrapped by yyparse (end of this file), which restores the
+   line anchors of an abandoned parse. */
+#define yyparse parseDesignFile
+
 /* The stacks start at 200 entries and double up to 10000. They grow on the
    machine stack, so an action that leaves the parser by an exception leaves
-   nothing to release. */
+   no stack to release; only the texts still on it are lost with it. */
 #define YYINITDEPTH 200
 #define YYMAXDEPTH 10000
 #define YYSTACK_USE_ALLOCA 1
@@ -61,6 +65,31 @@ int synthesisFlag = 0;
    identifiers push above it, and an interface dropped by error recovery must
    not leave anchors for the subprogram action that pops next. */
 static int interfaceAnchors = 0;
+
+/* Depth of anchLines when the file began. Every declarative item and
+   statement starts at this depth, as each construct pops what it pushed, so
+   the recovery points of items and statements cut back to it: a construct
+   dropped by recovery leaves no anchors behind. */
+static int itemAnchors = 0;
+static void dropAnchors() { anchLines.cut(itemAnchors); }
+
+/* A value that a mid-rule action hands to a grammar action stays on the
+   stack until its rule is reduced; taking it leaves null there, so that
+   error recovery does not release it a second time. */
+template <class T>
+static T *take(T *&slot) {
+    T *value = slot;
+    slot = nullptr;
+    return value;
+}
+
+static void releaseTexts(SLList<char *> *texts) {
+    if (!texts)
+        return;
+    for (char *text : *texts)
+        delete[] text;
+    delete texts;
+}
 
 /* Fixed texts go to the actions as heap strings, like the scanner's. */
 static char *fixedText(const char *text) {
@@ -213,6 +242,13 @@ static void pushLine(int line) { anchLines.push(line); }
 %token LS_BRACKET 417
 %token RS_BRACKET 418
 
+/* Values discarded by error recovery, and the look-ahead dropped when a
+   parse is abandoned, are released here. Lists of castNodes and nodes own
+   only the list: parse nodes live in their pool, nodes in their design. */
+%destructor { delete[] $$; } <text>
+%destructor { releaseTexts($$); } <texts>
+%destructor { delete $$; } <cnodes> <nodes>
+
 %type <node> context_clause design_unit entity_declaration architecture_body
 %type <node> package_declaration package_body configuration_declaration
 %type <node> block_specification generation_scheme iteration_scheme
@@ -330,10 +366,10 @@ suffix
 
 architecture_body
     : context_clause ARCHITECTURE IDENTIFIER OF IDENTIFIER IS
-            { architecture_body($1, $3, nullptr, $5); }
+            { architecture_body($1, take($3), nullptr, take($5)); }
         architecture_declarative_part architecture_body_suffix
     | context_clause ARCHITECTURE IDENTIFIER OF IDENTIFIER DOT IDENTIFIER IS
-            { architecture_body($1, $3, $5, $7); }
+            { architecture_body($1, take($3), take($5), take($7)); }
         architecture_declarative_part architecture_body_suffix
     ;
 
@@ -351,7 +387,7 @@ architecture_declarative_part
 
 entity_declaration
     : context_clause ENTITY IDENTIFIER IS
-            { entity_declaration($1, $3); }
+            { entity_declaration($1, take($3)); }
         entity_header entity_declarative_part entity_declaration_suffix
     ;
 
@@ -368,7 +404,7 @@ entity_declarative_part
     ;
 
 entity_declarative_item
-    : error SEMICOLON
+    : error SEMICOLON                           { dropAnchors(); }
     | subprogram_declaration
     | subprogram_body
     | type_declaration
@@ -409,12 +445,12 @@ entity_statement_part
 
 package_body
     : context_clause PACKAGE BODY IDENTIFIER IS
-            { package_body($1, $4); }
+            { package_body($1, take($4)); }
         package_body_declarative_part package_body_suffix
     ;
 
 package_body_declarative_item
-    : error SEMICOLON
+    : error SEMICOLON                           { dropAnchors(); }
     | subprogram_declaration
     | subprogram_body
     | type_declaration
@@ -440,12 +476,12 @@ package_body_suffix
 
 package_declaration
     : context_clause PACKAGE IDENTIFIER IS
-            { package_declaration($1, $3); }
+            { package_declaration($1, take($3)); }
         package_declarative_part package_declaration_suffix
     ;
 
 package_declarative_item
-    : error SEMICOLON
+    : error SEMICOLON                           { dropAnchors(); }
     | subprogram_declaration
     | type_declaration
     | subtype_declaration
@@ -476,7 +512,7 @@ package_declaration_suffix
 /* Declarations. */
 
 alias_declaration
-    : ALIAS error SEMICOLON
+    : ALIAS error SEMICOLON                     { dropAnchors(); }
     | ALIAS entity_tag IS name SEMICOLON
             { alias_declaration($2, nullptr, $4, new SLList<castNode *>); }
     | ALIAS entity_tag IS name signature SEMICOLON
@@ -493,14 +529,14 @@ attribute_declaration
     ;
 
 component_declaration
-    : COMPONENT error SEMICOLON
+    : COMPONENT error SEMICOLON                 { dropAnchors(); }
     | COMPONENT IDENTIFIER
-            { component_declaration($2); }
+            { component_declaration(take($2)); }
         component_declaration_suffix            { pop_region(0); }
     ;
 
 component_declaration_suffix
-    : error SEMICOLON
+    : error SEMICOLON                           { dropAnchors(); }
     | END COMPONENT SEMICOLON
     | generic_clause END COMPONENT SEMICOLON
     | port_clause END COMPONENT SEMICOLON
@@ -508,7 +544,7 @@ component_declaration_suffix
     ;
 
 constant_declaration
-    : CONSTANT error SEMICOLON
+    : CONSTANT error SEMICOLON                  { dropAnchors(); }
     | CONSTANT identifiers COLON subtype_indication SEMICOLON
             { constant_declaration($2, mode_null, $4, nullptr); }
     | CONSTANT identifiers COLON subtype_indication VARIABLE_ASSMT expression SEMICOLON
@@ -516,7 +552,7 @@ constant_declaration
     ;
 
 file_declaration
-    : FFILE error SEMICOLON
+    : FFILE error SEMICOLON                     { dropAnchors(); }
     | FFILE identifiers COLON subtype_indication IS expression SEMICOLON
             { file_declaration($2, $4, mode_in, $6, nullptr); }
     | FFILE identifiers COLON subtype_indication IS mode expression SEMICOLON
@@ -606,7 +642,7 @@ if_statement
             { pop_region(0); }
         if_statement_elsif if_statement_else if_statement_suffix
     | IDENTIFIER COLON IF condition THEN
-            { if_statement($1, $4); }
+            { if_statement(take($1), $4); }
         sequential_statement_all
             { pop_region(0); }
         if_statement_elsif if_statement_else if_statement_suffix
@@ -639,10 +675,10 @@ loop_statement
             { loop_statement(nullptr, $1); }
         sequential_statement_all loop_statement_suffix
     | IDENTIFIER COLON LOOP
-            { loop_statement($1, nullptr); }
+            { loop_statement(take($1), nullptr); }
         sequential_statement_all loop_statement_suffix
     | IDENTIFIER COLON iteration_scheme LOOP
-            { loop_statement($1, $3); }
+            { loop_statement(take($1), $3); }
         sequential_statement_all loop_statement_suffix
     ;
 
@@ -657,7 +693,7 @@ loop_statement_suffix
     ;
 
 signal_declaration
-    : SIGNAL error SEMICOLON
+    : SIGNAL error SEMICOLON                    { dropAnchors(); }
     | SIGNAL identifiers COLON subtype_indication SEMICOLON
             { signal_declaration($2, mode_null, $4, sig_null, nullptr); }
     | SIGNAL identifiers COLON subtype_indication VARIABLE_ASSMT expression SEMICOLON
@@ -689,22 +725,23 @@ subprogram_declaration
     | subprogram_function_specification RETURN type_mark SEMICOLON
             { subprogram_declaration(sub_function, $1, new SLList<Basic *>, $3); }
     | subprogram_function_specification LEFT_PAREN formal_parameters RIGHT_PAREN error SEMICOLON
+            { delete[] $1; delete $3; dropAnchors(); }
     | subprogram_function_specification LEFT_PAREN formal_parameters RIGHT_PAREN RETURN type_mark SEMICOLON
             { subprogram_declaration(sub_function, $1, $3, $6); }
     ;
 
 subprogram_body
     : subprogram_procedure_specification IS
-            { subprogram_body(sub_proc_body, $1, new SLList<Basic *>, nullptr); }
+            { subprogram_body(sub_proc_body, take($1), new SLList<Basic *>, nullptr); }
         subprogram_declarative_part subprogram_body_suffix
     | subprogram_procedure_specification LEFT_PAREN formal_parameters RIGHT_PAREN IS
-            { subprogram_body(sub_proc_body, $1, $3, nullptr); }
+            { subprogram_body(sub_proc_body, take($1), take($3), nullptr); }
         subprogram_declarative_part subprogram_body_suffix
     | subprogram_function_specification RETURN type_mark IS
-            { subprogram_body(sub_func_body, $1, new SLList<Basic *>, $3); }
+            { subprogram_body(sub_func_body, take($1), new SLList<Basic *>, $3); }
         subprogram_declarative_part subprogram_body_suffix
     | subprogram_function_specification LEFT_PAREN formal_parameters RIGHT_PAREN RETURN type_mark IS
-            { subprogram_body(sub_func_body, $1, $3, $6); }
+            { subprogram_body(sub_func_body, take($1), take($3), $6); }
         subprogram_declarative_part subprogram_body_suffix
     ;
 
@@ -714,7 +751,7 @@ subprogram_declarative_part
     ;
 
 subprogram_declarative_item
-    : error SEMICOLON
+    : error SEMICOLON                           { dropAnchors(); }
     | subprogram_declaration
     | subprogram_body
     | type_declaration
@@ -738,7 +775,7 @@ subprogram_body_suffix
     ;
 
 subtype_declaration
-    : SUBTYPE error SEMICOLON
+    : SUBTYPE error SEMICOLON                   { dropAnchors(); }
     | SUBTYPE IDENTIFIER IS subtype_indication SEMICOLON
             { subtype_declaration($2, $4); }
     ;
@@ -751,7 +788,7 @@ subtype_indication
     ;
 
 type_declaration
-    : TYPE error SEMICOLON
+    : TYPE error SEMICOLON                      { dropAnchors(); }
     | TYPE IDENTIFIER IS ACCESS subtype_indication SEMICOLON
             { access_type_definition($2, $5); }
     | TYPE IDENTIFIER IS FFILE OF type_mark SEMICOLON
@@ -766,7 +803,7 @@ type_declaration
             { constrained_array_definition($2, $6, $9); }
     | TYPE IDENTIFIER IS ARRAY LEFT_PAREN discrete_unconstraint_ranges RIGHT_PAREN OF subtype_indication SEMICOLON
             { unconstrained_array_definition($2, $6, $9); }
-    | TYPE IDENTIFIER IS RECORD error SEMICOLON
+    | TYPE IDENTIFIER IS RECORD error SEMICOLON { delete[] $2; dropAnchors(); }
     | TYPE IDENTIFIER IS RECORD field_declarations END RECORD SEMICOLON
             { record_type_definition($2, $5); }
     | TYPE IDENTIFIER SEMICOLON
@@ -790,7 +827,7 @@ field_declarations
     ;
 
 variable_declaration
-    : VARIABLE error SEMICOLON
+    : VARIABLE error SEMICOLON                  { dropAnchors(); }
     | VARIABLE identifiers COLON subtype_indication SEMICOLON
             { variable_declaration($2, $4, nullptr); }
     | VARIABLE identifiers COLON subtype_indication VARIABLE_ASSMT expression SEMICOLON
@@ -807,7 +844,7 @@ concurrent_statement_all
 /* The procedure call and instantiation actions open a region for the
    statement, closed at its semicolon. */
 concurrent_statement
-    : error SEMICOLON
+    : error SEMICOLON                           { dropAnchors(); }
     | block_statement
     | generate_statement
     | process_statement
@@ -826,7 +863,7 @@ concurrent_statement
                                                 { pop_region(0); }
     | proc_call_or_comp_inst generic_map_aspect port_map_aspect SEMICOLON
                                                 { pop_region(0); }
-    | proc_call_or_comp_inst error SEMICOLON    { pop_region(0); }
+    | proc_call_or_comp_inst error SEMICOLON    { pop_region(0); dropAnchors(); }
     ;
 
 proc_call_or_comp_inst
@@ -846,17 +883,17 @@ proc_call_or_comp_inst
 
 block_statement
     : IDENTIFIER COLON BLOCK
-            { block_statement($1, nullptr); }
+            { block_statement(take($1), nullptr); }
         block_header block_declarative_part block_statement_suffix
     | IDENTIFIER COLON BLOCK LEFT_PAREN condition RIGHT_PAREN
-            { block_statement($1, $5); }
+            { block_statement(take($1), $5); }
         block_header block_declarative_part block_statement_suffix
     ;
 
 block_header
     : %empty
-    | GENERIC error SEMICOLON
-    | PORT error SEMICOLON
+    | GENERIC error SEMICOLON                   { dropAnchors(); }
+    | PORT error SEMICOLON                      { dropAnchors(); }
     | generic_clause
     | generic_clause generic_map_aspect SEMICOLON
     | port_clause
@@ -925,7 +962,7 @@ concurrent_signal_assignment_statement
     ;
 
 conditional_signal_assignment
-    : conditional_signal_assignment_label error SEMICOLON
+    : conditional_signal_assignment_label error SEMICOLON { delete[] $1; dropAnchors(); }
     | conditional_signal_assignment_label option conditional_waveforms SEMICOLON
             { conditional_signal_assignment($1, curTarget, nullptr, $2, $3); }
     | conditional_signal_assignment_label REJECTT expression INERTIAL conditional_waveforms SEMICOLON
@@ -956,7 +993,7 @@ conditional_waveforms
 
 generate_statement
     : IDENTIFIER COLON generation_scheme GENERATE
-            { generate_statement($1, $3); }
+            { generate_statement(take($1), $3); }
         generate_statement_suffix
     ;
 
@@ -1004,16 +1041,16 @@ mode
 
 process_statement
     : process_statement_label
-            { process_statement($1, new SLList<castNode *>); }
+            { process_statement(take($1), new SLList<castNode *>); }
         process_declarative_part process_statement_suffix
     | process_statement_label LEFT_PAREN sensitivities RIGHT_PAREN
-            { process_statement($1, $3); }
+            { process_statement(take($1), take($3)); }
         process_declarative_part process_statement_suffix
     | process_statement_label IS
-            { process_statement($1, new SLList<castNode *>); }
+            { process_statement(take($1), new SLList<castNode *>); }
         process_declarative_part process_statement_suffix
     | process_statement_label LEFT_PAREN sensitivities RIGHT_PAREN IS
-            { process_statement($1, $3); }
+            { process_statement(take($1), take($3)); }
         process_declarative_part process_statement_suffix
     ;
 
@@ -1032,7 +1069,7 @@ process_statement_suffix
     ;
 
 process_declarative_item
-    : error SEMICOLON
+    : error SEMICOLON                           { dropAnchors(); }
     | subprogram_declaration
     | subprogram_body
     | type_declaration
@@ -1056,18 +1093,18 @@ process_declarative_part
 /* The target is made current before the statement is opened, so that the
    waveforms of every alternative are typed after it. */
 selected_signal_assignment
-    : selected_signal_assignment_label error SEMICOLON
+    : selected_signal_assignment_label error SEMICOLON { delete[] $1; dropAnchors(); }
     | selected_signal_assignment_label expression SELECT target SIGNAL_ASSMT option
             { curTarget = $4; }
-            { selected_signal_assignment($1, $2, $4, nullptr, $6); }
+            { selected_signal_assignment(take($1), $2, $4, nullptr, $6); }
         selected_waveforms SEMICOLON            { pop_region(0); }
     | selected_signal_assignment_label expression SELECT target SIGNAL_ASSMT REJECTT expression INERTIAL
             { curTarget = $4; }
-            { selected_signal_assignment($1, $2, $4, $7, opt_inertial); }
+            { selected_signal_assignment(take($1), $2, $4, $7, opt_inertial); }
         selected_waveforms SEMICOLON            { pop_region(0); }
     | selected_signal_assignment_label expression SELECT target SIGNAL_ASSMT GUARDED REJECTT expression INERTIAL
             { curTarget = $4; }
-            { selected_signal_assignment($1, $2, $4, $8, opt_guarded_inertial); }
+            { selected_signal_assignment(take($1), $2, $4, $8, opt_guarded_inertial); }
         selected_waveforms SEMICOLON            { pop_region(0); }
     ;
 
@@ -1079,7 +1116,7 @@ selected_signal_assignment_label
     ;
 
 selected_waveforms
-    : error
+    : error                                     { dropAnchors(); }
     | waveforms WHEN choices                    { selected_waveforms($1, $3); }
     | selected_waveforms COMMA waveforms WHEN choices
                                                 { selected_waveforms($3, $5); }
@@ -1106,7 +1143,7 @@ sequential_statement_all
     ;
 
 sequential_statement
-    : error SEMICOLON
+    : error SEMICOLON                           { dropAnchors(); }
     | wait_statement
     | assertion_statement
     | signal_assignment_statement
@@ -1160,16 +1197,16 @@ case_statement
             { case_statement(nullptr, $2); }
         case_statement_alternative case_statement_suffix
     | IDENTIFIER COLON CASE expression IS
-            { case_statement($1, $4); }
+            { case_statement(take($1), $4); }
         case_statement_alternative case_statement_suffix
     ;
 
 case_statement_alternative
     : WHEN choices ARROW
-            { case_statement_alternative($2); }
+            { case_statement_alternative(take($2)); }
         sequential_statement_all                { pop_region(0); }
     | case_statement_alternative WHEN choices ARROW
-            { case_statement_alternative($3); }
+            { case_statement_alternative(take($3)); }
         sequential_statement_all                { pop_region(0); }
     ;
 
@@ -1331,7 +1368,7 @@ entity_tag
     ;
 
 disconnection_specification
-    : DISCONNECT error SEMICOLON                { $$ = nullptr; }
+    : DISCONNECT error SEMICOLON                { $$ = nullptr; dropAnchors(); }
     | DISCONNECT sensitivities COLON type_mark AFTERR expression SEMICOLON
             { $$ = disconnection_specification($2, $4, $6); }
     | DISCONNECT OTHERS COLON type_mark AFTERR expression SEMICOLON
@@ -1348,10 +1385,10 @@ disconnection_specification
 
 configuration_declaration
     : context_clause CONFIGURATION IDENTIFIER OF IDENTIFIER IS
-            { configuration_declaration($1, $3, nullptr, $5); }
+            { configuration_declaration($1, take($3), nullptr, take($5)); }
         configuration_declaration_suffix
     | context_clause CONFIGURATION IDENTIFIER OF IDENTIFIER DOT IDENTIFIER IS
-            { configuration_declaration($1, $3, $5, $7); }
+            { configuration_declaration($1, take($3), take($5), take($7)); }
         configuration_declaration_suffix
     ;
 
@@ -1368,7 +1405,7 @@ configuration_declarative_part
     ;
 
 configuration_declarative_item
-    : error SEMICOLON
+    : error SEMICOLON                           { dropAnchors(); }
     | attribute_specification
     | USE use_clause SEMICOLON
     | group_declaration
@@ -1378,7 +1415,7 @@ configuration_declarative_item
    not resolve is a syntax error; the recovery alternatives close the region
    that was opened for it. */
 block_configuration
-    : FOR error SEMICOLON                       { pop_region(0); }
+    : FOR error SEMICOLON                       { pop_region(0); dropAnchors(); }
     | FOR block_specification
             { if (!$2) RAISE_SYNTAX_ERROR; }
         use_clause_list configuration_item_list END FOR SEMICOLON
@@ -1406,12 +1443,12 @@ configuration_item_list
 
 component_configuration
     : FOR instantiation_list COLON name
-            { if (!component_configuration($2, $4)) RAISE_SYNTAX_ERROR; }
+            { if (!component_configuration(take($2), $4)) RAISE_SYNTAX_ERROR; }
         component_configuration_suffix
     ;
 
 component_configuration_suffix
-    : error SEMICOLON                           { pop_region(0); }
+    : error SEMICOLON                           { pop_region(0); dropAnchors(); }
     | END FOR SEMICOLON                         { component_configuration_suffix(); }
     | binding_indication SEMICOLON END FOR SEMICOLON
                                                 { component_configuration_suffix(); }
@@ -1422,18 +1459,18 @@ component_configuration_suffix
 
 configuration_specification
     : FOR instantiation_list COLON expanded_name
-            { if (!configuration_specification($2, $4)) RAISE_SYNTAX_ERROR; }
+            { if (!configuration_specification(take($2), $4)) RAISE_SYNTAX_ERROR; }
         configuration_specification_suffix
     ;
 
 configuration_specification_suffix
-    : error SEMICOLON                           { pop_region(0); }
+    : error SEMICOLON                           { pop_region(0); dropAnchors(); }
     | SEMICOLON                                 { configuration_specification_suffix(); }
     | binding_indication SEMICOLON              { configuration_specification_suffix(); }
     ;
 
 binding_indication
-    : USE error
+    : USE error                                 { dropAnchors(); }
     | USE entity_aspect
     | USE entity_aspect generic_map_aspect
     | USE entity_aspect port_map_aspect
@@ -1704,7 +1741,7 @@ enumeration_literal
     ;
 
 formal_parameters
-    : interface_declaration error               { anchLines.cut(interfaceAnchors); }
+    : interface_declaration error               { anchLines.cut(interfaceAnchors); $$ = $1; }
     | interface_declaration                     { $$ = formal_parameters(new SLList<Basic *>, $1); }
     | formal_parameters SEMICOLON interface_declaration
                                                 { $$ = formal_parameters($1, $3); }
@@ -1775,7 +1812,7 @@ signature
     ;
 
 group_template_declaration
-    : GROUP error SEMICOLON
+    : GROUP error SEMICOLON                     { dropAnchors(); }
     | GROUP IDENTIFIER IS LEFT_PAREN entity_class_entry_list RIGHT_PAREN SEMICOLON
             { VHDL93_ONLY; group_template_declaration($2, $5); }
     ;
@@ -1809,11 +1846,36 @@ group_constituent_list
 
 %%
 
+/* The look-ahead that yyerror discards gives up its text; once shifted a
+   token's text is on the value stack and yychar is empty. */
 void yyerror(const char *message) {
     std::fprintf(stderr, "%s(%d): syntatic error: %s before `%s'.\n", errCtl.label, errCtl.line,
                  message, yytext ? yytext : "");
     ++errCtl.count;
+    if (yychar >= IDENTIFIER && yychar <= STRING_LITERAL) {
+        delete[] yylval.text;
+        yylval.text = nullptr;
+    }
     yychar = YYEMPTY;
+}
+
+/* Parses one file. Every construct of an accepted file pops the anchors it
+   pushed, or a recovery point cuts them; an abandoned parse, or one left by
+   an exception, leaves the anchor stack as it was before the file. */
+#undef yyparse
+int yyparse() {
+    struct Restore {
+        int depth;
+        bool armed;
+        ~Restore() {
+            if (armed)
+                anchLines.cut(depth);
+        }
+    } restore{anchLines.depth(), true};
+    itemAnchors = restore.depth;
+    const int result = parseDesignFile();
+    restore.armed = result != 0;
+    return result;
 }
 
 /* The stacks grow by copying their bytes. */

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ir/globals.h"
 #include "null_actions.h"
@@ -21,12 +22,12 @@ struct Parsed {
     int result;           // yyparse's answer
     int errors;           // errors counted
     int openRegions;      // regions opened by actions and not closed
-    int anchorsLeft;      // line anchors nobody popped
+    int anchorsLeft;      // line anchors nobody popped (depth after less depth before)
 };
 
 Parsed parse(const std::string &text, int level = 0, bool traced = true) {
     set_language_level(level);
-    anchLines.cut(0);
+    const int anchorsBefore = anchLines.depth();
     curTarget = nullptr;
     std::string trace;
     null_actions::trace_to(traced ? &trace : nullptr);
@@ -37,7 +38,7 @@ Parsed parse(const std::string &text, int level = 0, bool traced = true) {
     ParseOutcome outcome = parse_stream(in.get(), "t.vhd");
     std::string err = testing::internal::GetCapturedStderr();
     Parsed run{trace, err, outcome.result, outcome.errors, null_actions::open_regions(),
-               anchLines.depth()};
+               anchLines.depth() - anchorsBefore};
     null_actions::trace_to(nullptr);
     null_actions::refuse(nullptr);
     set_language_level(0);
@@ -735,8 +736,8 @@ TEST(GrammarEngine, ErrorAtASemicolonSwallowsTheNextDeclaration) {
     EXPECT_EQ(run.stderr_, "t.vhd(3): syntatic error: parse error before `;'.\n");
     EXPECT_EQ(run.result, 0);
     EXPECT_EQ(body(run.trace), "signal_declaration([u@5], null, [null, bit, null], null, null)\n");
-    // The anchor of s stays below, never consumed.
-    EXPECT_EQ(run.anchorsLeft, 1);
+    // The recovery point drops the anchor of s.
+    EXPECT_EQ(run.anchorsLeft, 0);
 }
 
 // Syntax errors are counted without the reporter's limit and never end the
@@ -882,13 +883,13 @@ TEST(GrammarEngine, RecoveryInsideAParameterList) {
               "subprogram_declaration(procedure, q, [], null) @4\n");
     EXPECT_EQ(kept.anchorsLeft, 0);
 
-    // A function without RETURN recovers after its parameter list; its own
-    // anchor is left unconsumed below the next declaration's.
+    // A function without RETURN recovers after its parameter list, where its
+    // own anchor is dropped.
     Parsed noReturn = parse(inPackage("function f (x : integer) ;\nconstant k : integer := 1;\n"
                                       "procedure q;\n"));
     EXPECT_EQ(noReturn.stderr_, "t.vhd(3): syntatic error: parse error before `;'.\n");
     EXPECT_EQ(body(noReturn.trace), "subprogram_declaration(procedure, q, [], null) @5\n");
-    EXPECT_EQ(noReturn.anchorsLeft, 1);
+    EXPECT_EQ(noReturn.anchorsLeft, 0);
 }
 
 TEST(GrammarEngine, RecoveryInDeclarativeParts) {
@@ -916,10 +917,65 @@ TEST(GrammarEngine, ActionsMayLeaveTheParser) {
                        ";\n");
     for (const char *action : {"architecture_body", "primary"}) {
         SCOPED_TRACE(action);
+        const int anchors = anchLines.depth();
         null_actions::throw_from(action);
         EXPECT_THROW(parse(deep, 0, false), null_actions::Abandon);
         null_actions::throw_from(nullptr);
+        EXPECT_EQ(anchLines.depth(), anchors);
         testing::internal::GetCapturedStderr();
         expectClean(parse(deep, 0, false));
+    }
+}
+
+// Whatever a file holds, erroneous or not, the line anchors are as they were
+// before it: statements and declarations dropped at a recovery point leave
+// none, nor does a parse that is abandoned. A clean file parsed next gets
+// the lines of its own constructs.
+TEST(GrammarEngine, ErroneousFilesLeaveNoLineAnchors) {
+    struct ErrorRow {
+        const char *name;
+        std::string text;
+        int result;
+        int level = 0;
+    };
+    const std::vector<ErrorRow> rows = {
+        {"labelled concurrent assignment", inArchitecture("l2 : x <= ;\ny <= a;\n"), 0},
+        {"postponed assignment", inArchitecture("l2 : postponed x <= ;\ny <= a;\n"), 0, 1},
+        {"selected assignment", inArchitecture("l3 : with s select ;\ny <= a;\n"), 0},
+        {"concurrent assertion", inArchitecture("l4 : assert ;\ny <= a;\nz <= b;\n"), 0},
+        {"process label", inArchitecture("l5 : process (a,) begin end process;\n"), 0},
+        {"sequential statements",
+         inProcess("l6 : v := ;\nl7 : s <= ;\nl8 : wait on ;\nl9 : assert ;\nreport ;\n"
+                   "exit when ;\nnext when ;\n"),
+         0},
+        {"declarations",
+         inPackage("signal a, b : ;\nconstant c, d : := 1;\ntype r is record f, g : ; end record;\n"
+                   "function f (x : integer) ;\nvariable v, w : ;\n"),
+         0},
+        {"abandoned in a statement", "entity e is end;\narchitecture a of e is begin\nl2 : x <=", 1},
+        {"abandoned in a library clause", "library a, b,", 1},
+    };
+    const std::string clean =
+        inArchitecture("c1 : x <= a;\n\nc2 : process begin\nw : wait;\nend process;\n");
+    null_actions::trace_to(nullptr);
+    Parsed reference = parse(clean);
+    expectClean(reference);
+    EXPECT_EQ(body(reference.trace),
+              "conditional_signal_assignment(c1, x, null, inertial, [[x<=a] when null]) @3\n"
+              "process_statement(c2, []) @5\n"
+              "wait_statement(w, [], null, null) @6\n"
+              "process_statement_suffix(null)\n");
+
+    for (const ErrorRow &row : rows) {
+        SCOPED_TRACE(row.name);
+        const int before = anchLines.depth();
+        Parsed bad = parse(row.text, row.level);
+        EXPECT_NE(bad.errors, 0);
+        EXPECT_EQ(bad.result, row.result);
+        EXPECT_EQ(bad.anchorsLeft, 0);
+        EXPECT_EQ(anchLines.depth(), before);
+        Parsed next = parse(clean);
+        expectClean(next);
+        EXPECT_EQ(next.trace, reference.trace);
     }
 }

@@ -303,15 +303,29 @@ TEST(Scanner, CommentsReachTheAction) {
         {"--- a -- b\t\xE9\n", {{"--- a -- b\t\xE9\n", 1}}, {}, 2},
         {"\n\n-- third\nx", {{"-- third\n", 3}}, {{IDENTIFIER, "x"}}, 4},
         // A carriage return or a form feed ends a comment and counts a line;
-        // the following line feed counts again.
-        {"-- cr\r\n", {{"-- cr\r", 1}}, {}, 3},
+        // a carriage return and line feed pair is one line end, and the text
+        // passed on ends at the carriage return.
+        {"-- cr\r\n", {{"-- cr\r", 1}}, {}, 2},
+        {"-- cr\rx", {{"-- cr\r", 1}}, {{IDENTIFIER, "x"}}, 2},
+        {"-- cr\r\r\nx", {{"-- cr\r", 1}}, {{IDENTIFIER, "x"}}, 3},
         {"-- ff\fx", {{"-- ff\f", 1}}, {{IDENTIFIER, "x"}}, 2},
-        // No terminator, or a character that is not graphic: no comment.
-        {"-- at eof", {}, {minus, minus, {IDENTIFIER, "at"}, {IDENTIFIER, "eof"}}, 1},
-        {"--", {}, {minus, minus}, 1},
-        {"-- nb\xA0sp\n", {}, {minus, minus, {IDENTIFIER, "nb"}, {IDENTIFIER, "sp"}}, 2},
-        {"-- c\x01x\n-- ok\n", {{"-- ok\n", 2}}, {minus, minus, {IDENTIFIER, "c"}, {IDENTIFIER, "x"}}, 3},
-        {"-- v\vt\n", {}, {minus, minus, {IDENTIFIER, "v"}, {IDENTIFIER, "t"}}, 2},
+        {"-- ff\f\nx", {{"-- ff\f", 1}}, {{IDENTIFIER, "x"}}, 3},
+        // The end of the input ends a comment on a last line without a
+        // terminator; no line is added.
+        {"-- at eof", {{"-- at eof", 1}}, {}, 1},
+        {"--", {{"--", 1}}, {}, 1},
+        {"x -- tail", {{"-- tail", 1}}, {{IDENTIFIER, "x"}}, 1},
+        {"-- a\n-- b", {{"-- a\n", 1}, {"-- b", 2}}, {}, 2},
+        {"-- a\r\n-- b\r", {{"-- a\r", 1}, {"-- b\r", 2}}, {}, 3},
+        // A comment holds whatever bytes its line holds: UTF-8 sequences
+        // (em dash, copyright sign), the no-break space, control characters.
+        {"-- \xE2\x80\x94 \xC2\xA9 2024\n", {{"-- \xE2\x80\x94 \xC2\xA9 2024\n", 1}}, {}, 2},
+        {"-- nb\xA0sp\n", {{"-- nb\xA0sp\n", 1}}, {}, 2},
+        {"-- c\x01x\n-- ok\n", {{"-- c\x01x\n", 1}, {"-- ok\n", 2}}, {}, 3},
+        {"-- v\vt\n", {{"-- v\vt\n", 1}}, {}, 2},
+        {"-- del\x7F\x80\x9F\xA0\n;", {{"-- del\x7F\x80\x9F\xA0\n", 1}}, {{SEMICOLON, ";"}}, 2},
+        // A single hyphen stays a delimiter.
+        {"a-b", {}, {{IDENTIFIER, "a"}, minus, {IDENTIFIER, "b"}}, 1},
     };
     for (const CommentRow &r : rows) {
         Scan s = scan(r.input);
@@ -328,11 +342,25 @@ TEST(Scanner, LineCounting) {
     EXPECT_EQ(s.lines, (std::vector<int>{1, 2, 2, 3, 3, 6}));
     EXPECT_EQ(s.endLine, 6);
 
-    // Carriage-return line-feed comments count two lines each.
-    s = scan("-- a\r\n-- b\r\nx -- c\ny");
-    EXPECT_EQ(s.comments, (std::vector<Comment>{{"-- a\r", 1}, {"-- b\r", 3}, {"-- c\n", 5}}));
-    EXPECT_EQ(s.lines, (std::vector<int>{5, 6}));
-    EXPECT_EQ(s.endLine, 6);
+    // With carriage-return line-feed line ends every line counts once, with
+    // or without a comment on it.
+    struct LineRow {
+        std::string input;
+        std::vector<Comment> comments;
+        std::vector<int> lines;
+        int endLine;
+    };
+    const std::vector<LineRow> rows = {
+        {"-- a\r\n-- b\r\nx -- c\ny", {{"-- a\r", 1}, {"-- b\r", 2}, {"-- c\n", 3}}, {3, 4}, 4},
+        {"x\r\n-- c\r\ny\r\nz -- d\r\n\r\nw", {{"-- c\r", 2}, {"-- d\r", 4}}, {1, 3, 4, 6}, 6},
+        {"x -- \xC2\xA9\r\ny", {{"-- \xC2\xA9\r", 1}}, {1, 2}, 2},
+    };
+    for (const LineRow &r : rows) {
+        s = scan(r.input);
+        EXPECT_EQ(s.comments, r.comments) << "input `" << r.input << "'";
+        EXPECT_EQ(s.lines, r.lines) << "input `" << r.input << "'";
+        EXPECT_EQ(s.endLine, r.endLine) << "input `" << r.input << "'";
+    }
 }
 
 TEST(Scanner, KeywordCaseRule) {
@@ -510,6 +538,40 @@ TEST(Scanner, TokensOfAnyLength) {
     EXPECT_EQ(s.endLine, 3);
 }
 
+// Tokens of several megabytes, each behind a short prefix so that it spans
+// many buffer refills: values and comment texts come out whole, and a string
+// whose line ends first backs up to its opening quotation mark.
+TEST(Scanner, MegabyteTokensAcrossRefills) {
+    const std::size_t big = 3u << 20;
+    const std::string word = "w" + std::string(big, 'x');
+    const std::string text = "\"" + std::string(big, 's') + "\"\"" + std::string(100, 't') + "\"";
+    const std::string percent = "%" + std::string(big, 'p') + "%" + std::string(10, 'q') + "%";
+    const std::string note = "-- " + std::string(big, '\xA9');
+    struct BigRow {
+        std::string input;
+        std::vector<Tok> tokens;
+        std::vector<Comment> comments;
+    };
+    const std::vector<BigRow> rows = {
+        {"a " + word + " b", {{IDENTIFIER, "a"}, {IDENTIFIER, word}, {IDENTIFIER, "b"}}, {}},
+        {"; " + text + ";", {{SEMICOLON, ";"}, {STRING_LITERAL, text}, {SEMICOLON, ";"}}, {}},
+        {";" + percent,
+         {{SEMICOLON, ";"}, {STRING_LITERAL, percent, "\"" + percent.substr(1, percent.size() - 2) + "\""}},
+         {}},
+        {"x " + note + "\r\ny", {{IDENTIFIER, "x"}, {IDENTIFIER, "y"}}, {{note + "\r", 1}}},
+        {"x " + note, {{IDENTIFIER, "x"}}, {{note, 1}}},
+        // No closing quotation mark on the line: the quotation mark is
+        // skipped alone and the text after it scanned again.
+        {"\"" + std::string(big, 'u') + "\nv", {{IDENTIFIER, std::string(big, 'u')}, {IDENTIFIER, "v"}}, {}},
+    };
+    for (const BigRow &r : rows) {
+        Scan s = scan(r.input);
+        EXPECT_TRUE(s.tokens == r.tokens) << "input of " << r.input.size() << " bytes";
+        EXPECT_TRUE(s.comments == r.comments) << "input of " << r.input.size() << " bytes";
+        EXPECT_EQ(s.errors, 0);
+    }
+}
+
 TEST(ScannerDeathTest, FirstRunStartsAfterAName) {
     // A fresh process (re-executed for the check) begins in the after-name condition.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -535,5 +597,5 @@ TEST(ScannerDeathTest, ReadErrorIsFatal) {
             yyrestart(f);
             yylex();
         },
-        testing::ExitedWithCode(1), "^dir.vhd\\(1\\): fatal error: cannot read the source \\(Is a directory\\)\\.\n$");
+        testing::ExitedWithCode(2), "^dir.vhd\\(1\\): fatal error: cannot read the source \\(Is a directory\\)\\.\n$");
 }

@@ -2,7 +2,7 @@
 """Confirms with GHDL that every syntax fixture expected to pass (exit 0) is
 legal VHDL: `ghdl -s --std=87` at level 0, `--std=93c` at the VHDL-93 levels.
 Fixtures marked "ghdl: skip" (forms accepted only by this system) are left
-out. GHDL analyses into a scratch directory."""
+out; "ghdl-args:" adds options to GHDL's command line. GHDL analyses into a scratch directory."""
 import glob
 import os
 import subprocess
@@ -26,7 +26,8 @@ def main():
             level = args[args.index("-s") + 1]
         std = "87" if level == "0" else "93c"
         with tempfile.TemporaryDirectory() as work:
-            run = subprocess.run([ghdl, "-s", f"--std={std}", f"--workdir={work}", fixture],
+            extra = header.get("ghdl-args", "").split()
+            run = subprocess.run([ghdl, "-s", f"--std={std}", *extra, f"--workdir={work}", fixture],
                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
         checked += 1
         if run.returncode != 0:

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The command line of vhdl-syntax-check: usage errors, several files with
-their own labels, files that cannot be opened, and POSIX option order
+their own labels, files that cannot be opened or read, and POSIX option order
 (options end at the first operand)."""
 import os
 import subprocess
@@ -30,12 +30,15 @@ def main():
         # After the first operand "-s" is a file name.
         (("units87.vhd", "-s", "1"), 1,
          "error: not opened file (-s)\n\nerror: not opened file (1)\n\n"),
+        # A source that opens but cannot be read ends the run at once.
+        (("units87.vhd", ".", "empty_bad.vhd"), 2,
+         ".(1): fatal error: cannot read the source (Is a directory).\n"),
     ]
     failed = 0
     for args, status, err in cases:
         got_status, got_err = run(tool, directory, *args)
         # Usage errors show the usage line (after getopt's own message, if any).
-        matches = usage in got_err if status == 2 else got_err == err
+        matches = usage in got_err if err == usage else got_err == err
         if got_status != status or not matches:
             failed += 1
             print(f"{' '.join(args) or '(no arguments)'}: exit {got_status} (expected {status})\n"

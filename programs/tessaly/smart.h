@@ -1,0 +1,117 @@
+// Dependency records of tessaly's work library: per unit U the records U.use
+// (the work-library units U uses), U.dep (the units that use U) and U.ref
+// (the declarations of other units that U references), and "analyzed.file"
+// (the units analysed). Each record is a count line and that many names,
+// one a line. This header also holds the process-wide state of the records.
+#ifndef HOX_TESSALY_SMART_H
+#define HOX_TESSALY_SMART_H
+
+#include <optional>
+#include <vector>
+
+#include "ir/sllist.h"
+#include "ir/strings.h"
+#include "names.h"
+
+class Basic;
+class Design;
+
+// --- State of the record upkeep; everything lives for the whole run. ---
+
+// Design names of the work-library units that the unit being analysed uses,
+// and the declarations its simple names resolved to (duplicates allowed);
+// filled by the front end, emptied only by a committed record upkeep.
+extern NameSet useSet;
+extern SLList<Basic *> idSet;
+// The stored version of the unit being analysed, or null for a new unit.
+extern Design *oldDesign;
+// One entry each per record upkeep: the stored version (or null) and the new unit.
+extern SLList<Design *> oldDesignList;
+extern SLList<Design *> newDesignList;
+// Design name of the unit whose records are being written.
+extern String curDesignName;
+// Directory of the work library of the last unit that got records, with "/".
+extern String workLibPath;
+// The run's analysed units (lower-case design names; upper case for a unit
+// marked for re-elaboration) and their source paths.
+extern NameSet analyzedDUNames;
+extern NameSet analyzedFiles;
+// 1 while record upkeep runs; 0 during the re-analysis of dependent files.
+extern int incMode;
+// Set by the comparison of a re-analysed unit; reset by update_analyzedDU_file.
+extern int elabUpper;
+
+// --- Names. ---
+
+// CPU__ALU for architecture ALU of entity CPU (the primary name upper-cased,
+// the secondary as stored); the upper-cased primary name for other units.
+String design_name(Design *unit);
+// The name under which a referenced declaration is recorded: a subprogram or
+// operator F gives F, "__", its result type's name (or "void" for a
+// procedure), then "__" and the type name of each parameter (a parameter of
+// an anonymous "DummyType<n>" subtype gives the type that subtype is built
+// on); an enumeration literal IDLE of type STATE gives STATE__IDLE; a node
+// without a name (use clause, attribute, configuration or disconnection
+// specification) gives ""; any other node its name.
+String resolved_name(Basic *node);
+
+// --- Record files. ---
+
+// A record failure: the message printed on standard error before the
+// process ends with exit status 2.
+struct RecordFailure {
+    String message;
+};
+
+// What a record file read as: absent (it could not be opened), damaged, or
+// its names. Names are whole lines; names that become file names (kept for
+// .use, .dep and analyzed.file) must be letters, digits and underscores.
+struct RecordRead {
+    bool present = false;
+    std::optional<RecordFailure> damage;
+    std::vector<String> names;  // in the order of the file
+};
+RecordRead read_record(const String &path, const String &label, bool fileNames);
+// Writes a record whole through a temporary file in the same directory and
+// a rename; false when any step failed (nothing replaced then).
+bool write_record(const String &path, const NameSet &names);
+
+// --- Record upkeep of one unit, in two steps. ---
+
+// Everything the upkeep of `unit` will write, worked out by reading and
+// checking every record first.
+struct RecordPlan {
+    String unitName;                 // U, the unit's design name
+    String directory;                // the work library's directory with "/"
+    bool useChanged = false;         // U.use is (re)written
+    bool newDep = false;             // U.dep is created ("0\n")
+    NameSet refNames;                // U.ref
+    struct DepUpdate {
+        String file;                 // N.dep as named by its step
+        NameSet names;               // its new names
+    };
+    std::vector<DepUpdate> gained;   // used units that gain U
+    std::vector<DepUpdate> lost;     // used units that lose U
+};
+
+// Steps of the upkeep of `unit` (the unit the front end completed), whose
+// work-library clause names `workLibName`: records the pair (oldDesign,
+// unit), names the unit, finds the work library, then reads and checks every
+// record it will change. Writes nothing; a failure leaves every file as it was.
+std::optional<RecordFailure> plan_inc(Design *unit, const char *workLibName, RecordPlan &plan);
+// Writes the planned records in this order: U.ref, a new U.dep, the used
+// units' .dep that gain U, U.use, the .dep that lose U; then empties useSet
+// and idSet. At any stop U.use lists N only when N.dep lists U, and N.dep
+// lists U only when U.ref exists.
+std::optional<RecordFailure> commit_inc(const RecordPlan &plan);
+// The whole upkeep: plan_inc, then commit_inc; a failure is printed on
+// standard error and ends the process with exit status 2.
+void go_inc(Design *unit, const char *workLibName);
+
+// Merges "analyzed.file" of the work library with analyzedDUNames (an
+// upper-case entry wins over a lower-case one) and rewrites it; resets
+// elabUpper. The failure variant answers instead of ending the process.
+std::optional<RecordFailure> merge_analyzed_file();
+void update_analyzedDU_file();
+
+#endif
