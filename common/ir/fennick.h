@@ -91,7 +91,7 @@ public:
     // VHDL text of the unit (common/print), readable dump (common/print),
     // semantic check answering the reporter's error count (common/check).
     void generate();
-    void dump(int full);
+    int dump(int full);
     int check();
 
     // ==== BEGIN unit files (defined in common/vif: load.cpp, save.cpp) ====
