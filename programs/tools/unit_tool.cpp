@@ -75,14 +75,15 @@ int runStep(const Texts &texts, Operation operation, char **names, int count) {
     } else {
         result = step_failed;  // the loader has reported why
     }
-    if (outFile)
-        std::fprintf(stderr, texts.closing, outFile);
-    // A write that failed (a full disk) shows only when the stream is closed.
+    // A write that failed (a full disk) shows only when the stream is
+    // closed; the output file is then not announced as created.
     if (std::fclose(stdout) != 0) {
         std::fprintf(stderr, "error: can not write the output (%s)\n",
                      outFile ? outFile : "standard output");
-        result = step_failed;
+        return step_failed;
     }
+    if (outFile)
+        std::fprintf(stderr, texts.closing, outFile);
     return result;
 }
 
