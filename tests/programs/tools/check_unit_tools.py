@@ -2,7 +2,7 @@
 """Runs pelloc, tarbo and grisel on a saved HOX tree and checks their exit
 status, standard error, standard output and -o file, exactly.
 
-usage: check_unit_tools.py FIXTURE PELLOC TARBO GRISEL GOLDEN_DIR
+usage: check_unit_tools.py FIXTURE PELLOC TARBO GRISEL DUMP_GOLDEN_DIR TEXT_GOLDEN_DIR
 """
 import os
 import subprocess
@@ -184,8 +184,27 @@ def check_failures(c):
                  + "Dump of design unit (counter)\n\n\nerror: can not write the output (/dev/full)\n")
 
 
+def check_tarbo_text(c, text_dir):
+    """tarbo prints the VHDL text of each stored unit, to standard output or the -o file."""
+    units = [("LIBB", ["types"], "types_package"), ("LIBB", ["types", "types"], "types_body"),
+             ("LIBA", ["counter"], "counter_entity"), ("LIBA", ["counter", "rtl"], "rtl_architecture"),
+             ("LIBA", ["cfg"], "cfg_configuration"), ("LIBA", ["ping"], "ping_package"),
+             ("LIBA", ["pong"], "pong_package")]
+    for lib, names, golden in units:
+        with open(os.path.join(text_dir, golden + ".vhd")) as f:
+            expected = f.read()
+        run = c.run("tarbo", ["-w", lib] + names)
+        what = "tarbo %s %s" % (lib, " ".join(names))
+        c.expect(what + ": status", run.returncode, 0)
+        c.expect(what + ": text", run.stdout, expected)
+        target = c.out("tarbo_%s.vhd" % golden)
+        run = c.run("tarbo", ["-w", lib, "-o", target] + names)
+        with open(target) as f:
+            c.expect(what + " -o: text", f.read(), expected)
+
+
 def main():
-    fixture, pelloc, tarbo, grisel, golden_dir = sys.argv[1:6]
+    fixture, pelloc, tarbo, grisel, golden_dir, text_dir = sys.argv[1:7]
     paths = {"pelloc": pelloc, "tarbo": tarbo, "grisel": grisel}
     with tempfile.TemporaryDirectory(prefix="hox_tools_") as root:
         subprocess.run([fixture, root], check=True)
@@ -194,6 +213,7 @@ def main():
         check_not_found(c)
         check_found(c)
         check_failures(c)
+        check_tarbo_text(c, text_dir)
     print("%d failure(s)" % c.failures)
     return 1 if c.failures else 0
 
