@@ -35,7 +35,8 @@ int Design::dump(int full) {
     headerLine("sname", get_sname(0));
     headerLine("path", get_path());
     headerLine("spath", get_spath());
-    std::printf("\t %-16s: %d\n", "count", get_count());
+    // The count of the unit file's header: 0 for a unit never saved or loaded.
+    std::printf("\t %-16s: %d\n", "count", count);
     std::printf("\t %-16s:", "top");
     printOne(get_top());
     std::printf("\n");
@@ -43,8 +44,8 @@ int Design::dump(int full) {
         return 1;
     // A failed load has reported why; what the table holds is still printed.
     load(0);
-    const int count = nodes.count();
-    for (int i = 0; i < count; ++i) {
+    const int size = nodes.count();
+    for (int i = 0; i < size; ++i) {
         std::printf("Object #%d ...\n", i);
         if (Basic *node = nodes.data(i))
             node->dump();

@@ -150,7 +150,7 @@ TEST(DumpUnit, HeaderAloneWithArgumentZero) {
               "\t sname           : \n"
               "\t path            : /lib/pk.if\n"
               "\t spath           : pk.vhd\n"
-              "\t count           : 1\n"
+              "\t count           : 0\n"  // never saved nor loaded
               "\t top             : 0\n"
               "\n");
 }
@@ -299,6 +299,8 @@ TEST(DumpSample, EveryUnitDumpsWithoutAReport) {
         for (std::size_t at = 0; (at = text.find("\nObject #", at)) != std::string::npos; ++at)
             ++records;
         EXPECT_EQ(records, unit->get_count()) << unit->get_pname();
+        // Units never saved show no header count.
+        EXPECT_NE(text.find("\t count           : 0\n"), std::string::npos) << unit->get_pname();
     }
     EXPECT_EQ(reports.take(), "");
 }
