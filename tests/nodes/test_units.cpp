@@ -210,7 +210,11 @@ TEST(NodeClasses, EachClassAnswersItsOwnOperationsAndBasicTheRest) {
         EXPECT_EQ(node->get_object_type(), row.object) << row.name;
         EXPECT_EQ(node->get_line_number(), 1) << row.name;
         expectFreshAnswers(*node, row.ops, row.name);
-        EXPECT_EQ(expectDefaults(*node, row.ops, reports) + int(row.ops.size()), 258) << row.name;
+        // The VHDL text and the dump are the printers' own (tested there);
+        // the check keeps Basic's body until the checker comes.
+        Ops walked = row.ops;
+        walked.insert({"generate", "dump"});
+        EXPECT_EQ(expectDefaults(*node, walked, reports) + int(walked.size()), 258) << row.name;
     }
 }
 
