@@ -46,6 +46,9 @@ std::string generatedNode(Basic *node) {
     _vp.retarget(file.stream());
     _vp.enter();
     node->generate();
+    // A construct that ends with a level change leaves a line of indentation
+    // pending; an empty text at level 0 drops it, as the next item would.
+    _vp.put("%s", "");
     _vp.exit();
     _vp.retarget(stdout);
     return file.take();

@@ -31,7 +31,7 @@ namespace printtest {
 // Design::generate() of the unit with the VHDL printer sent to a file; the
 // answer of generate() goes to *answer when given.
 std::string generated(Design *unit, int *answer = nullptr);
-// generate() of one node, inside an enter/exit pair.
+// generate() of one node, inside an enter/exit pair, at level 0.
 std::string generatedNode(Basic *node);
 
 // The golden file tests/data/print/<name> compared with `text`; with the

@@ -46,6 +46,8 @@ TEST_F(GenerateRegionsTest, UnitsWithoutTopOrContextPrintNothing) {
     int answer = 1;
     EXPECT_EQ(generated(&empty, &answer), "");
     EXPECT_EQ(answer, 0);
+    // A unit with neither nodes nor file: the load reports it, not the printer.
+    EXPECT_EQ(reports.take(), "line(0): error: File `' can not be opened to read.\n");
     Design bare;
     bare.create_package(1, T("NOCTX"));
     answer = 1;
