@@ -181,6 +181,15 @@ TEST(DumpUnit, FullDumpPrintsOneBlockPerNodeInIdOrder) {
     EXPECT_EQ(body.substr(body.size() - comment.size()), comment);
 }
 
+TEST(DumpUnit, FailedLoadIsReportedByTheLoaderAndTheTableIsStillPrinted) {
+    Design unit;
+    unit.set_path("/nonexistent/x.if");
+    Reports reports;
+    const std::string header = printed([&] { unit.dump(0); });
+    EXPECT_EQ(printed([&] { EXPECT_EQ(unit.dump(1), 1); }), header);  // an empty node table
+    EXPECT_EQ(reports.take(), "line(0): error: File `/nonexistent/x.if' can not be opened to read.\n");
+}
+
 // The flag word chooses "impure " and "postponed " only where a class can be so.
 TEST(DumpRecords, FlagWordFormsByClass) {
     struct Case {
