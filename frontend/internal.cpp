@@ -97,20 +97,23 @@ int isSameLiteralType(Basic *literal, Basic *type, int literalClassFlag) {
     }
     if (!type || !type->isType())
         return 0;
-    const bool typed = type->isRight(obj_type);
+    // The class tests look at the base type, so that a subtype such as
+    // NATURAL takes the literals of its class.
+    Basic *base = getBaseType(type);
+    const bool typed = base && base->isRight(obj_type);
     switch (literal->get_literal_kind()) {
     case lit_integer:
-        return literalClassFlag ? typed && type->isRight(type_integer) : named(type, "integer");
+        return literalClassFlag ? typed && base->isRight(type_integer) : named(type, "integer");
     case lit_float:
-        return literalClassFlag ? typed && type->isRight(type_float) : named(type, "real");
+        return literalClassFlag ? typed && base->isRight(type_float) : named(type, "real");
     case lit_string:
         return literalClassFlag ? isStringType(type) : named(type, "string");
     case lit_bit_string:
         if (!literalClassFlag)
             return named(type, "bit_vector");
-        return typed && type->isRight(type_array) && named(getBaseType(type->get_type()), "bit");
+        return typed && base->isRight(type_array) && named(getBaseType(base->get_type()), "bit");
     case lit_null:
-        return typed && type->isRight(type_access);
+        return typed && base->isRight(type_access);
     default:
         return 0;
     }
@@ -139,6 +142,7 @@ namespace {
 // The primary units (and a configuration's architecture) that the current
 // unit sees directly, looked up once per unit.
 struct VisibleUnits {
+    unsigned long epoch = 0;  // units filed or replaced since renew the answer
     const Design *design = nullptr;
     Basic *top = nullptr;
     const char *library = nullptr;
@@ -150,9 +154,9 @@ VisibleUnits visibleUnits;
 const VisibleUnits &currentVisibleUnits() {
     Basic *top = curDesign->get_top();
     if (visibleUnits.design == curDesign && visibleUnits.top == top &&
-        visibleUnits.library == workLibName)
+        visibleUnits.library == workLibName && visibleUnits.epoch == searchEpoch)
         return visibleUnits;
-    visibleUnits = VisibleUnits{curDesign, top, workLibName, nullptr, nullptr};
+    visibleUnits = VisibleUnits{searchEpoch, curDesign, top, workLibName, nullptr, nullptr};
     Basic *primary = nullptr;
     if (top && (top->isRight(obj_arch_body) || top->isRight(obj_configuration)))
         primary = top->get_entity();

@@ -15,7 +15,11 @@ Basic *castNode::resolve_literal(Basic *expected) {
         return nullptr;
     const literal_kind kind = lit->get_literal_kind();
     const char *where = "castNode::resolve_literal()";
-    const char *text = lit->get_string() ? lit->get_string() : "";
+    // The text of a string or bit-string literal is what stands between its quotes.
+    const char *text = kind == lit_string || kind == lit_bit_string ? lit->get_string_value()
+                                                                     : lit->get_string();
+    if (!text)
+        text = "";
     if (!expected) {
         if (kind == lit_integer)
             expected = getStandardType("integer");

@@ -11,13 +11,14 @@
 
 namespace {
 
-// Stack bytes that nested resolution may use: half the stack limit, at most
-// 256 MB; 4 MB when the limit is unknown.
+// Stack bytes that nested resolution may use: three quarters of the stack
+// limit (the rest serves the callers), at most 256 MB; 6 MB when the limit
+// is unknown.
 long stackBudget() {
     struct rlimit limit;
-    long budget = 4L << 20;
+    long budget = 6L << 20;
     if (getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
-        budget = static_cast<long>(limit.rlim_cur / 2);
+        budget = static_cast<long>(limit.rlim_cur / 4 * 3);
     if (budget > (256L << 20))
         budget = 256L << 20;
     return budget;
