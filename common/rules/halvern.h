@@ -19,4 +19,14 @@ int isSliceBoundAllowed(Basic *prefix, Basic *range);
 // The slice runs in the direction of its prefix's index range.
 int isSliceOperatorSame(Basic *prefix, Basic *range);
 
+// ---- Configuration bindings (halvern_associations.cpp) ----
+// Every port of the configured unit is the actual of some association of the
+// configuration specification's port map; prints each that is not.
+int isEveryActualAssociated(Basic *spec);
+// ---- Attribute specifications and time values (halvern_times.cpp) ----
+// The value of an attribute specification has the attribute's base type.
+int isAttrTypeSame(Basic *spec);
+// A static time expression is not negative.
+int isNonnegaExpr(Basic *expr);
+
 #endif
