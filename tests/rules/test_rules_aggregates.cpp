@@ -117,6 +117,9 @@ TEST_F(AggregateRules, ArrayAggregatesAgainstTheirIndexRanges) {
         {"(5 to 4 => 'x', 1 => 'y') a null range among others",
          b.aggregate(word, {b.choice({rto(5, 4)}, ch('x')), b.choice({n(1)}, ch('y'))}),
          {1, 1, 1, 0, 0, -1, -1, -1, -1, -1}},
+        {"(5 to 4 => 'x', 5 to 4 => 'y') two null ranges",
+         b.aggregate(word, {b.choice({rto(5, 4)}, ch('x')), b.choice({rto(5, 4)}, ch('y'))}),
+         {1, 1, 1, 0, 0, 1, 0, 0, 1, -1}},
         {"(I => '1') a choice that is not static", b.aggregate(word, {b.choice({i}, ch('1'))}),
          {1, 1, 1, 0, 1, 1, 0, 1, 1, 1}},
         // NONE'(...): the null index range
