@@ -183,11 +183,8 @@ void release_trees(SLList<entry *> &trees) {
 
 // ---- Self-reporting aggregate rules ----
 
-int isAggregateAllowed(Basic *aggregate) {
-    if (!elementsOf(aggregate).empty())
-        (void)aggregate->get_type();
-    return 1;
-}
+// Every aggregate is accepted; the rules of its kind judge it.
+int isAggregateAllowed(Basic * /*aggregate*/) { return 1; }
 
 namespace {
 
