@@ -539,10 +539,12 @@ SLList<range_t> genLiteralRange(Basic *literal) {
         return one(kNullRecord);
     if (kind != lit_string && kind != lit_bit_string)
         return {};
+    // Without a static value there is no shape; the empty string is static
+    // with no values and gives {1, 0, 0, 0} or {0, -1, 0, 0}.
     Basic *value = getExprValue(literal);
-    const double n = value ? value->gen_values().length() : 0;
-    if (n == 0)
+    if (!value)
         return {};
+    const double n = value->gen_values().length();
     return one(kind == lit_string ? range_t{1, n, 0, n} : range_t{0, n - 1, 0, n});
 }
 

@@ -113,6 +113,7 @@ TEST_F(RangeRecords, ConstantsOfUnconstrainedTypesTakeTheirValuesShape) {
         {"value without a shape", b.constant("C3", s.bit_vector, b.intLit(5)), {{0, 0, 0, -10}}},
         {"deferred constant", b.constant("C4", s.string, nullptr), {{0, 0, 0, -10}}},
         {"constrained type wins", b.constant("C5", bits(3, 0), str("\"ab\"")), {{3, 0, 41, 4}}},
+        {"empty string value", b.constant("C7", s.string, str("\"\"")), {{1, 0, 0, 0}}},
         {"scalar constant", b.constant("C6", s.integer, b.intLit(4)), {}},
     };
     for (const Case &c : cases)
@@ -127,6 +128,8 @@ TEST_F(RangeRecords, LiteralShapes) {
     } cases[] = {
         {"string", str("\"abc\""), {{1, 3, 0, 3}}},
         {"one character string", str("\"x\""), {{1, 1, 0, 1}}},
+        {"empty string", str("\"\""), {{1, 0, 0, 0}}},
+        {"empty bit string", b.lit("B\"\"", s.bit_vector), {{0, -1, 0, 0}}},
         {"bit string", b.lit("B\"0101\"", s.bit_vector), {{0, 3, 0, 4}}},
         {"hexadecimal bit string", b.lit("X\"F0\"", s.bit_vector), {{0, 7, 0, 8}}},
         {"null literal", b.lit(nullptr), {{0, 0, 0, -1}}},
@@ -246,6 +249,8 @@ TEST_F(RangeRecords, PredefinedOperatorsOnArrays) {
         {"\"ab\" & \"cde\"", b.binary(op_concat, str("\"ab\""), str("\"cde\""), "STRING"), {{1, 5, 0, 5}}},
         {"'x' & \"ab\"", b.binary(op_concat, s.chr('x'), str("\"ab\""), charConcat), {{0, 2, 0, 3}}},
         {"null & array", b.binary(op_concat, b.lit(nullptr, s.string), str("\"ab\""), "STRING"), {{1, 2, 0, 2}}},
+        // The empty string's record has length 0, which the concatenation keeps.
+        {"\"\" & \"abc\"", b.binary(op_concat, str("\"\""), str("\"abc\""), "STRING"), {{1, 0, 0, 0}}},
         {"unconstrained & array", b.binary(op_concat, open, w, "BIT_VECTOR"), {{0, 0, 0, -10}}},
         {"array & unconstrained", b.binary(op_concat, w, open, "BIT_VECTOR"), {{0, 0, 0, -10}}},
         {"not", b.unary(op_not, w, notOp), {{7, 0, 41, 8}}},
