@@ -132,14 +132,36 @@ double pairResult(operator_kind k, double a, double b) {
     }
 }
 
-// x to the power n by squaring: at most 63 steps whatever n is.
+// x to the power n by squaring: at most 63 steps whatever n is, but rounded
+// differently from the product taken step by step.
+double powerBySquaring(double x, std::uint64_t n) {
+    double result = 1.0;
+    for (; n; n >>= 1) {
+        if (n & 1)
+            result *= x;
+        if (n > 1)
+            x *= x;
+    }
+    return result;
+}
+
+// Steps of "**" taken one multiplication at a time; beyond them the rest of
+// the exponent is squared, so no exponent takes unbounded time.
+constexpr std::int64_t kPowerSteps = std::int64_t(1) << 20;
+
+// 1 multiplied n times by x (n > 0), one step at a time as the language
+// defines it. Once the product is infinite, zero or NaN further steps can
+// only change its sign, so they are counted instead of taken.
 double power(double x, std::int64_t n) {
     double result = 1.0;
-    for (std::uint64_t e = static_cast<std::uint64_t>(n); e; e >>= 1) {
-        if (e & 1)
-            result *= x;
-        if (e > 1)
-            x *= x;
+    for (std::int64_t step = 1; step <= n; ++step) {
+        result *= x;
+        if (std::isinf(result) || result == 0.0 || std::isnan(result)) {
+            const bool flips = std::signbit(x) && (n - step) % 2 == 1;
+            return flips ? -result : result;
+        }
+        if (step == kPowerSteps)
+            return result * powerBySquaring(x, static_cast<std::uint64_t>(n - step));
     }
     return result;
 }
