@@ -448,20 +448,23 @@ TEST_F(RangeRecords, LinkCyclesGiveNeutralAnswers) {
     Basic *loop = b.arrayType("LOOP", {b.rangeNode(s.integer, b.to(1, 2))}, nullptr);
     loop->set_type(loop);  // an array whose element type is itself
     EXPECT_EQ(records(genArrayTypeRange(loop)), Records{});
+    EXPECT_EQ(reports.take(), "");
 
     Basic *s1 = b.subtype("S1", nullptr), *s2 = b.subtype("S2", s1);
     s1->set_type(s2);
     EXPECT_EQ(getExprRange(s1), nullptr);
     EXPECT_EQ(getBound(s1, bound_low), nullptr);
+    EXPECT_EQ(reports.take(), "");
 
     Basic *a1 = b.alias("A1", nullptr), *a2 = b.alias("A2", a1);
     a1->set_aliased_object(a2);
     EXPECT_EQ(records(genExprRange(a1)), Records{});
+    EXPECT_EQ(reports.take(), "");
 
     Basic *self = b.constant("C", s.string, nullptr);
     self->set_expression(self);
     EXPECT_EQ(records(genExprRange(self)), (Records{{0, 0, 0, -10}}));
-    reports.take();
+    EXPECT_EQ(reports.take(), "");
 }
 
 }  // namespace
