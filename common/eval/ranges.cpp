@@ -223,7 +223,9 @@ SLList<range_t> operatorRange(Basic *node) {
         Basic *function = node->get_function();
         return function ? genArrayTypeRange(function->get_type()) : SLList<range_t>();
     }
-    return node->hasType() ? genArrayTypeRange(node->get_type()) : SLList<range_t>();
+    // Ranges, choices and associations have no type link: asking for it is
+    // the interface's relation error, and the shape is empty.
+    return genArrayTypeRange(node->get_type());
 }
 
 // ---------------------------------------------------------------------------

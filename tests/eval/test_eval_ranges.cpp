@@ -264,6 +264,29 @@ TEST_F(RangeRecords, PredefinedOperatorsOnArrays) {
         EXPECT_EQ(records(genExprRange(c.node)), c.expected) << c.what;
 }
 
+// Ranges, choices and associations have no type link: their shape is asked
+// of the missing link, which the node interface reports (counted), and the
+// answer is empty.
+TEST_F(RangeRecords, OperatorsWithoutATypeLinkReportTheMissingLink) {
+    Basic *arrow = b.unit().create_operator(b.line, op_arrow, attr_invalid);
+    ASSERT_NE(arrow, nullptr);
+    arrow->set_actual(str("\"ab\""));
+    struct Case {
+        const char *what;
+        Basic *node;
+    } cases[] = {
+        {"to", b.to(1, 3)},
+        {"downto", b.downto(3, 1)},
+        {"choice", b.choice({b.intLit(1)}, str("\"ab\""))},
+        {"association", arrow},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(records(genExprRange(c.node)), Records{}) << c.what;
+        EXPECT_EQ(errCtl.count, 1) << c.what;
+        EXPECT_EQ(reports.take(), "line(0): relation error: Nonexisting member function\n") << c.what;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Directions, element types and dimensions.
 
