@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <unordered_set>
+#include <vector>
 
 #include "eval/glossary.h"
 #include "ir/globals.h"
@@ -181,6 +183,36 @@ bool appendNamedRecord(Basic *aggregate, SLList<range_t> &list) {
 // ---------------------------------------------------------------------------
 // Expressions: the predefined operators and the other operator kinds.
 
+// A predefined logical operator or "&": its shape comes from its operands'.
+bool isShapeChainKind(operator_kind kind) { return isLogicalKind(kind) || kind == op_concat; }
+
+bool isShapeChainLink(Basic *node) {
+    if (!node || node->get_object_type() != obj_operator || !node->isArithmeticalOperator() ||
+        !isShapeChainKind(node->get_operator_kind()))
+        return false;
+    Basic *function = node->get_function();
+    return !(function && function->get_line_number() > 0);
+}
+
+// The shape of a predefined logical operator or "&" and of the chain of them
+// in its left operand (a & b & c & ... as the parser builds it), taken in a
+// loop from the innermost up, so a chain of any length takes no stack.
+SLList<range_t> chainRange(Basic *top) {
+    std::vector<Basic *> chain{top};
+    std::unordered_set<Basic *> seen{top};
+    Basic *left = top->get_left();
+    for (; isShapeChainLink(left) && seen.insert(left).second; left = left->get_left())
+        chain.push_back(left);
+    SLList<range_t> shape = genExprRange(left);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        Basic *node = *it;
+        SLList<range_t> right = genExprRange(node->get_right());
+        shape = node->get_operator_kind() == op_concat ? genConcatRange(shape, right)
+                                                       : genBinaryRange(shape, right);
+    }
+    return shape;
+}
+
 SLList<range_t> operatorRange(Basic *node) {
     const operator_kind kind = node->get_operator_kind();
     switch (kind) {
@@ -211,10 +243,8 @@ SLList<range_t> operatorRange(Basic *node) {
         Basic *function = node->get_function();
         if (function && function->get_line_number() > 0)
             return genArrayTypeRange(function->get_type());
-        if (isLogicalKind(kind))
-            return genBinaryRange(genExprRange(node->get_left()), genExprRange(node->get_right()));
-        if (kind == op_concat)
-            return genConcatRange(genExprRange(node->get_left()), genExprRange(node->get_right()));
+        if (isShapeChainKind(kind))
+            return chainRange(node);
         if (kind == op_not)
             return genExprRange(node->get_right());
         return {};
@@ -397,12 +427,39 @@ double attributeLiteralValue(Basic *attr) {
     }
 }
 
+bool isArithmeticKind(operator_kind kind) {
+    return kind == op_add || kind == op_sub || kind == op_mul || kind == op_div;
+}
+
+// + - * / and the chain of them in the left operand, in a loop from the
+// innermost up, so a chain of any length takes no stack.
+double arithmeticLiteralValue(Basic *top) {
+    std::vector<Basic *> chain{top};
+    std::unordered_set<Basic *> seen{top};
+    Basic *left = top->get_left();
+    for (; left && left->get_object_type() == obj_operator &&
+           isArithmeticKind(left->get_operator_kind()) && seen.insert(left).second;
+         left = left->get_left())
+        chain.push_back(left);
+    double value = getLiteralValue(left);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const double right = getLiteralValue((*it)->get_right());
+        switch ((*it)->get_operator_kind()) {
+        case op_add: value += right; break;
+        case op_sub: value -= right; break;
+        case op_mul: value *= right; break;
+        default: value /= right; break;
+        }
+    }
+    return value;
+}
+
 double operatorLiteralValue(Basic *node) {
     switch (node->get_operator_kind()) {
-    case op_add: return getLiteralValue(node->get_left()) + getLiteralValue(node->get_right());
-    case op_sub: return getLiteralValue(node->get_left()) - getLiteralValue(node->get_right());
-    case op_mul: return getLiteralValue(node->get_left()) * getLiteralValue(node->get_right());
-    case op_div: return getLiteralValue(node->get_left()) / getLiteralValue(node->get_right());
+    case op_add:
+    case op_sub:
+    case op_mul:
+    case op_div: return arithmeticLiteralValue(node);
     case op_plus: return getLiteralValue(node->get_right());
     case op_minus: return -getLiteralValue(node->get_right());
     case op_qualified: return getLiteralValue(node->get_expression());
