@@ -229,6 +229,9 @@ TEST_F(VerilogModuleTest, MissingLinks) {
 
 // Counted reports of the writer end the run at the twelfth of a file.
 TEST_F(VerilogModuleTest, TwelfthCountedErrorEndsTheRun) {
+    // The dying child must not run the fixture's exit handlers in this
+    // process's image: they remove the library tree that later tests use.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     Netlist n("E");
     n.architecture("A");
     for (int i = 0; i < 12; ++i) {
