@@ -1,6 +1,6 @@
-// Benchmark of the Verilog writer (built, not run by ctest): writes designs
-// of 2,000, 4,000 and 8,000 entity/architecture pairs and prints the time per unit, which
-// stays flat when the writer's time is linear in the design's size.
+// Benchmark of the Verilog writer (built, not run by ctest): writes designs of
+// 2,000, 4,000 and 8,000 entity/architecture pairs and prints the time per
+// unit, which stays flat when the writer's time is linear in the design size.
 #include <chrono>
 #include <cstdio>
 #include <string>
