@@ -190,6 +190,42 @@ TEST_F(VerilogModuleTest, EntityStatementsAndOrder) {
     EXPECT_EQ(reports.take(), "line(13): error: Unconvertable VHDL construct.\n\n");
 }
 
+// Comments and declarations of every other kind in their places: a comment
+// right after the last port joins the port list as an empty name; signals
+// declared in the entity are wires at level 0; a type and a component write
+// nothing; two index constraints give two bracket pairs; a resolved signal
+// is written with a warning.
+TEST_F(VerilogModuleTest, CommentsDeclarationsAndSignalFeatures) {
+    Netlist n("E");
+    Basic *a = n.port("A", mode_in);
+    n.comment(n.entity(), "--HOX after the ports\n");
+    Basic *inner = n.entityUnit()->create_signal(n.next(), intern("INNER"), mode_null, sig_null);
+    ASSERT_TRUE(inner && inner->set_type(n.std().bit) && n.entity()->add_signals(inner));
+    n.architecture("A");
+    Basic *type = n.archUnit()->create_type(n.next(), type_enum, intern("STATE"));
+    ASSERT_TRUE(type && n.arch()->add_types(type));
+    n.component("CELL", {{"I", mode_in}});
+    Basic *grid = n.signal("GRID", 3, 0);
+    Basic *columns = n.archUnit()->create_operator(n.line, op_range, attr_invalid);
+    Basic *bounds = n.binary(op_to, n.lit("0"), n.lit("1"));
+    ASSERT_TRUE(columns && columns->set_range(bounds) && grid->add_ranges(columns));
+    Basic *resolved = n.signal("RES");
+    ASSERT_TRUE(resolved->set_res_func(n.std().now));
+    n.assign(resolved, {{a, nullptr}});
+    EXPECT_EQ(written({n.archUnit()}),
+              "module E (A, );\n"
+              "input A;\n"
+              "wire INNER;\n"
+              "        wire [3:0] [0:1] GRID;\n"
+              "        wire RES;\n"
+              "        assign RES = A;\n"
+              "endmodule\n"
+              "  \n");
+    EXPECT_EQ(reports.take(),
+              "line(11): warning: Unconvertable VHDL construct of name.\n"
+              "line(19): warning: Unsupported VHDL construct `resolution function'.\n");
+}
+
 // A port list longer than a line wraps at blanks, continuation lines
 // starting with the blank before the next name.
 TEST_F(VerilogModuleTest, LongPortListWraps) {
