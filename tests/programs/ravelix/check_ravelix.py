@@ -82,6 +82,7 @@ GOLDEN = [
     ("adder.bdnet", ["-t", "ieee"], "adder_ieee.vhd"),
     ("ninepin.bdnet", [], "ninepin.vhd"),          # 9 pins, port nets, plain words
     ("longword.bdnet", [], "longword.vhd"),        # a 200-character net name
+    ("nopins.bdnet", [], "nopins.vhd"),            # an instance without pins
 ]
 
 
