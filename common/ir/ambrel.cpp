@@ -18,6 +18,8 @@ _name::~_name() = default;
 _uses::_uses() : Basic(-1, 0) {}
 _uses::~_uses() = default;
 
+unsigned long searchEpoch = 0;
+
 // ---------------------------------------------------------------------------
 // Link setters. The null test always comes first, so no question is asked of
 // a null node.
@@ -36,7 +38,7 @@ LINK_SETTER(_scope, scope, "_scope::set_scope()",
 LINK_SETTER(_type, type, "_type::set_type()",
             node->isType(), "Illegal as a type or a subtype.")
 LINK_SETTER(_entity, entity, "_entity::set_entity()",
-            node->isRight(obj_entity), "Illegal as an entity name.")
+            node->isRight(obj_entity) && ++searchEpoch, "Illegal as an entity name.")
 LINK_SETTER(_block_conf, block_conf, "_block_conf::set_block_conf()",
             node->isRight(obj_block_conf), "Illegal as block configuration.")
 LINK_SETTER(_res_func, res_func, "_res_func::set__resfunc()",
@@ -52,7 +54,7 @@ LINK_SETTER(_attribute, attribute, "_attribute::set_attribute()",
 LINK_SETTER(_expression, expression, "_expression::set_expression()",
             node->isExpression(), "Illegal as an expression.")
 LINK_SETTER(_component, component, "_component::set_component()",
-            node->isRight(obj_component), "Illegal as a component.")
+            node->isRight(obj_component) && ++searchEpoch, "Illegal as a component.")
 LINK_SETTER(_condition, condition, "_condition::set_condition()",
             node->isExpression(), "Illegal as an expression.")
 LINK_SETTER(_target, target, "_target::set_target()",
@@ -118,6 +120,8 @@ int addItem(Basic *owner, SLList<Basic *> &list, Basic *item, bool accepted,
     if (!item || !accepted)
         return refuseNode(where, message);
     list.append(item);
+    if (registers(owner, item, names) || names == Names::ifSymbols || item->isRight(obj_use))
+        ++searchEpoch;
     if (registers(owner, item, names))
         owner->regist(item->get_name(), item);
     if (scope)
@@ -132,6 +136,8 @@ int subItem(Basic *owner, SLList<Basic *> &list, Basic *item,
     if (!item)
         return refuseNode(where, message);
     list.remove_all(item);
+    if (registers(owner, item, names) || names == Names::ifSymbols || item->isRight(obj_use))
+        ++searchEpoch;
     if (registers(owner, item, names))
         owner->cancel(item->get_name(), item);
     return 1;

@@ -89,10 +89,10 @@ public:
 
     // ==== Passes over the whole unit ====
     // VHDL text of the unit (common/print; 1, or 0 when it has no top node
-    // or no context clause), readable dump (common/print),
+    // or no context clause), readable dump (common/print; answers 1),
     // semantic check answering the reporter's error count (common/check).
     int generate();
-    void dump(int full);
+    int dump(int full);
     int check();
 
     // ==== BEGIN unit files (defined in common/vif: load.cpp, save.cpp) ====

@@ -14,4 +14,9 @@ extern kestrin errCtl;
 extern int specFlag;
 extern int synthesisFlag;
 
+// Raised by every change that can alter what a name search answers
+// (registrations, interface lists, use and library clauses, unit links,
+// units filed in a library), so that callers may cache search answers.
+extern unsigned long searchEpoch;
+
 #endif

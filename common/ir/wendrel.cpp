@@ -85,6 +85,7 @@ int Lib::open() {
 }
 
 int Lib::add_designs(Design *unit) {
+    ++searchEpoch;
     const char *primary = unit ? unit->get_pname() : nullptr;
     const char *secondary = unit ? unit->get_sname(1) : nullptr;
     if (!primary || !*primary || !staysInDirectory(primary) || (secondary && !staysInDirectory(secondary))) {
@@ -105,6 +106,7 @@ int Lib::add_designs(Design *unit) {
 }
 
 int Lib::sub_designs(Design *unit) {
+    ++searchEpoch;
     const auto filed = unit ? filedKeys_.find(unit) : filedKeys_.end();
     const char *primary = unit ? unit->get_pname() : nullptr;
     if (filed == filedKeys_.end() && (!primary || !*primary)) {

@@ -36,6 +36,10 @@ public:
     Design *search(const char *primary, const char *secondary) const;
     // Nothing to release: units live for the run. Answers 1.
     int close();
+    // Prints the library's name, directory and unit names on standard output
+    // and, with a non-zero argument, the header of each unit (common/print).
+    // Answers 1.
+    int dump(int full) const;
 
     // The unit name: primary alone, or primary "__" secondary.
     static String makeName(const char *primary, const char *secondary);

@@ -3,6 +3,7 @@
 // classes hold themselves. Their sub operations remove every occurrence and
 // never report, unregister or touch the removed node's scope.
 #include "nodes/declarations.h"
+#include "ir/globals.h"
 
 Use::Use(int id, int line) : Basic(id, line) {}
 
@@ -10,6 +11,7 @@ int Use::set_ext_ref(Basic *node) {
     if (!node || !(node->hasName() || node->isRight(op_selected)))
         return refuseNode("Use::set_ext_ref()", "Illegal as use clause.");
     ext_ref_link = node;
+    ++searchEpoch;
     return 1;
 }
 
@@ -20,12 +22,14 @@ int Context::add_libraries(Basic *item) {
     if (!item || !item->isRight(obj_library))
         return refuseNode("Context::add_libraries()", "Illegal as design library name.");
     libraries.append(item);
+    ++searchEpoch;
     item->set_scope(this);
     return 1;
 }
 
 int Context::sub_libraries(Basic *item) {
     libraries.remove_all(item);
+    ++searchEpoch;
     return 1;
 }
 

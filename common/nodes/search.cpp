@@ -44,13 +44,17 @@ SLList<Basic *> _symbols::gen_symbols() {
 }
 
 void _symbols::regist(const char *name, Basic *node) {
-    if (name && *name)
+    if (name && *name) {
         symbols.regist(symbolKey(name), node);
+        ++searchEpoch;
+    }
 }
 
 void _symbols::cancel(const char *name, Basic *node) {
-    if (name && *name)
+    if (name && *name) {
         symbols.cancel(symbolKey(name), node);
+        ++searchEpoch;
+    }
 }
 
 SLList<Basic *> _symbols::lookup(const char *name) const {
@@ -63,6 +67,7 @@ int _context::set_context(Basic *node) {
     if (!node || !node->isRight(obj_context))
         return refuseNode("_context::set_context()", "Illegal as context clause.");
     context_link = node;
+    ++searchEpoch;
     return 1;
 }
 

@@ -3,6 +3,7 @@
 // lists. Sub operations remove every occurrence, always answer 1 and never
 // report or touch the removed node's scope.
 #include "nodes/specifications.h"
+#include "ir/globals.h"
 
 Attr_spec::Attr_spec(int id, int line) : Basic(id, line) {}
 Attr_spec::~Attr_spec() = default;
@@ -70,6 +71,7 @@ int Block_conf::set_block_spec(Basic *node) {
     if (!node || !node->hasName())
         return refuseNode("Block_conf::set_block_spec()", "Illegal as block specification.");
     block_spec_link = node;
+    ++searchEpoch;
     return 1;
 }
 

@@ -2,6 +2,7 @@
 // constructors and destructors are out of line for the reason given in
 // ambrel.h, and a package body validates its package link.
 #include "nodes/units.h"
+#include "ir/globals.h"
 
 Entity::Entity(int id, int line, const char *name) : Basic(id, line), _name(name) {}
 Entity::~Entity() = default;
@@ -19,6 +20,7 @@ int Pack_body::set_package(Basic *node) {
     if (!node || !node->isRight(obj_package))
         return refuseNode("Pack_body::set_package()", "Illegal as package name.");
     package_link = node;
+    ++searchEpoch;
     return 1;
 }
 

@@ -1,0 +1,184 @@
+// Dump records of declarations, specifications, configuration items, use
+// clauses, comments and the four subprogram classes: each prints the common
+// lines, its own attribute lines and its links and lists in a fixed order.
+#include <cstdio>
+#include <string>
+
+#include "nodes/all_nodes.h"
+#include "print/dump_lines.h"
+
+using namespace dumpout;
+
+namespace {
+
+// Heading and common lines, the name when asked, then the given kind lines.
+void head(Basic *node, bool named) {
+    attributeHeading();
+    commonLines(node);
+    if (named)
+        textLine("name", node->get_name());
+}
+
+void modeLine(Basic *node) { textLine("mode_kind", HOX_KIND_NAME(modeKind, node->get_mode_kind())); }
+
+// A subprogram record has no attribute heading; its kind comes before its
+// name, and a function's kind reads "impure function" when its flag is set.
+void subprogramHead(Basic *node, bool isFunction) {
+    commonLines(node);
+    std::string kind = HOX_KIND_NAME(subprogKind, node->get_subprog_kind());
+    if (isFunction && node->get_flag())
+        kind = "impure " + kind;
+    textLine("subprog_kind", kind.c_str());
+    textLine("name", node->get_name());
+}
+
+}  // namespace
+
+void Alias::dump() {
+    head(this, true);
+    relationshipHeading();
+    relations(this, {DUMP_LINK(scope), DUMP_LINK(type), DUMP_LIST(ranges), DUMP_LINK(aliased_object)});
+}
+
+void Attribute::dump() {
+    head(this, true);
+    relationshipHeading();
+    relations(this, {DUMP_LINK(scope), DUMP_LINK(type)});
+}
+
+void Component::dump() {
+    head(this, true);
+    relationshipHeading();
+    relations(this, {DUMP_LINK(scope), DUMP_LIST(generics), DUMP_LIST(ports)});
+}
+
+void Constant::dump() {
+    head(this, true);
+    modeLine(this);
+    relationshipHeading();
+    relations(this, {DUMP_LINK(scope), DUMP_LINK(type), DUMP_LIST(ranges), DUMP_LINK(expression)});
+}
+
+void File::dump() {
+    head(this, true);
+    modeLine(this);
+    relationshipHeading();
+    relations(this, {DUMP_LINK(scope), DUMP_LINK(type), DUMP_LINK(open_expr), DUMP_LINK(expression)});
+}
+
+void Signal::dump() {
+    head(this, true);
+    modeLine(this);
+    textLine("signal_kind", HOX_KIND_NAME(signalKind, get_signal_kind()));
+    relationshipHeading();
+    relations(this, {DUMP_LINK(scope), DUMP_LINK(res_func), DUMP_LINK(type), DUMP_LIST(ranges),
+                     DUMP_LINK(expression)});
+}
+
+void Variable::dump() {
+    head(this, true);
+    modeLine(this);
+    relationshipHeading();
+    relations(this, {DUMP_LINK(scope), DUMP_LINK(type), DUMP_LIST(ranges), DUMP_LINK(expression)});
+}
+
+void Group_templ::dump() {
+    head(this, true);
+    textLine("entry", get_entry());
+    relationshipHeading();
+    relations(this, {DUMP_LINK(scope)});
+}
+
+void Group::dump() {
+    head(this, true);
+    relationshipHeading();
+    relations(this, {DUMP_LINK(scope), DUMP_LINK(group_templ), DUMP_LIST(constituents)});
+}
+
+// A comment has no links: its record ends after its text (which holds its
+// own newline, printed as stored).
+void Comment::dump() {
+    head(this, false);
+    textLine("string", get_string());
+}
+
+void Use::dump() {
+    head(this, false);
+    relationshipHeading();
+    relations(this, {DUMP_LINK(ext_ref)});
+}
+
+void Attr_spec::dump() {
+    head(this, false);
+    relationshipHeading();
+    relations(this, {DUMP_LINK(scope), DUMP_LINK(attribute), DUMP_LINK(expression),
+                     DUMP_LIST(attr_objects)});
+}
+
+void Conf_spec::dump() {
+    head(this, false);
+    relationshipHeading();
+    relations(this, {DUMP_LINK(scope), DUMP_LIST(instances), DUMP_LINK(component),
+                     DUMP_LINK(entity_aspect), DUMP_LIST(generic_maps), DUMP_LIST(port_maps)});
+}
+
+void Disc_spec::dump() {
+    head(this, false);
+    relationshipHeading();
+    relations(this, {DUMP_LINK(scope), DUMP_LINK(type), DUMP_LINK(time_expr),
+                     DUMP_LIST(guarded_signals)});
+}
+
+void Block_conf::dump() {
+    head(this, false);
+    relationshipHeading();
+    relations(this, {DUMP_LINK(scope), DUMP_LIST(uses), DUMP_LINK(block_spec),
+                     DUMP_LINK(index_spec), DUMP_LIST(block_confs), DUMP_LIST(comp_confs),
+                     DUMP_LIST(comments)});
+}
+
+void Comp_conf::dump() {
+    head(this, false);
+    relationshipHeading();
+    relations(this, {DUMP_LINK(scope), DUMP_LIST(instances), DUMP_LINK(component),
+                     DUMP_LINK(entity_aspect), DUMP_LIST(generic_maps), DUMP_LIST(port_maps),
+                     DUMP_LINK(block_conf)});
+}
+
+// The kind base of the subprograms is never a complete node.
+void Subprogram::dump() { Basic::dump(); }
+
+void procedure::dump() {
+    subprogramHead(this, false);
+    relationshipHeading();
+    relations(this, {DUMP_LINK(scope), DUMP_LIST(parameters), DUMP_LIST(comments)});
+}
+
+void function::dump() {
+    subprogramHead(this, true);
+    relationshipHeading();
+    relations(this, {DUMP_LINK(scope), DUMP_LINK(type), DUMP_LIST(parameters), DUMP_LIST(comments)});
+}
+
+void proc_body::dump() {
+    subprogramHead(this, false);
+    symbolsLine(this);
+    relationshipHeading();
+    relations(this, {DUMP_LINK(scope), DUMP_LIST(parameters), DUMP_LIST(subprograms),
+                     DUMP_LIST(types), DUMP_LIST(constants), DUMP_LIST(variables),
+                     DUMP_LIST(files), DUMP_LIST(aliases), DUMP_LIST(attributes),
+                     DUMP_LIST(attr_specs), DUMP_LIST(uses), DUMP_LIST(sequ_stmts),
+                     DUMP_LIST(comments), DUMP_LIST(group_templs), DUMP_LIST(groups)});
+}
+
+void func_body::dump() {
+    subprogramHead(this, true);
+    symbolsLine(this);
+    relationshipHeading();
+    relations(this, {DUMP_LINK(scope), DUMP_LINK(type), DUMP_LIST(parameters),
+                     DUMP_LIST(subprograms), DUMP_LIST(types), DUMP_LIST(constants),
+                     DUMP_LIST(variables), DUMP_LIST(files), DUMP_LIST(aliases),
+                     DUMP_LIST(attributes), DUMP_LIST(attr_specs), DUMP_LIST(uses),
+                     DUMP_LIST(sequ_stmts), DUMP_LIST(comments), DUMP_LIST(group_templs),
+                     DUMP_LIST(groups)});
+}

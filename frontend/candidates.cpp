@@ -1,0 +1,325 @@
+// Candidate collection: the declarations a name may denote (for attribute
+// and parenthesized names, the types its value may have), kept in the parse
+// node as a cache. The answer for a simple name is also kept per region and
+// name until a change to any symbol table or unit link (searchEpoch), so a
+// name with thousands of homographs is filtered once, not once per use.
+#include "internal.h"
+
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "eval/glossary.h"
+#include "ir/fennick.h"
+#include "ir/strings.h"
+#include "ir/wendrel.h"
+#include "nodes/search.h"
+
+namespace {
+
+bool isOverloadable(Basic *node) {
+    return node->isRight(obj_subprogram) || (node->isRight(obj_type) && node->isRight(type_element));
+}
+
+Basic *typeOf(Basic *node) { return node && node->hasType() ? node->get_type() : nullptr; }
+
+Basic *behindDummy(Basic *type) {
+    const char *name = type && type->hasName() ? type->get_name() : nullptr;
+    if (!name || std::string(name).compare(0, 9, "DummyType") != 0)
+        return type;
+    return type->hasType() ? type->get_type() : type;
+}
+
+// What two subprograms must share to be homographs: their kind, result
+// type and parameter types. Declarations with different profiles are never
+// compared for hiding.
+std::vector<const void *> profileKey(Basic *node) {
+    std::vector<const void *> key;
+    if (!node->isRight(obj_subprogram))
+        return key;
+    key.push_back(reinterpret_cast<const void *>(node->isFunction() ? 1 : 2));
+    key.push_back(node->isFunction() ? node->get_type() : nullptr);
+    for (Basic *parameter : node->gen_parameters())
+        key.push_back(behindDummy(typeOf(parameter)));
+    return key;
+}
+
+// Hiding, direct before indirect, and the overloadable merge of one search.
+std::shared_ptr<CandidateList> filterFound(const SLList<Basic *> &found) {
+    std::vector<Basic *> kept;
+    std::map<std::vector<const void *>, std::vector<Basic *>> keptByProfile;
+    for (Basic *declaration : found) {
+        if (!declaration)
+            continue;
+        bool hidden = false;
+        std::vector<const void *> key = profileKey(declaration);
+        if (!key.empty()) {
+            std::vector<Basic *> &same = keptByProfile[key];
+            for (Basic *earlier : same)
+                if (isHiddenSubprogram(declaration, earlier)) {
+                    hidden = true;
+                    break;
+                }
+            if (!hidden)
+                same.push_back(declaration);
+        }
+        if (!hidden)
+            kept.push_back(declaration);
+    }
+    std::vector<Basic *> direct, indirect;
+    std::unordered_map<Basic *, bool> inIndirect;
+    for (Basic *declaration : kept) {
+        if (isDirectlyVisible(declaration))
+            direct.push_back(declaration);
+        else if (!inIndirect[declaration]) {
+            inIndirect[declaration] = true;
+            indirect.push_back(declaration);
+        }
+    }
+    auto list = std::make_shared<CandidateList>();
+    auto merge = [&list](Basic *declaration) {
+        if (list->items.empty() ||
+            (isOverloadable(declaration) && isOverloadable(list->items.front())))
+            list->items.push_back(declaration);
+    };
+    for (Basic *declaration : direct)
+        merge(declaration);
+    for (Basic *declaration : indirect)
+        merge(declaration);
+    return list;
+}
+
+struct SearchKey {
+    Basic *region;
+    int deep;
+    std::string name;
+    bool operator==(const SearchKey &o) const {
+        return region == o.region && deep == o.deep && name == o.name;
+    }
+};
+struct SearchKeyHash {
+    size_t operator()(const SearchKey &k) const {
+        return std::hash<const void *>()(k.region) ^ (std::hash<std::string>()(k.name) << 1) ^
+               static_cast<size_t>(k.deep);
+    }
+};
+struct SearchAnswer {
+    unsigned long epoch;
+    const Design *design;
+    Basic *top;
+    const char *library;
+    std::shared_ptr<const CandidateList> list;
+};
+std::unordered_map<SearchKey, SearchAnswer, SearchKeyHash> searchAnswers;
+
+// The innermost design unit around a node (itself included).
+Basic *designUnitOf(Basic *node) {
+    for (int steps = 0; node && steps < 100000; ++steps) {
+        if (node->hasContext())
+            return node;
+        node = node->hasScope() ? node->get_scope() : nullptr;
+    }
+    return nullptr;
+}
+
+Basic *designatedType(Basic *access) {
+    Basic *type = access->get_type();
+    if (type && type->isRight(obj_type) && type->isRight(type_incomplete) && type->hasScope() &&
+        type->get_scope() && type->get_name())
+        for (Basic *found : type->get_scope()->search(type->get_name(), 0))
+            if (found && found->isRight(obj_type) && !found->isRight(type_incomplete))
+                return found;
+    return type;
+}
+
+bool isAccessType(Basic *t) { return t && t->isRight(obj_type) && t->isRight(type_access); }
+bool isArrayType(Basic *t) { return t && t->isRight(obj_type) && t->isRight(type_array); }
+bool isRecordType(Basic *t) { return t && t->isRight(obj_type) && t->isRight(type_record); }
+
+Basic *throughAccess(Basic *t) {
+    for (int steps = 0; isAccessType(t) && steps < 1000; ++steps)
+        t = getBaseType(designatedType(t));
+    return isAccessType(t) ? nullptr : t;
+}
+
+}  // namespace
+
+void forgetSearchCache() { searchAnswers.clear(); }
+
+castNode *castNode::examine_prefix(int) {
+    ResolveDepth guard;
+    if (!guard)
+        return this;
+    switch (kind) {
+    case nk_simple: return examine_simple_name(0);
+    case nk_selected: return examine_selected_name(0);
+    case nk_attribute: return examine_attribute_name(0);
+    case nk_parenth: return examine_parenth_name(0);
+    default:
+        errCtl.error(st_syntactic, "castNode::examine_prefix()", "Illegal as a prefix.");
+        return this;
+    }
+}
+
+castNode *castNode::examine_simple_name(int clear) {
+    if (clear)
+        clear_symbols();
+    if (has_symbols())
+        return this;
+    Basic *region = scopeFlag ? curPrefix : curScope;
+    const int deep = scopeFlag ? 0 : 1;
+    if (!region || !name)
+        return this;
+    SearchKey key{region, deep, symbolKey(name)};
+    Basic *top = curDesign ? curDesign->get_top() : nullptr;
+    auto cached = searchAnswers.find(key);
+    if (cached != searchAnswers.end() && cached->second.epoch == searchEpoch &&
+        cached->second.design == curDesign && cached->second.top == top &&
+        cached->second.library == workLibName) {
+        share_symbols(cached->second.list);
+        return this;
+    }
+    const SLList<Basic *> found = region->search(name, deep);
+    std::shared_ptr<const CandidateList> list = filterFound(found);
+    searchAnswers[key] = SearchAnswer{searchEpoch, curDesign, top, workLibName, list};
+    share_symbols(list);
+    return this;
+}
+
+castNode *castNode::examine_expanded_name(int clear) {
+    if (clear)
+        clear_symbols();
+    if (has_symbols())
+        return this;
+    castNode *prefix = argument(0);
+    if (prefix)
+        prefix->examine_prefix(0);
+    if (!prefix || !prefix->has_symbols()) {
+        errCtl.error(st_syntactic, "castNode::examine_expanded_name()",
+                     "Illegal name as prefix of expanded name.");
+        return this;
+    }
+    Basic *p = prefix->symbols().front();
+    SLList<Basic *> inner;
+    if (p->isRight(obj_library)) {
+        gLib libraries;
+        Lib *library = p->get_name() ? libraries.open(p->get_name()) : nullptr;
+        Design *unit = library && name ? library->search(name, "") : nullptr;
+        if (unit && unit->load(0) && unit->get_top())
+            inner.append(unit->get_top());
+    } else if (p->isRegion() && name) {
+        inner = p->search(name, 0);
+    }
+    SLList<Basic *> outer;
+    if (p->isRight(obj_library) || p->hasContext())
+        outer = inner;
+    else if (curScope && name)
+        outer = curScope->search(name, 1);
+    const bool ownOnly = p->isRight(obj_arch_body) || p->isRight(obj_configuration);
+    for (Basic *declaration : outer)
+        if (inner.contains(declaration) && (!ownOnly || designUnitOf(declaration) == p))
+            add_symbols(declaration);
+    return this;
+}
+
+castNode *castNode::examine_selected_name(int clear) {
+    if (clear)
+        clear_symbols();
+    if (has_symbols())
+        return this;
+    castNode *prefix = argument(0);
+    if (prefix)
+        prefix->examine_prefix(0);
+    if (!prefix || !prefix->has_symbols()) {
+        errCtl.error(st_syntactic, "castNode::examine_selected_name()",
+                     "Illegal name as a prefix of this selected name.");
+        return this;
+    }
+    Basic *p = prefix->symbols().front();
+    if (p->isFunction())
+        p = p->get_type();
+    Basic *t = p && (p->isType() || p->isExpression()) ? getBaseType(getExprType(p)) : nullptr;
+    if (!isAccessType(t) && !isRecordType(t))
+        return examine_expanded_name(0);
+    if (!name) {
+        if (isAccessType(t) && t->get_type())
+            add_symbols(designatedType(t));
+        return this;
+    }
+    t = throughAccess(t);
+    if (isRecordType(t))
+        for (Basic *field : t->search(name, 0))
+            add_symbols(field);
+    return this;
+}
+
+castNode *castNode::examine_attribute_name(int clear) {
+    if (clear)
+        clear_symbols();
+    if (has_symbols())
+        return this;
+    castNode *prefix = argument(0);
+    Basic *attr = object;
+    if (!prefix || !attr)
+        return this;
+    prefix->examine_prefix(0);
+    const std::vector<Basic *> candidates = prefix->symbols();
+    for (Basic *candidate : candidates) {
+        if (attr->get_attr_kind() == attr_user) {
+            Basic *declaration = attr->get_attribute();
+            add_symbols(declaration ? declaration->get_type() : nullptr);
+        } else {
+            attr->set_prefix(candidate);
+            add_symbols(getResultType(attr));
+        }
+    }
+    return this;
+}
+
+castNode *castNode::examine_parenth_name(int clear) {
+    if (clear)
+        clear_symbols();
+    if (has_symbols())
+        return this;
+    castNode *prefix = argument(0);
+    if (!prefix)
+        return this;
+    prefix->examine_prefix(0);
+    std::vector<std::pair<Basic *, int>> accepted;
+    for (Basic *candidate : plausibleCandidates(this, prefix)) {
+        if (candidate->isProcedure())
+            continue;
+        const int parenthKind = extractParenthKind(this, candidate);
+        if (parenthKind)
+            accepted.emplace_back(candidate, parenthKind);
+    }
+    for (const auto &entry : accepted) {
+        Basic *candidate = entry.first;
+        switch (entry.second) {
+        case op_func_call:
+            add_symbols(getBaseType(candidate->get_type()));
+            break;
+        case op_qualified: {
+            Basic *result = candidate->get_type();
+            add_symbols(getBaseType(result));
+            Basic *array = result;
+            for (int steps = 0; isAccessType(array) && steps < 1000; ++steps)
+                array = designatedType(array);
+            if (isArrayType(array))
+                add_symbols(getBaseType(array->get_type()));
+            break;
+        }
+        case op_indexed:
+        case op_slice: {
+            Basic *array = throughAccess(getBaseType(evaluateType(candidate)));
+            if (isArrayType(array))
+                add_symbols(entry.second == op_slice ? array : getBaseType(array->get_type()));
+            break;
+        }
+        default:
+            add_symbols(getBaseType(candidate));
+            break;
+        }
+    }
+    return this;
+}

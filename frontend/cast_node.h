@@ -1,0 +1,128 @@
+// The parse node: a name or expression of the source awaiting resolution
+// into the intermediate form. Nodes are made only by the pool cnodHeap and
+// deleted when it is cleared at the end of a design unit.
+#ifndef HOX_FRONTEND_CAST_NODE_H
+#define HOX_FRONTEND_CAST_NODE_H
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "ir/sllist.h"
+
+class Basic;
+struct ProfileIndex;
+
+enum name_kind : int {
+    nk_literal = 0,   // a literal primary; object: the literal node
+    nk_object = 1,    // an operator or other construct built as an operator node
+    nk_simple = 2,    // simple name, operator symbol, character or string literal
+    nk_selected = 3,  // prefix.suffix; name: the suffix (null for ALL)
+    nk_attribute = 4, // prefix'designator; object: the attribute-name operator
+    nk_parenth = 5,   // prefix(items): call, conversion, indexed or slice name
+};
+
+// Candidate declarations of a name, in the order they were found. A list
+// computed once for a name is shared by every node that names the same
+// declarations (copy on write), so that a heavily overloaded name costs one
+// collection, and overload resolution may index it by parameter types.
+struct CandidateList {
+    CandidateList();
+    CandidateList(const CandidateList &other);
+    ~CandidateList();
+    CandidateList &operator=(const CandidateList &) = delete;
+
+    // Drops the index after the items changed.
+    void forget_index();
+
+    std::vector<Basic *> items;
+    // Built on first use by overload resolution (overload.cpp).
+    mutable std::unique_ptr<ProfileIndex> index;
+};
+
+class castNode {
+public:
+    castNode(name_kind kind, Basic *object);
+    castNode(name_kind kind, const char *name);
+    ~castNode() = default;
+    castNode(const castNode &) = delete;
+    castNode &operator=(const castNode &) = delete;
+
+    name_kind get_name_kind() const { return kind; }
+    const char *get_name() const { return name; }
+    Basic *get_object() const { return object; }
+    void set_object(Basic *node) { object = node; }
+
+    // Candidates: gen_symbols answers a copy in insertion order.
+    SLList<Basic *> gen_symbols() const;
+    castNode *add_symbols(Basic *node);
+    castNode *clear_symbols();
+    // The candidates without a copy, and sharing a list computed elsewhere.
+    const std::vector<Basic *> &symbols() const;
+    bool has_symbols() const { return symbolList && !symbolList->items.empty(); }
+    std::shared_ptr<const CandidateList> shared_symbols() const { return symbolList; }
+    void share_symbols(std::shared_ptr<const CandidateList> list) { symbolList = std::move(list); }
+
+    // Sub-nodes: the operands, or a name's prefix first and its items after.
+    SLList<castNode *> gen_arguments() const { return arguments; }
+    castNode *add_arguments(castNode *node) {
+        arguments.append(node);
+        return this;
+    }
+    const SLList<castNode *> &args() const { return arguments; }
+    // The argument at a position from 0, null past the end.
+    castNode *argument(int position) const;
+
+    void mark_visit() { visit = 1; }
+    void clear_visit() { visit = 0; }
+    int check_visit() const { return visit; }
+
+    // Resolution into IF nodes against an expected type (null: any type);
+    // null after a report when the node does not resolve.
+    Basic *resolve(Basic *expected);
+    Basic *resolve(const char *typeName);
+    Basic *resolve(std::nullptr_t) { return resolve(static_cast<Basic *>(nullptr)); }
+    Basic *resolve_prefix(Basic *expected);
+    Basic *resolve_name(Basic *expected);
+    Basic *resolve_simple_name(Basic *expected);
+    Basic *resolve_literal(Basic *expected);
+    Basic *resolve_physical_literal(Basic *expected);
+    Basic *resolve_arrow(Basic *expected);
+    Basic *resolve_choice(Basic *expected);
+    Basic *resolve_discrete_range();
+    Basic *resolve_range(Basic *expected);
+    Basic *resolve_arithmetic(Basic *expected);
+    Basic *resolve_aggregate(Basic *expected);
+    Basic *resolve_array_aggregate(Basic *expected);
+    Basic *resolve_record_aggregate(Basic *expected);
+    Basic *resolve_qualified(Basic *expected);
+    Basic *resolve_allocator(Basic *expected);
+    Basic *resolve_selected_name(Basic *expected);
+    Basic *resolve_expanded_name(Basic *expected);
+    Basic *resolve_attribute_name(Basic *expected);
+    Basic *resolve_parenth_name(Basic *expected);
+    SLList<Basic *> resolve_procedure_call();
+    SLList<Basic *> resolve_index_constraint(Basic *type);
+
+    // Candidate collection: fills the candidate list once (a non-zero clear
+    // flag empties it first) and answers the node.
+    castNode *examine_prefix(int);
+    castNode *examine_simple_name(int clear);
+    castNode *examine_expanded_name(int clear);
+    castNode *examine_selected_name(int clear);
+    castNode *examine_attribute_name(int clear);
+    castNode *examine_parenth_name(int clear);
+
+private:
+    Basic *resolve_dispatch(Basic *expected);
+    CandidateList &own_symbols();
+
+    name_kind kind;
+    const char *name;
+    Basic *object;
+    std::shared_ptr<const CandidateList> symbolList;
+    SLList<castNode *> arguments;
+    int visit = 0;
+};
+
+#endif

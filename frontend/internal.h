@@ -1,0 +1,121 @@
+// The shared face of the resolvers: the name-resolution helpers, argument
+// matching, the implicit operators of types and the guards that every
+// resolver uses. The grammar actions include it too.
+#ifndef HOX_FRONTEND_INTERNAL_H
+#define HOX_FRONTEND_INTERNAL_H
+
+#include <vector>
+
+#include "cast_node.h"
+#include "ir/intrinsic.h"
+#include "ir/sllist.h"
+#include "parse_state.h"
+
+class Basic;
+
+// --- Name-resolution helpers (internal.cpp) ---
+
+// A predefined attribute name without parameter gets its default one.
+Basic *build_default_parameter(Basic *attr);
+// A call without actuals of a function whose parameters all have defaults;
+// null for anything else.
+Basic *build_function_call(Basic *function);
+// The type a candidate stands for: the type of a type, expression or
+// constraint, a function's return type, else null.
+Basic *evaluateType(Basic *node);
+// 1 when the literal fits the type (by class with a non-zero flag, else by
+// the standard type's name).
+int isSameLiteralType(Basic *literal, Basic *type, int literalClassFlag);
+// 1 when declaration a is hidden by declaration b.
+int isHiddenSubprogram(Basic *a, Basic *b);
+// 1 when the declaration belongs to the current unit or its primary units.
+int isDirectlyVisible(Basic *declaration);
+// 1 when a signal or variable may be used from scope (functions may use only
+// their own).
+int isWithinFunction(Basic *declaration, Basic *scope);
+// A new anonymous subtype "DummyType<n>" in the nearest region holding types.
+Basic *build_dummy_type();
+// The base of an expected type: subtype links followed to the first node
+// that is no subtype.
+Basic *expectedBase(Basic *expected);
+// Forgets the cached answers of simple-name searches (candidates.cpp).
+void forgetSearchCache();
+// Forgets the cached answers of isDirectlyVisible (a new unit was started or
+// the work library changed).
+void forgetVisibilityCache();
+
+// A discrete range from a resolved constraint: a type mark T gives
+// T'LOW to T'HIGH, a range a range node typed by the index type; a range
+// node stays as it is (resolve_associations.cpp).
+Basic *build_index_constraint(Basic *indexType, Basic *constraint);
+
+// --- Argument matching (overload.cpp) ---
+
+// 1 when the actuals of the call node fit the subprogram's formals.
+int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag);
+// The type the formal of a named association requires in a call of the
+// subprogram; null when none is found.
+Basic *evaluateActualType(castNode *formal, castNode *actual, Basic *subprogram);
+// The parameter of the subprogram that a named formal designates (a simple
+// name, or the name inside a conversion or an indexed formal); null when
+// the subprogram has no parameter of that name.
+Basic *namedFormal(castNode *formal, Basic *subprogram);
+// Classification of a parenthesized name for one candidate of its prefix:
+// 0, 32 call, 33 defaulted call, 34 conversion, 43 indexed, 44 slice.
+int extractParenthKind(castNode *node, Basic *candidate);
+// The candidates of `prefix` that may fit the actuals of `call` (the same
+// order): those left out are subprograms that matchArguments would refuse
+// because no actual can fit their first formal. Uses an index of the
+// candidate list by the type of the first formal, so that a name with
+// thousands of homographs is not tested candidate by candidate.
+std::vector<Basic *> plausibleCandidates(castNode *call, const castNode *prefix);
+
+// --- Implicit operators of types (implicit_ops.cpp) ---
+
+Basic *build_implicit_function(operator_kind kind, Basic *left, Basic *right, Basic *result);
+SLList<Basic *> implicit_subprograms_for_enumeration_type(Basic *type);
+SLList<Basic *> implicit_subprograms_for_integer_type(Basic *type);
+SLList<Basic *> implicit_subprograms_for_float_type(Basic *type);
+SLList<Basic *> implicit_subprograms_for_physical_type(Basic *type);
+SLList<Basic *> implicit_subprograms_for_array_type(Basic *type);
+SLList<Basic *> implicit_subprograms_for_record_type(Basic *type);
+SLList<Basic *> implicit_subprograms_for_access_type(Basic *type);
+SLList<Basic *> implicit_subprograms_for_file_type(Basic *type);
+
+// --- Guards ---
+
+// Depth of nested resolution, measured on the machine stack: deep expression
+// trees end with one report instead of overflowing the stack.
+class ResolveDepth {
+public:
+    ResolveDepth();
+    ~ResolveDepth();
+    ResolveDepth(const ResolveDepth &) = delete;
+    ResolveDepth &operator=(const ResolveDepth &) = delete;
+    // False when this level is beyond the budget (reported once per tree).
+    explicit operator bool() const { return ok_; }
+
+private:
+    bool ok_;
+};
+
+// Sets curPrefix for a nested resolution, saving the old one on prefixStack
+// and restoring it on every way out.
+class PrefixScope {
+public:
+    explicit PrefixScope(Basic *prefix);
+    ~PrefixScope();
+    PrefixScope(const PrefixScope &) = delete;
+    PrefixScope &operator=(const PrefixScope &) = delete;
+};
+
+// Sets scopeFlag for a nested resolution; back to 0 afterwards.
+class ScopeFlagScope {
+public:
+    explicit ScopeFlagScope(int value) { scopeFlag = value; }
+    ~ScopeFlagScope() { scopeFlag = 0; }
+    ScopeFlagScope(const ScopeFlagScope &) = delete;
+    ScopeFlagScope &operator=(const ScopeFlagScope &) = delete;
+};
+
+#endif

@@ -1,0 +1,334 @@
+// Argument matching: whether a subprogram fits the actuals of a call (no
+// ranking: it fits or not), the type a named formal requires, and the
+// classification of a parenthesized name per candidate of its prefix. A
+// candidate list is indexed once by the type of each subprogram's first
+// formal, so calls of a name with thousands of homographs test only the
+// subprograms whose first formal the first actual can fit.
+#include "internal.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "eval/glossary.h"
+#include "ir/fennick.h"
+#include "ir/strings.h"
+
+struct ProfileIndex {
+    std::unordered_map<Basic *, std::vector<int>> byFirstFormal;
+    std::vector<int> others;
+};
+
+CandidateList::CandidateList() = default;
+CandidateList::CandidateList(const CandidateList &other) : items(other.items) {}
+CandidateList::~CandidateList() = default;
+void CandidateList::forget_index() { index.reset(); }
+
+namespace {
+
+// A formal's type followed through subtypes.
+Basic *stripSubtypes(Basic *type) {
+    for (int steps = 0; type && type->isRight(obj_type) && type->isRight(type_subtype); ++steps)
+        type = steps < 100000 ? type->get_type() : nullptr;
+    return type;
+}
+
+bool isArrow(castNode *node) {
+    return node && node->get_name_kind() == nk_object && node->get_object() &&
+           node->get_object()->isRight(obj_operator) && node->get_object()->isRight(op_arrow);
+}
+
+bool isAggregate(castNode *node) {
+    return node->get_object() && node->get_object()->isRight(obj_operator) &&
+           node->get_object()->isRight(op_aggregate);
+}
+
+std::vector<castNode *> actualsOf(castNode *call) {
+    std::vector<castNode *> actuals;
+    bool first = call->get_name_kind() != nk_object;
+    for (castNode *node : call->args()) {
+        if (first) {
+            first = false;
+            continue;
+        }
+        actuals.push_back(node);
+    }
+    return actuals;
+}
+
+bool hasDefault(Basic *parameter) { return parameter && parameter->get_expression(); }
+
+std::vector<Basic *> parametersOf(Basic *subprogram) {
+    std::vector<Basic *> parameters;
+    for (Basic *parameter : subprogram->gen_parameters())
+        parameters.push_back(parameter);
+    return parameters;
+}
+
+bool inConfigurationItem() {
+    return curRegion && (curRegion->isRight(obj_conf_spec) || curRegion->isRight(obj_comp_conf));
+}
+
+// The general test: some candidate of the actual has the formal type as base.
+bool fitsByCandidates(castNode *actual, Basic *formalType) {
+    {
+        Basic *component = inConfigurationItem() ? curRegion->get_component() : nullptr;
+        Restore<Basic *> scope(curScope, component ? component : curScope);
+        if (actual->get_name_kind() != nk_object)
+            actual->examine_prefix(0);
+    }
+    for (Basic *candidate : actual->symbols()) {
+        Basic *type = evaluateType(candidate);
+        if (type && getBaseType(type) == formalType)
+            return true;
+    }
+    return false;
+}
+
+const char *nameOf(castNode *node) {
+    return node && node->get_name_kind() == nk_simple ? node->get_name() : nullptr;
+}
+
+}  // namespace
+
+Basic *namedFormal(castNode *formal, Basic *subprogram) {
+    if (!formal || !subprogram || !subprogram->isRight(obj_subprogram))
+        return nullptr;
+    std::vector<const char *> names;
+    castNode *node = formal;
+    while (node && node->get_name_kind() == nk_selected)
+        node = node->argument(0);
+    if (node && node->get_name_kind() == nk_parenth) {
+        names.push_back(nameOf(node->argument(0)));
+        names.push_back(nameOf(node->argument(node->args().length() - 1)));
+    } else {
+        names.push_back(nameOf(node));
+    }
+    for (const char *name : names)
+        if (name)
+            for (Basic *parameter : subprogram->gen_parameters())
+                if (parameter->get_name() && iequal(parameter->get_name(), name))
+                    return parameter;
+    return nullptr;
+}
+
+int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag) {
+    if (!call || !subprogram || !subprogram->isRight(obj_subprogram))
+        return 0;
+    const std::vector<castNode *> actuals = actualsOf(call);
+    const std::vector<Basic *> parameters = parametersOf(subprogram);
+    const auto required = std::count_if(parameters.begin(), parameters.end(),
+                                        [](Basic *p) { return !hasDefault(p); });
+    if (required > static_cast<long>(actuals.size()))
+        return 0;
+
+    // Which parameters the actuals associate: positional ones by position,
+    // named ones by name, so that F(B => 2) never stands for A.
+    std::unordered_set<Basic *> associated;
+    bool everyNameKnown = true;
+    size_t next = 0;
+    for (castNode *actual : actuals) {
+        if (!actual)
+            return 0;
+        Basic *parameter = next < parameters.size() ? parameters[next] : nullptr;
+        ++next;
+        Basic *formalType = parameter ? parameter->get_type() : nullptr;
+        if (isArrow(actual)) {
+            castNode *formal = actual->argument(0);
+            castNode *value = actual->argument(1);
+            if (!formal)
+                return 0;
+            parameter = namedFormal(formal, subprogram);
+            if (parameter)
+                associated.insert(parameter);
+            else
+                everyNameKnown = false;
+            if (!value)
+                continue;  // formal => OPEN
+            actual = value;
+            formalType = evaluateActualType(formal, value, subprogram);
+            if (!formalType)
+                return 0;
+        } else if (parameter) {
+            associated.insert(parameter);
+        }
+        formalType = stripSubtypes(formalType);
+        if (!formalType)
+            return 0;
+        switch (actual->get_name_kind()) {
+        case nk_literal:
+            if (!actual->get_object() ||
+                !isSameLiteralType(actual->get_object(), formalType, literalClassFlag))
+                return 0;
+            continue;
+        case nk_object:
+            if (isAggregate(actual)) {
+                if (!formalType->isRight(obj_type) ||
+                    !(formalType->isRight(type_array) || formalType->isRight(type_record)))
+                    return 0;
+                continue;
+            }
+            break;
+        case nk_simple:
+            if (actual->get_name() && actual->get_name()[0] == '"' && isStringType(formalType))
+                continue;
+            break;
+        default:
+            break;
+        }
+        if (!fitsByCandidates(actual, formalType))
+            return 0;
+    }
+    if (everyNameKnown)
+        for (Basic *parameter : parameters)
+            if (!hasDefault(parameter) && !associated.count(parameter))
+                return 0;
+    return 1;
+}
+
+Basic *evaluateActualType(castNode *formal, castNode *actual, Basic *subprogram) {
+    if (!formal)
+        return nullptr;
+    if (formal->get_name_kind() == nk_parenth && actual && actual->get_name_kind() != nk_parenth) {
+        // F(formal) => actual: the conversion function or type decides.
+        castNode *prefix = formal->argument(0);
+        if (!prefix)
+            return nullptr;
+        prefix->examine_prefix(0);
+        const std::vector<Basic *> candidates = prefix->symbols();
+        prefix->clear_symbols();
+        for (Basic *candidate : candidates)
+            if (candidate && (candidate->isFunction() || candidate->isRight(obj_type)))
+                return evaluateType(candidate);
+        return nullptr;
+    }
+    if (formal->get_name_kind() == nk_parenth) {
+        castNode *last = formal->argument(formal->args().length() - 1);
+        if (last && last->get_name_kind() == nk_object && last->get_object() &&
+            last->get_object()->isExpression())
+            formal = last;
+    }
+    std::vector<Basic *> candidates;
+    {
+        PrefixScope prefix(subprogram);
+        Restore<int> flag(scopeFlag, 2);
+        const bool cachedBefore = formal->has_symbols();
+        formal->examine_prefix(0);
+        candidates = formal->symbols();
+        if (!cachedBefore)
+            formal->clear_symbols();
+    }
+    return candidates.empty() ? nullptr : evaluateType(candidates.front());
+}
+
+int extractParenthKind(castNode *node, Basic *candidate) {
+    if (!node || !candidate)
+        return 0;
+    castNode *prefix = node->argument(0);
+    const std::vector<castNode *> actuals = actualsOf(node);
+    if (candidate->isRight(obj_subprogram)) {
+        const std::vector<Basic *> parameters = parametersOf(candidate);
+        if (!parameters.empty()) {
+            const bool allDefault = std::all_of(parameters.begin(), parameters.end(), hasDefault);
+            const int fits = matchArguments(node, candidate, 1);
+            if (!allDefault)
+                return fits ? op_func_call : 0;
+            if (fits)
+                return op_qualified;
+        }
+    } else if (candidate->isRight(obj_type)) {
+        const bool all = prefix && prefix->get_name_kind() == nk_selected && !prefix->get_name();
+        if (prefix && !all && prefix->get_name_kind() != nk_parenth &&
+            prefix->get_name_kind() != nk_attribute && !candidate->isRight(type_field))
+            return op_type_conv;
+    }
+    if (actuals.size() != 1)
+        return op_indexed;
+    castNode *a = actuals.front();
+    if (!a)
+        return op_indexed;
+    switch (a->get_name_kind()) {
+    case nk_object:
+        return a->get_object() && a->get_object()->isConstraint() ? op_slice : op_indexed;
+    case nk_simple:
+    case nk_selected:
+        a->examine_prefix(0);
+        for (Basic *c : a->symbols())
+            if (c && !c->isExpression() && !(c->isRight(obj_type) && c->isRight(type_field)))
+                return op_slice;
+        return op_indexed;
+    case nk_attribute: {
+        Basic *attr = a->get_object();
+        const attr_kind kind = attr && attr->isRight(obj_operator) ? attr->get_attr_kind()
+                                                                   : attr_invalid;
+        return kind == attr_range || kind == attr_reverse_range ? op_slice : op_indexed;
+    }
+    default:
+        return op_indexed;
+    }
+}
+
+namespace {
+
+// Subprograms that some formal without default makes callable only when
+// every actual fits are indexed by their first formal's type.
+const ProfileIndex &indexOf(const CandidateList &list) {
+    if (list.index)
+        return *list.index;
+    auto index = std::make_unique<ProfileIndex>();
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        Basic *c = list.items[i];
+        Basic *first = nullptr;
+        if (c && c->isRight(obj_subprogram)) {
+            const std::vector<Basic *> parameters = parametersOf(c);
+            const bool someRequired = std::any_of(parameters.begin(), parameters.end(),
+                                                  [](Basic *p) { return !hasDefault(p); });
+            if (someRequired && !parameters.empty())
+                first = stripSubtypes(parameters.front()->get_type());
+        }
+        if (first)
+            index->byFirstFormal[first].push_back(static_cast<int>(i));
+        else
+            index->others.push_back(static_cast<int>(i));
+    }
+    list.index = std::move(index);
+    return *list.index;
+}
+
+}  // namespace
+
+std::vector<Basic *> plausibleCandidates(castNode *call, const castNode *prefix) {
+    const std::shared_ptr<const CandidateList> list = prefix->shared_symbols();
+    if (!list)
+        return {};
+    const std::vector<castNode *> actuals = call ? actualsOf(call) : std::vector<castNode *>();
+    castNode *first = actuals.empty() ? nullptr : actuals.front();
+    // Only actuals whose candidates are at hand without a new examination
+    // that could report are used; every other call tests every candidate.
+    const bool usable =
+        first && !isArrow(first) && !inConfigurationItem() && list->items.size() > 4 &&
+        ((first->get_name_kind() == nk_simple && first->get_name() && first->get_name()[0] != '"') ||
+         (first->get_name_kind() == nk_object && !isAggregate(first)) || first->has_symbols());
+    if (!usable)
+        return list->items;
+    if (first->get_name_kind() == nk_simple)
+        first->examine_prefix(0);
+    const ProfileIndex &index = indexOf(*list);
+    std::vector<int> positions = index.others;
+    std::unordered_set<Basic *> types;
+    for (Basic *candidate : first->symbols()) {
+        Basic *type = evaluateType(candidate);
+        type = type ? getBaseType(type) : nullptr;
+        if (type && types.insert(type).second) {
+            auto bucket = index.byFirstFormal.find(type);
+            if (bucket != index.byFirstFormal.end())
+                positions.insert(positions.end(), bucket->second.begin(), bucket->second.end());
+        }
+    }
+    std::sort(positions.begin(), positions.end());
+    std::vector<Basic *> plausible;
+    plausible.reserve(positions.size());
+    for (int position : positions)
+        plausible.push_back(list->items[position]);
+    return plausible;
+}

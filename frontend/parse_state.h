@@ -1,0 +1,94 @@
+// State of the front end shared by the grammar actions and the resolvers,
+// declared together so that a reader sees all of it at once. Everything is
+// initialised statically and lives for the whole run; nothing is reset
+// between source files.
+#ifndef HOX_FRONTEND_PARSE_STATE_H
+#define HOX_FRONTEND_PARSE_STATE_H
+
+#include "containers.h"
+#include "ir/globals.h"
+
+class Basic;
+class Design;
+class castNode;
+
+// One entry of the region stack: the region it opened, the scope in force
+// inside it, and the specifications resolved when the region closes. The
+// queued lists are not freed with the entry.
+class RegionBox {
+public:
+    RegionBox() = default;
+    ~RegionBox();
+    RegionBox(const RegionBox &) = delete;
+    RegionBox &operator=(const RegionBox &) = delete;
+
+    Basic *region = nullptr;
+    Basic *scope = nullptr;
+    SLQueue<SLList<char *> *> confSpecQueue;
+    SLQueue<SLList<castNode *> *> discSpecQueue;
+    // The first node of each list carries the entity-class word.
+    SLQueue<SLList<castNode *> *> attrSpecQueue;
+};
+
+// The design unit being built; every action creates its nodes through it.
+extern Design *curDesign;
+// The innermost open region (declarations and statements go there) and the
+// innermost open scope (names are looked up from there).
+extern Basic *curRegion;
+extern Basic *curScope;
+// The node whose declarations formals and record choices name.
+extern Basic *curPrefix;
+// Target of the signal or variable assignment being parsed (set by the
+// grammar; defined with the parser).
+extern castNode *curTarget;
+// The open regions, innermost on top.
+extern SLStack<RegionBox *> regionStack;
+// The work library's clause in the current unit's context.
+extern Basic *workLib;
+// Pool of every parse node of the current design unit.
+extern SLHeap<castNode *> cnodHeap;
+// Line anchors of constructs whose node is made after their first token
+// (defined with the parser): negative for POSTPONED and IMPURE.
+extern SLStack<int> anchLines;
+// Non-zero while a physical type's range is resolved: names then accept a
+// type of the same type kind as the expected one.
+extern int typeConvFlag;
+// Source file of package STANDARD itself, compared exactly with the label.
+extern const char *StdFile;
+// Name of the work library ("WORK" unless an option names another).
+extern const char *workLibName;
+
+// Module state of name resolution. scopeFlag: 0 normally, 2 while a formal
+// is looked up, 1 while a record choice is; names are then searched in
+// curPrefix alone. prefixStack saves curPrefix around nested resolutions.
+extern int scopeFlag;
+extern SLStack<Basic *> prefixStack;
+
+// 1 while the source file being analysed (the reporter's label) is exactly
+// StdFile: same case, same directory part.
+int isStandardSource();
+
+// Opens a region (and a scope too when `scope` is non-zero); answers the new
+// curRegion.
+Basic *push_region(Basic *node, int scope);
+// Closes the innermost region; answers the new curRegion, null (after a
+// report) when the stack is empty. The argument has no effect.
+Basic *pop_region(int);
+
+// Saves a global and puts it back on every way out of a scope: resolvers set
+// their flags for the span of a nested resolution through it.
+template <class T>
+class Restore {
+public:
+    explicit Restore(T &var) : var_(var), saved_(var) {}
+    Restore(T &var, const T &value) : var_(var), saved_(var) { var_ = value; }
+    ~Restore() { var_ = saved_; }
+    Restore(const Restore &) = delete;
+    Restore &operator=(const Restore &) = delete;
+
+private:
+    T &var_;
+    T saved_;
+};
+
+#endif

@@ -1,0 +1,62 @@
+// Literals take the expected type when their kind fits it (strings fit
+// arrays of a character type, other kinds go by the literal-class test);
+// with nothing expected, integer and floating literals take INTEGER and
+// REAL. A physical literal resolves its unit name against the expected type.
+#include "internal.h"
+
+#include "eval/glossary.h"
+
+Basic *castNode::resolve_literal(Basic *expected) {
+    if (check_visit())
+        return object;
+    mark_visit();
+    Basic *lit = object;
+    if (!lit || !lit->isRight(obj_literal))
+        return nullptr;
+    const literal_kind kind = lit->get_literal_kind();
+    const char *where = "castNode::resolve_literal()";
+    // The text of a string or bit-string literal is what stands between its quotes.
+    const char *text = kind == lit_string || kind == lit_bit_string ? lit->get_string_value()
+                                                                     : lit->get_string();
+    if (!text)
+        text = "";
+    if (!expected) {
+        if (kind == lit_integer)
+            expected = getStandardType("integer");
+        else if (kind == lit_float)
+            expected = getStandardType("real");
+    }
+    if (!expected) {
+        errCtl.error(st_syntactic, where, "Type of literal `%s' can not be determinable by itself.",
+                     text);
+        return nullptr;
+    }
+    Basic *base = getBaseType(expected);
+    bool fits;
+    if (kind == lit_string) {
+        Basic *element = base && base->isRight(obj_type) && base->isRight(type_array)
+                             ? base->get_type()
+                             : nullptr;
+        fits = element && isCharacterType(getBaseType(element));
+    } else {
+        fits = base && isSameLiteralType(lit, base, 1);
+    }
+    if (!fits) {
+        errCtl.error(st_syntactic, where, "Literal `%s' is not of the requried type.", text);
+        return nullptr;
+    }
+    lit->set_type(expected);
+    return lit;
+}
+
+Basic *castNode::resolve_physical_literal(Basic *expected) {
+    if (check_visit())
+        return object;
+    mark_visit();
+    castNode *unitName = argument(0);
+    Basic *unit = unitName ? unitName->resolve_name(expected) : nullptr;
+    if (!unit || !object)
+        return nullptr;
+    object->set_base_unit(unit);
+    return object;
+}

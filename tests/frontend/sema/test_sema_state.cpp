@@ -1,0 +1,180 @@
+// Parse nodes, their pool, the container templates and the region stack.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "containers.h"
+#include "internal.h"
+#include "parse_state.h"
+#include "sema_support.h"
+#include "test_reports.h"
+
+using sematest::SemaTest;
+
+namespace {
+
+// Counts the live objects of a test type in the pool.
+struct Tracked {
+    static int alive;
+    static std::vector<int> deleted;
+    int id;
+    Tracked(int id) : id(id) { ++alive; }
+    ~Tracked() {
+        --alive;
+        deleted.push_back(id);
+    }
+};
+int Tracked::alive = 0;
+std::vector<int> Tracked::deleted;
+
+}  // namespace
+
+TEST(Containers, PoolDeletesEveryObjectOldestFirstAndIsUsableAfterwards) {
+    SLHeap<Tracked *> pool;
+    pool.clear();  // an empty pool: nothing happens
+    EXPECT_TRUE(pool.empty());
+    Tracked::deleted.clear();
+    Tracked *first = pool.allocate(1);
+    pool.allocate(2);
+    pool.allocate(3);
+    EXPECT_EQ(Tracked::alive, 3);
+    EXPECT_TRUE(pool.contains(first));
+    pool.clear();
+    EXPECT_EQ(Tracked::alive, 0);
+    EXPECT_EQ(Tracked::deleted, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(pool.empty());
+    pool.allocate(4);
+    EXPECT_EQ(pool.length(), 1);
+    pool.clear();
+}
+
+TEST(Containers, StackIsLastInFirstOutAndQueueFirstInFirstOut) {
+    SLStack<int> stack;
+    EXPECT_TRUE(stack.empty());
+    stack.push(1).push(2).push(3);
+    EXPECT_EQ(stack.top(), 3);
+    stack.top() = 30;
+    EXPECT_EQ(stack.pop(), 30);
+    EXPECT_EQ(stack.pop(), 2);
+    EXPECT_EQ(stack.depth(), 1);
+
+    SLQueue<const char *> queue;
+    queue.enq("a");
+    queue.enq("b");
+    EXPECT_STREQ(queue.deq(), "a");
+    queue.enq("c");
+    EXPECT_STREQ(queue.deq(), "b");
+    queue.clear();
+    EXPECT_TRUE(queue.empty());
+}
+
+TEST(CastNode, KeepsTheGivenNamePointerAndAnswersCopiesOfItsLists) {
+    static const char text[] = "SIG";
+    castNode *a = cnodHeap.allocate(nk_simple, text);
+    castNode *b = cnodHeap.allocate(nk_simple, text);
+    EXPECT_EQ(a->get_name(), text);
+    EXPECT_EQ(b->get_name(), text);
+    EXPECT_EQ(a->get_object(), nullptr);
+    EXPECT_EQ(a->check_visit(), 0);
+    EXPECT_EQ(a->get_name_kind(), nk_simple);
+
+    Basic *fake = reinterpret_cast<Basic *>(&b);  // never dereferenced
+    a->add_symbols(fake)->add_arguments(b);
+    SLList<Basic *> symbols = a->gen_symbols();
+    symbols.append(nullptr);
+    SLList<castNode *> arguments = a->gen_arguments();
+    arguments.append(nullptr);
+    EXPECT_EQ(a->gen_symbols().length(), 1);
+    EXPECT_EQ(a->gen_arguments().length(), 1);
+
+    // A shared candidate list is copied before one of its sharers changes it.
+    b->share_symbols(a->shared_symbols());
+    b->add_symbols(nullptr);
+    EXPECT_EQ(a->symbols().size(), 1u);
+    EXPECT_EQ(b->symbols().size(), 2u);
+    a->clear_symbols();
+    EXPECT_FALSE(a->has_symbols());
+    EXPECT_EQ(b->symbols().size(), 2u);
+
+    a->mark_visit();
+    EXPECT_EQ(a->check_visit(), 1);
+    a->clear_visit();
+    EXPECT_EQ(a->check_visit(), 0);
+    cnodHeap.clear();
+}
+
+TEST(ParserState, InitialValues) {
+    // Nothing in this test binary sets them before this test.
+    EXPECT_STREQ(StdFile, "STANDARD.vhd");
+    EXPECT_STREQ(workLibName, "WORK");
+    EXPECT_EQ(typeConvFlag, 0);
+    EXPECT_EQ(scopeFlag, 0);
+    EXPECT_TRUE(prefixStack.empty());
+}
+
+TEST(ParserState, StandardSourceIsNamedExactly) {
+    Reports reports;
+    struct Case {
+        const char *label;
+        int standard;
+    } cases[] = {{"STANDARD.vhd", 1},     {"standard.vhd", 0}, {"./STANDARD.vhd", 0},
+                 {"lib/STANDARD.vhd", 0}, {"STANDARD.VHD", 0}, {"STANDARD.vhdl", 0}};
+    for (const Case &c : cases) {
+        errCtl.label = c.label;
+        EXPECT_EQ(isStandardSource(), c.standard) << c.label;
+    }
+}
+
+class RegionStack : public SemaTest {};
+
+TEST_F(RegionStack, ScopeFlagZeroKeepsTheScopeAndPopRestoresBoth) {
+    Basic *pkg = b().top();
+    Basic *statement = b().unit().create_statement(10, stmt_if, nullptr, opt_invalid);
+    EXPECT_EQ(push_region(statement, 0), statement);
+    EXPECT_EQ(curRegion, statement);
+    EXPECT_EQ(curScope, pkg);
+    // A null region until its pop: the statement was not built.
+    EXPECT_EQ(push_region(nullptr, 0), nullptr);
+    EXPECT_EQ(curRegion, nullptr);
+    EXPECT_EQ(curScope, pkg);
+    EXPECT_EQ(pop_region(1), statement);
+    EXPECT_EQ(pop_region(0), pkg);
+    EXPECT_EQ(curScope, pkg);
+    EXPECT_EQ(reports(), "");
+}
+
+TEST_F(RegionStack, ScopeThatIsNoRegionIsReportedAndPushedAllTheSame) {
+    Basic *literal = b().lit("1");
+    const int depth = regionStack.depth();
+    EXPECT_EQ(push_region(literal, 1), literal);
+    EXPECT_EQ(reports(), "line(0): error: This has not a region object.\n");
+    EXPECT_EQ(regionStack.depth(), depth + 1);
+    EXPECT_EQ(curScope, literal);
+    EXPECT_EQ(pop_region(0), b().top());
+}
+
+TEST_F(RegionStack, PoppingTheLastEntryReportsTheEmptyStack) {
+    // Empty the stack below this test's own entry, keeping the entries aside.
+    SLStack<RegionBox *> saved;
+    while (!regionStack.empty())
+        saved.push(regionStack.pop());
+    push_region(b().top(), 1);
+    Basic *region = curRegion;
+    EXPECT_EQ(pop_region(0), nullptr);
+    EXPECT_EQ(reports(), "line(0): error: The region stack is empty..\n");
+    EXPECT_EQ(curRegion, region);  // unchanged
+    EXPECT_EQ(pop_region(0), nullptr);  // nothing left to pop: reported again
+    EXPECT_EQ(reports(), "line(0): error: The region stack is empty..\n");
+    while (!saved.empty())
+        regionStack.push(saved.pop());
+}
+
+TEST_F(RegionStack, AnEntryDropsItsQueuedListsWithoutFreeingThem) {
+    push_region(b().top(), 1);
+    SLList<castNode *> names;
+    regionStack.top()->attrSpecQueue.enq(&names);
+    regionStack.top()->discSpecQueue.enq(&names);
+    pop_region(0);  // must not delete the list it does not own
+    names.append(nullptr);
+    EXPECT_EQ(names.length(), 1);
+}
