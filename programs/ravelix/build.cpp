@@ -1,0 +1,256 @@
+// Netlist-to-VHDL builder: makes the entity, the architecture body and the
+// configuration of the netlist with the node factories, binding every
+// instance to the stored configuration of its cell, and prints them.
+#include "build.h"
+
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "ir/fennick.h"
+#include "ir/strings.h"
+#include "ir/wendrel.h"
+#include "parse.h"
+#include "ravelix.h"
+
+const char *outFile = nullptr;
+const char *workLibName = "WORK";
+const char *LibName = "STD";
+const char *PackName = "STANDARD";
+const char *BitType = "BIT";
+
+namespace {
+
+// Line counter of the builder: every node takes the next number, so that
+// the printer, which orders items by line, keeps the order of creation.
+int no = 0;
+
+Design *curDesign = nullptr;
+
+const char *T(const std::string &text) { return intern(text); }
+
+// Thrown when a unit the text needs cannot be found or loaded; caught only
+// by build(). The message ends without a line end: the banner follows.
+struct Missing {
+    std::string message;
+};
+
+// The design-unit node of unit `name` of library `lib`, loaded in full.
+Basic *loadUnit(Lib *lib, const std::string &name, const std::string &notFound) {
+    Design *unit = lib ? lib->search(name.c_str(), "") : nullptr;
+    if (!unit)
+        throw Missing{notFound};
+    Design *loaded = unit->load(0);
+    Basic *top = loaded ? loaded->get_top() : nullptr;
+    if (!top)
+        throw Missing{"`" + name + "' cannot be loaded from `" + lib->get_name() + "'."};
+    return top;
+}
+
+// The library of that name, null (after the library's own report, made when
+// its clause was created) when the configuration does not define it.
+Lib *libraryNamed(const char *name) {
+    gLib libs;
+    return libs.search(name) ? libs.open(name) : nullptr;
+}
+
+Basic *newSignal(Design &unit, const char *name, mode_kind mode, Basic *type) {
+    Basic *signal = unit.create_signal(no++, name, mode, sig_null);
+    if (type)
+        signal->set_type(type);
+    return signal;
+}
+
+// The internal nets: the nets of the instances in first-seen order, without
+// the names of the port formals.
+std::vector<const char *> internalNets() {
+    std::unordered_set<std::string> seen, ports;
+    for (const auto *pins : {&netlist.input, &netlist.output, &netlist.inout})
+        for (const Pin &pin : *pins)
+            ports.insert(pin.formal);
+    std::vector<const char *> nets;
+    for (const Instance &instance : netlist.instance)
+        for (const Pin &pin : instance.pins)
+            if (seen.insert(pin.net).second && !ports.count(pin.net))
+                nets.push_back(pin.net);
+    return nets;
+}
+
+// Net name -> formal of the first port pin of the list on that net.
+std::unordered_map<std::string, const char *> portOfNet(const std::vector<Pin> &pins) {
+    std::unordered_map<std::string, const char *> ports;
+    for (const Pin &pin : pins)
+        ports.emplace(pin.net, pin.formal);
+    return ports;
+}
+
+const char *connect(const std::unordered_map<std::string, const char *> &ports, const char *net) {
+    const auto found = ports.find(net);
+    return found == ports.end() ? net : found->second;
+}
+
+int buildUnits() {
+    curDesign = new Design;
+    Design &ent = *curDesign;
+
+    // Context: the library and package of the net type, then the work
+    // library and its package COMPONENTS.
+    Basic *context = ent.create_context(no++);
+    Basic *library = ent.create_library(no++, LibName);
+    Lib *typeLib = libraryNamed(LibName);
+    const std::string typeMissing =
+        std::string("`") + PackName + "' is not declared within `" + LibName + "'.";
+    Basic *package = loadUnit(typeLib, PackName, typeMissing);
+    context->add_libraries(library);
+    context->add_uses(buildUseClause(library, package, nullptr));
+
+    Basic *work = ent.create_library(no++, workLibName);
+    Lib *workLib = libraryNamed(workLibName);
+    const std::string componentsMissing =
+        std::string("`components' is not declared with `") + workLibName + "'.";
+    Basic *components = loadUnit(workLib, "COMPONENTS", componentsMissing);
+    context->add_libraries(work);
+    context->add_uses(buildUseClause(work, components, nullptr));
+
+    // The configuration of every cell, found before anything is printed.
+    std::unordered_map<std::string, Basic *> cellConfs;
+    for (const Instance &instance : netlist.instance) {
+        if (cellConfs.count(instance.cell))
+            continue;
+        const std::string name = std::string("CFG_") + instance.cell;
+        cellConfs[instance.cell] = loadUnit(
+            workLib, name, "`" + name + "' is not declared with `" + workLibName + "'.");
+    }
+
+    Basic *entity = ent.create_entity(no++, T(netlist.entityName));
+    entity->set_context(context);
+    Basic *netType = ent.create_type(no++, type_enum, BitType);
+    const std::pair<const std::vector<Pin> *, mode_kind> portLists[] = {
+        {&netlist.input, mode_in}, {&netlist.output, mode_out}, {&netlist.inout, mode_inout}};
+    for (const auto &list : portLists)
+        for (const Pin &pin : *list.first)
+            entity->add_ports(newSignal(ent, pin.formal, list.second, netType));
+    ent.generate();
+    std::printf("\n");
+
+    const std::vector<const char *> nets = internalNets();
+
+    Design &arch = *new Design;
+    Basic *body = arch.create_arch_body(no++, T("A"));
+    body->set_context(context);
+    body->set_entity(entity);
+
+    Design &conf = *new Design;
+    Basic *configuration = conf.create_configuration(no++, T("CFG_" + netlist.entityName));
+    configuration->set_context(context);
+    configuration->set_entity(entity);
+    Basic *block = conf.create_block_conf(no++);
+    block->set_block_spec(body);
+
+    for (const char *net : nets)
+        body->add_signals(newSignal(arch, net, mode_null, netType));
+
+    std::vector<Basic *> componentOf;
+    componentOf.reserve(netlist.instance.size());
+    for (const Instance &instance : netlist.instance)
+        componentOf.push_back(arch.create_component(no++, instance.cell));
+
+    const auto inputPorts = portOfNet(netlist.input);
+    const auto inoutPorts = portOfNet(netlist.inout);
+    for (std::size_t k = 0; k < netlist.instance.size(); ++k) {
+        const Instance &instance = netlist.instance[k];
+        Basic *component = componentOf[k];
+        Basic *statement =
+            arch.create_statement(no++, stmt_comp_inst, T("ins" + std::to_string(k + 1)), opt_invalid);
+        statement->set_component(component);
+
+        Basic *binding = conf.create_comp_conf(no++);
+        binding->add_instances(statement);
+        binding->set_component(component);
+        binding->set_entity_aspect(cellConfs[instance.cell]);
+        block->add_comp_confs(binding);
+
+        std::vector<Basic *> actuals;
+        actuals.reserve(instance.pins.size());
+        for (const Pin &pin : instance.pins) {
+            const char *net = connect(inoutPorts, connect(inputPorts, pin.net));
+            actuals.push_back(newSignal(arch, net, mode_null, nullptr));
+        }
+        for (Basic *actual : actuals) {
+            Basic *association = arch.create_operator(no++, op_arrow, attr_invalid);
+            association->set_actual(actual);
+            statement->add_port_maps(association);
+        }
+        body->add_conc_stmts(statement);
+    }
+
+    for (const Pin &pin : netlist.output) {
+        if (std::string(pin.formal) == pin.net)
+            continue;
+        Basic *assign = arch.create_statement(no++, stmt_cond_sig_assign, T(""), opt_inertial);
+        assign->set_target(newSignal(arch, pin.formal, mode_null, nullptr));
+        Basic *wave = arch.create_statement(no++, stmt_cond_wave, T(""), opt_invalid);
+        Basic *element = arch.create_statement(no++, stmt_waveform, T(""), opt_invalid);
+        element->set_value_expr(newSignal(arch, pin.net, mode_null, nullptr));
+        wave->add_waveforms(element);
+        assign->add_cond_waves(wave);
+        body->add_conc_stmts(assign);
+    }
+
+    arch.generate();
+    std::printf("\n");
+    configuration->set_block_conf(block);
+    conf.generate();
+    return 1;
+}
+
+}  // namespace
+
+Basic *buildUseClause(Basic *library, Basic *unit, Basic *item) {
+    Basic *inner = curDesign->create_operator(no++, op_selected, attr_invalid);
+    inner->set_prefix(library);
+    inner->set_suffix(unit);
+    Basic *outer = curDesign->create_operator(no++, op_selected, attr_invalid);
+    outer->set_prefix(inner);
+    if (item)
+        outer->set_suffix(item);
+    Basic *use = curDesign->create_use(no++);
+    use->set_ext_ref(outer);
+    return use;
+}
+
+int build() {
+    try {
+        return buildUnits();
+    } catch (const Missing &missing) {
+        std::fputs(missing.message.c_str(), stderr);
+        return 0;
+    }
+}
+
+int translate(int count, char **files) {
+    if (count < 1)
+        return 0;
+    FILE *in = std::fopen(files[0], "r");
+    if (!in) {
+        std::fprintf(stderr, "cannot open file %s\n", files[0]);
+        return 0;
+    }
+    const int read = parse(in);
+    std::fclose(in);
+    if (!read)
+        return 0;
+    if (outFile && !std::freopen(outFile, "w", stdout)) {
+        std::fprintf(stderr, "cannot open output file %s\n", outFile);
+        return 0;
+    }
+    if (!build())
+        return 0;
+    if (std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "cannot write file %s\n", outFile ? outFile : "stdout");
+        return 0;
+    }
+    return 1;
+}
