@@ -6,6 +6,7 @@
 #include "check_support.h"
 #include "ir/globals.h"
 #include "ir/strings.h"
+#include "ir/wendrel.h"
 
 using checktest::CheckTest;
 using checktest::Row;
@@ -207,6 +208,52 @@ TEST_F(UnitChecks, UseClauses) {
          allOfNothing},
         {"library.package.object", use(b.selected(b.selected(lib, b.top()), obj)), ""},
     });
+}
+
+// A unit read back from its file, as the checking tool reads it: the source
+// path and the language level come from the file's header.
+TEST_F(UnitChecks, StoredUnitChecksUnderItsStoredPathAndLevel) {
+    Design &unit = fresh();
+    Basic *top = must(unit.create_package(3, intern("PKSTORED")), "package");
+    sub(unit, top, sub_function, "F", {s.integer}, s.bit, 5);
+    sub(unit, top, sub_function, "F", {s.integer}, s.bit, 6);
+    sub(unit, top, sub_function, "\"xnor\"", {s.bit, s.bit}, s.bit, 7);
+    sub(unit, top, sub_function, "\"abs\"", {s.bit, s.bit}, s.bit, 8);
+    unit.set_spath("stored.vhd");
+    unit.set_spec(0);
+    must(gLib().open("WORK")->add_designs(&unit), "filing the unit");
+    ASSERT_NE(unit.save(0), nullptr) << reports.take();
+
+    Design &loaded = fresh();
+    loaded.set_path(unit.get_path());
+    ASSERT_EQ(loaded.load(0), &loaded) << reports.take();
+    ASSERT_NE(loaded.get_top(), top);
+    EXPECT_EQ(loaded.check(), 3);
+    EXPECT_EQ(reports.take(),
+              "stored.vhd(3): semantic error: Two subprogram declarations cannot be identical.\n"
+              "stored.vhd(7): semantic error: Not a predefined operator(\"xnor\").\n"
+              "stored.vhd(8): semantic error: Unary operator(\"abs\") should has one operand.\n");
+}
+
+// The twelfth counted report of a run ends the process with status 1 right
+// after it is printed; the rules after it are not tested.
+TEST_F(UnitChecks, TwelfthReportEndsTheRun) {
+    Design &unit = fresh();
+    Basic *top = must(unit.create_package(2, intern("PKMANY")), "package");
+    for (int line = 10; line < 25; ++line) {
+        Basic *sig = must(unit.create_signal(line, intern("S"), mode_null, sig_null), "signal");
+        must(sig->set_type(s.bit), "signal type");
+        must(top->add_signals(sig), "add_signals");
+    }
+    unit.set_spath("many.vhd");
+    EXPECT_EXIT(
+        {
+            errCtl.stream = stderr;
+            errCtl.count = 0;
+            unit.check();
+        },
+        ::testing::ExitedWithCode(1),
+        "^(many\\.vhd\\((1[1-9]|2[0-2])\\): semantic error: Illegal redeclaration of symbol `S'\\.\n){12}$");
 }
 
 // Items no rule concerns: silent, but each marks its own line.
