@@ -73,6 +73,7 @@ TEST_F(ObjectChecks, Constants) {
         {"legal constant", b.constant("C0", s.integer, b.intLit(3)), ""},
         {"first of two declarations", first, ""},
         {"second of two declarations", second, sem(12, "Illegal redeclaration of symbol `C1'.")},
+        {"deferred constant of a package", deferred, ""},
         {"of an access type",
          b.constant("C2", b.accessType("PT", s.integer), nullptr),
          sem(10, "Constant `C2' cannot be of file type, access type, or incomplete type.")},
