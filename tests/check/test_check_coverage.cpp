@@ -37,7 +37,7 @@ protected:
         }
         return list;
     }
-    Basic *slice(Basic *sig, long long l, long long r) { return b.slice(sig, b.to(l, r)); }
+    Basic *slice(Basic *sig, long long l, long long r) { return b.slice(sig, b.rangeNode(s.natural, b.to(l, r))); }
     Basic *at(Basic *sig, long long i) { return b.indexed(sig, {b.intLit(i)}); }
 };
 
