@@ -81,6 +81,13 @@ TEST_F(Coverage, ElementsOfIntegerArraysAndAliases) {
     EXPECT_EQ(checkSignalAssign(assigns({at(R, 1)})), 1) << "integer element covers the whole array";
     EXPECT_EQ(checkSignalAssign(assigns({low, slice(S, 4, 7)})), 1) << "alias range 0 to 3 and 4 to 7";
     EXPECT_EQ(checkSignalAssign(assigns({low, slice(S, 5, 7)})), 0) << "alias range 0 to 3 and 5 to 7";
+    // Rows of a resolved array of words: an indexed row covers its index,
+    // not the range of the word it holds.
+    Basic *word = b.subtype("WORD8", s.bit_vector, {b.rangeNode(s.natural, b.to(0, 7))});
+    Basic *rows = b.arrayType("ROWS", {b.rangeNode(s.natural, b.to(0, 1))}, word);
+    Basic *M = b.signal("M", b.subtype("RROWS", rows, {}, resolution));
+    EXPECT_EQ(checkSignalAssign(assigns({at(M, 0), at(M, 1)})), 1) << "both rows";
+    EXPECT_EQ(checkSignalAssign(assigns({at(M, 1)})), 0) << "row 0 missing";
 }
 
 TEST_F(Coverage, ProcessReportsThePartlyDrivenSignal) {
