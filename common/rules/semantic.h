@@ -48,6 +48,9 @@ int isSpecificationUnique(Basic *spec);
 int isChoiceAllowed(Basic *owner, SLList<Basic *> choices);
 int isChoiceAllowed(Basic *owner, Basic *choice);
 int isChoiceBelong(Basic *alternative, SLList<Basic *> choices);
+// 1 when every choice has the length of the alternative's case or select
+// expression.
+int isChoiceSame(Basic *alternative, SLList<Basic *> choices);
 // ---- Associations (semantic_associations.cpp) ----
 // Every formal of the list associated fully and exactly once by the list of
 // associations (an open in formal needs a default; other modes may stay

@@ -5,6 +5,7 @@
 #include "rules/semantic.h"
 
 #include "eval/glossary.h"
+#include "rules/quenby.h"
 #include "rules/rules_shared.h"
 
 namespace {
@@ -44,6 +45,18 @@ int isChoiceAllowed(Basic *owner, Basic *choice) {
         return isBaseTypeSame(owner->get_expression(), choice) ? 1 : 0;
     }
     return 0;
+}
+
+int isChoiceSame(Basic *alternative, SLList<Basic *> choices) {
+    if (choices.empty() || !isAlternative(alternative))
+        return 1;
+    Basic *selector = selectorOf(alternative);
+    if (!selector)
+        return 1;
+    for (Basic *choice : choices)
+        if (choice && !isLengthSame(selector, choice))
+            return 0;
+    return 1;
 }
 
 int isChoiceAllowed(Basic *owner, SLList<Basic *> choices) {

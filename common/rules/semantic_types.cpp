@@ -78,6 +78,9 @@ int typeDeclAllowed(Basic *decl, Basic *type) {
         Basic *record = scopeLink(decl);
         if (isKind(record, type_record)) {
             Basic *t = isKind(type, type_subtype) ? typeLink(type) : type;
+            // The record itself is not complete inside its own definition.
+            if (isSameObject(t, record))
+                return 0;
             for (Basic *field : record->gen_fields())
                 if (isSameObject(t, field))
                     return 0;

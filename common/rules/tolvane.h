@@ -84,6 +84,8 @@ int isAggregateMatch(Basic *statement, Basic *target);
 int isAggregateTypeSame(Basic *aggregate, SLList<Basic *> waveforms);
 // 0 when an open port of an unconstrained array type is not of mode in; 0 for null.
 int isPortAllowed(Basic *instantiation);
+// 0 when a present actual of the port map is not a static name.
+int isPortAllowed(SLList<Basic *> portMaps);
 // 0 when the array type has a resolution function and a discrete index range; 0 for null.
 int checkResolFunction(Basic *type);
 

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "eval/glossary.h"
+#include "rules/prenna.h"
 #include "rules/rules_shared.h"
 #include "rules/semantic.h"
 
@@ -148,6 +149,17 @@ int isPortAllowed(Basic *instantiation) {
         if (!type || !formal->isObject() || !isUnconstrainedType(type))
             continue;
         if (formal->get_mode_kind() != mode_in)
+            return 0;
+    }
+    return 1;
+}
+
+int isPortAllowed(SLList<Basic *> portMaps) {
+    for (Basic *association : portMaps) {
+        if (!association || !association->isRight(op_arrow))
+            continue;
+        Basic *actual = association->get_actual();
+        if (actual && !isActualDesignator(actual))
             return 0;
     }
     return 1;

@@ -174,6 +174,8 @@ TEST_F(TypeRules, FieldsOfTheirOwnRecord) {
         {"integer field", h, s.integer, 1},
         {"unconstrained array field", h, s.bit_vector, 0},
         {"file field", h, fileType("FT", s.integer), 0},
+        {"field of its own record type", h, rec, 0},
+        {"field of another record type of one name", h, otherRec, 1},
     };
     expectAll(std::begin(cases), std::end(cases));
 }

@@ -1,0 +1,82 @@
+// The check pass of a design unit and the checks of the design units and
+// context items: every node of the unit is checked once, in creation order,
+// each broken rule reported as a semantic error under its rule id.
+#include "eval/glossary.h"
+#include "ir/fennick.h"
+#include "ir/globals.h"
+#include "nodes/all_nodes.h"
+#include "rules/plumery.h"
+#include "rules/semantic.h"
+#include "rules/tolvane.h"
+#include "rules/zelmar.h"
+
+namespace {
+
+// The label of a unit that has no source path, so reports never print a
+// null or empty file name.
+constexpr const char *kNoSourcePath = "<no source file>";
+
+}  // namespace
+
+int Design::check() {
+    errCtl.label = (spath && *spath) ? spath : kNoSourcePath;
+    errCtl.spec = spec;
+    // The count is read on every round: a check never adds nodes, but the
+    // table is the unit's own and may be longer than its header says.
+    for (int i = 0; i < nodes.count(); ++i) {
+        Basic *node = nodes.data(i);
+        if (!node)
+            continue;
+        // The synthesis-subset hook of the 1076.6 levels; nothing reads it.
+        if (errCtl.spec == 2 || errCtl.spec == 3)
+            checkPlumery(node);
+        node->check();
+    }
+    return errCtl.count;
+}
+
+void Entity::check() {
+    errCtl.line = get_line_number();
+    if (!isDeclarationMatch(this))
+        errCtl.error(st_semantic, "2.0.0_DeclarationMatch",
+                     "Deferred constant or subprogram declaration does not have corresponding full declaration");
+}
+
+void Arch_body::check() {
+    errCtl.line = get_line_number();
+    if (!isDeclarationMatch(this))
+        errCtl.error(st_semantic, "2.0.0_DeclarationMatch",
+                     "Deferred constant or subprogram declaration does not have corresponding full declaration");
+}
+
+void Package::check() {
+    errCtl.line = get_line_number();
+    if (!isDeclarationMatch(this))
+        errCtl.error(st_semantic, "2.3.0.0_DeclarationMatch", "Two subprogram declarations cannot be identical.");
+}
+
+void Pack_body::check() {
+    errCtl.line = get_line_number();
+    if (!isDeclarationMatch(this))
+        errCtl.error(st_semantic, "2.0.0_DeclarationMatch",
+                     "Subprogram declaration does not have corresponding full declaration");
+    if (!checkDeferConstMatch(this))
+        errCtl.error(st_semantic, "2.0.0_DeferConstMatch",
+                     "Deferred constant does not have corresponding full declaration");
+}
+
+void Use::check() {
+    errCtl.line = get_line_number();
+    if (!isPrefixAllowed(this, get_ext_ref()))
+        errCtl.error(st_semantic, "10.4.0.0_PrefixAllowed",
+                     "In use clause, if the suffix is the reserved word ALL, then the prefix must denote a package "
+                     "or a library.");
+}
+
+// Items that no rule concerns: they only mark the line.
+void Configuration::check() { errCtl.line = get_line_number(); }
+void Library::check() { errCtl.line = get_line_number(); }
+void Context::check() { errCtl.line = get_line_number(); }
+void Comment::check() { errCtl.line = get_line_number(); }
+void Group::check() { errCtl.line = get_line_number(); }
+void Group_templ::check() { errCtl.line = get_line_number(); }
