@@ -118,9 +118,12 @@ const std::string &world() {
         const std::string hox = tempDir();
         mkdir((hox + "/etc").c_str(), 0755);
         mkdir((hox + "/std").c_str(), 0755);
-        mkdir((hox + "/work").c_str(), 0755);
-        std::ofstream(hox + "/etc/.HOXRC") << "LIBRARY STD " << hox << "/std\nLIBRARY WORK " << hox
-                                           << "/work\n";
+        std::ofstream conf(hox + "/etc/.HOXRC");
+        for (const char *lib : {"STD", "WORK", "LIBA", "LIBB"}) {
+            mkdir((hox + "/" + lib).c_str(), 0755);
+            conf << "LIBRARY " << lib << " " << hox << "/" << lib << "\n";
+        }
+        conf.close();
         setenv("HOX", hox.c_str(), 1);
         gLib g;
         unitCompleted = collect;
@@ -164,6 +167,9 @@ Analysis analyze(const std::string &name, const std::string &text, int level) {
 }
 
 std::string listing(Basic *region) {
+    // Lists a kind of region does not have answer empty after a relation
+    // report, which is not what is tested here.
+    Reports quiet;
     std::ostringstream out;
     if (!region)
         return "(null)\n";
