@@ -108,6 +108,8 @@ void listSubprogram(std::ostringstream &out, Basic *sub) {
         out << " return " << typeOf(sub);
     if (sub->get_flag())
         out << " flagged";
+    if (const int notes = sub->gen_comments().length())
+        out << " comments " << notes;
     out << "\n";
 }
 
