@@ -188,3 +188,28 @@ TEST(UnitOpening, PackageBodyFindsItsPackageFromAnEarlierFile) {
                                    "in the library `WORK'."),
               std::string::npos);
 }
+
+// VHDL-93 forms refused inside the actions at level 0 are counted syntax
+// errors; the declarations are built all the same.
+TEST(LanguageLevel, Vhdl93FormsAtLevelZeroAreCountedAndStillBuilt) {
+    struct Case {
+        const char *text;
+        int errors;
+        const char *listing;
+    } cases[] = {
+        {"package LV_A is\n  file F1, F2 : STRING is in \"a.txt\";\nend LV_A;\n", 1,
+         "2 object file F1 in STRING :=\n2 object file F2 in STRING :=\n"},
+        {"package LV_B is\n  file F3 : STRING is \"b.txt\";\nend LV_B;\n", 0,
+         "2 object file F3 in STRING :=\n"},
+        {"package LV_C is\n  function F return BIT;\nend LV_C;\n"
+         "package body LV_C is\n  function F return BIT is\n  begin\n    L: return '0';\n"
+         "  end F;\nend LV_C;\n",
+         1, "5 func_body F () return BIT\n"},
+    };
+    for (const Case &c : cases) {
+        const units::Analysis a = analyze("level0.vhd", c.text, 0);
+        EXPECT_EQ(a.errors, c.errors) << c.text;
+        ASSERT_FALSE(a.units.empty()) << c.text;
+        EXPECT_EQ(listing(a.units.back()->get_top()), c.listing) << c.text;
+    }
+}
