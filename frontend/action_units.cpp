@@ -110,13 +110,13 @@ void closeUnit(const char *where, const char *message, char *endName, bool attri
     pop_region(0);
 }
 
-// The primary unit an architecture or configuration names must be an entity.
-Design *entityOf(const char *where, char *library, char *entity) {
+// The primary unit an architecture or configuration names; one that is not an
+// entity is reported, and the caller links no entity.
+Design *entityOf(const char *where, char *library, char *entity, bool &isEntity) {
     Design *primary = findPrimary(where, library, entity, "entity");
-    if (!primary->get_top()->isRight(obj_entity)) {
+    isEntity = primary->get_top()->isRight(obj_entity);
+    if (!isEntity)
         errCtl.error(st_syntactic, where, "Design unit `%s' is not an entity.", entity);
-        return nullptr;
-    }
     return primary;
 }
 
@@ -192,14 +192,17 @@ Basic *architecture_body(Basic *context, char *name, char *library, char *entity
     Basic *top = curDesign->create_arch_body(errCtl.line, name);
     if (top)
         top->set_context(context);
-    Design *primary = entityOf("architecture_body()", library, entity);
-    if (primary && top) {
+    bool isEntity = false;
+    Design *primary = entityOf("architecture_body()", library, entity, isEntity);
+    if (top) {
         Basic *entityNode = primary->get_top();
-        top->set_entity(entityNode);
+        if (isEntity)
+            top->set_entity(entityNode);
         exportLibrary(context, entityNode);
         exportUseClause(context, entityNode);
         curDesign->set_pname(entityNode->get_name());
-        primary->set_sname(name);
+        if (isEntity)
+            primary->set_sname(name);
     }
     return openUnit(top);
 }
@@ -233,10 +236,12 @@ Basic *configuration_declaration(Basic *context, char *name, char *library, char
     Basic *top = curDesign->create_configuration(errCtl.line, name);
     if (top)
         top->set_context(context);
-    Design *primary = entityOf("configuration_declaration()", library, entity);
-    if (primary && top) {
+    bool isEntity = false;
+    Design *primary = entityOf("configuration_declaration()", library, entity, isEntity);
+    if (top) {
         Basic *entityNode = primary->get_top();
-        top->set_entity(entityNode);
+        if (isEntity)
+            top->set_entity(entityNode);
         exportLibrary(context, entityNode);
         exportUseClause(context, entityNode);
         curDesign->set_sname(entityNode->get_name());

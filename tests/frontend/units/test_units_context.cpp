@@ -2,8 +2,12 @@
 // a file, on whole VHDL texts.
 #include <gtest/gtest.h>
 
+#include "action_support.h"
+#include "containers.h"
 #include "ir/fennick.h"
 #include "ir/wendrel.h"
+#include "parse_state.h"
+#include "test_reports.h"
 #include "units_support.h"
 
 using units::analyze;
@@ -172,6 +176,12 @@ TEST(UnitOpening, ArchitectureOfAPackageIsReported) {
     EXPECT_NE(a.reports.find("Design unit `CTX_PK' is not an entity."), std::string::npos)
         << a.reports;
     ASSERT_EQ(a.units.size(), 2u);
+    // Nothing later reaches for the missing entity: the unit saves and prints.
+    ASSERT_NE(a.units[1]->save(0), nullptr);
+    testing::internal::CaptureStdout();
+    a.units[1]->generate();
+    std::fflush(stdout);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("architecture A of"), std::string::npos);
 }
 
 TEST(UnitOpening, PackageBodyFindsItsPackageFromAnEarlierFile) {
@@ -212,4 +222,37 @@ TEST(LanguageLevel, Vhdl93FormsAtLevelZeroAreCountedAndStillBuilt) {
         ASSERT_FALSE(a.units.empty()) << c.text;
         EXPECT_EQ(listing(a.units.back()->get_top()), c.listing) << c.text;
     }
+}
+
+// The default completion hook prints the unit's node count and library.
+TEST(UnitCompletion, DefaultHookReportsTheNodeCount) {
+    units::world();
+    const UnitHook saved = unitCompleted;
+    unitCompleted = reportUnitCount;
+    const units::Analysis a = analyze("count.vhd", "package CTX_COUNT is\nend CTX_COUNT;\n");
+    unitCompleted = saved;
+    // Context, three implicit clauses (the use clause with its selected
+    // names) and the package.
+    EXPECT_EQ(a.reports, "\tPackage declaration `CTX_COUNT'\n\t\t==> `7' objects are saved at "
+                         "`WORK' library.\n");
+}
+
+// Closing a region with none open and dequeuing from an empty queue are
+// reported and change nothing.
+TEST(RegionStack, EmptyStackAndQueueAreReportedAndHarmless) {
+    units::world();
+    Reports reports;
+    SLStack<RegionBox *> saved;
+    while (!regionStack.empty())
+        saved.push(regionStack.pop());
+    EXPECT_EQ(pop_region(0), nullptr);
+    EXPECT_EQ(pop_region(0), nullptr);
+    EXPECT_EQ(reports.take(), "line(0): error: The region stack is empty..\n"
+                              "line(0): error: The region stack is empty..\n");
+    while (!saved.empty())
+        regionStack.push(saved.pop());
+    SLQueue<SLList<char *> *> queue;
+    EXPECT_EQ(queue.deq(), nullptr);
+    EXPECT_EQ(reports.take(), "line(0): error: The queue is empty.\n");
+    EXPECT_TRUE(queue.empty());
 }

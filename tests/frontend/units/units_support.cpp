@@ -232,6 +232,8 @@ std::string contextListing(Design *unit) {
             out << (i ? "." : " ") << parts[i];
         out << "\n";
     }
+    for (Basic *c : context->gen_comments())
+        out << c->get_line_number() << " comment\n";
     return out.str();
 }
 
