@@ -160,10 +160,16 @@ void comment(char *text) {
         delete[] text;
         return;
     }
+    // With no open region (after an abandoned file, or inside a construct
+    // that failed) there is nowhere to keep it: it is dropped.
+    if (!curRegion) {
+        delete[] text;
+        return;
+    }
     Basic *node = curDesign->create_comment(errCtl.line, text);
     if (!node)
         return;
-    if (!curRegion || !curRegion->hasComments()) {
+    if (!curRegion->hasComments()) {
         errCtl.error(st_syntactic, "comment()", "Current region cannot have any comments.");
         return;
     }
