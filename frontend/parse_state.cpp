@@ -3,6 +3,8 @@
 // region and scope of the entry below it.
 #include "parse_state.h"
 
+#include <cstring>
+
 #include "cast_node.h"
 #include "ir/fennick.h"
 
@@ -18,6 +20,8 @@ const char *StdFile = "STANDARD.vhd";
 const char *workLibName = "WORK";
 int scopeFlag = 0;
 SLStack<Basic *> prefixStack;
+
+int isStandardSource() { return errCtl.label && std::strcmp(errCtl.label, StdFile) == 0; }
 
 RegionBox::~RegionBox() {
     confSpecQueue.clear();

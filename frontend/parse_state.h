@@ -64,6 +64,10 @@ extern const char *workLibName;
 extern int scopeFlag;
 extern SLStack<Basic *> prefixStack;
 
+// 1 while the source file being analysed (the reporter's label) is exactly
+// StdFile: same case, same directory part.
+int isStandardSource();
+
 // Opens a region (and a scope too when `scope` is non-zero); answers the new
 // curRegion.
 Basic *push_region(Basic *node, int scope);

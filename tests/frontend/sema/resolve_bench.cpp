@@ -2,6 +2,7 @@
 // over N types and N calls, then N "=" expressions over the implicit "=" of
 // the same N types; each size is timed and doubled. Linear work shows as a
 // ratio near 2 between one size and the next. Usage: hox-resolve-bench [N]
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -37,28 +38,35 @@ std::pair<double, double> run(int n) {
         b.constant(intern("c" + suffix), type, nullptr);
     }
 
-    auto start = std::chrono::steady_clock::now();
-    int resolved = 0;
-    for (int i = 0; i < n; ++i) {
-        castNode *call = cnodHeap.allocate(nk_parenth, static_cast<const char *>(nullptr));
-        call->add_arguments(simple("over"));
-        call->add_arguments(simple("c" + std::to_string(i)));
-        resolved += call->examine_prefix(0)->symbols().size() == 1;
-    }
-    const double calls = seconds(start);
+    // Each pass makes new parse nodes; the best of three passes is kept, the
+    // first pass also paying for the one collection of the homographs.
+    int resolved = 0, matched = 0;
+    double calls = 1e9, operators = 1e9;
+    for (int pass = 0; pass < 3; ++pass) {
+        resolved = matched = 0;
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < n; ++i) {
+            castNode *call = cnodHeap.allocate(nk_parenth, static_cast<const char *>(nullptr));
+            call->add_arguments(simple("over"));
+            call->add_arguments(simple("c" + std::to_string(i)));
+            resolved += call->examine_prefix(0)->symbols().size() == 1;
+        }
+        calls = std::min(calls, seconds(start));
 
-    start = std::chrono::steady_clock::now();
-    int matched = 0;
-    for (int i = 0; i < n; ++i) {
-        const std::string operand = "c" + std::to_string(i);
-        castNode *eq = cnodHeap.allocate(nk_object, b.unit().create_operator(10, op_eq, attr_invalid));
-        eq->add_arguments(simple(operand));
-        eq->add_arguments(simple(operand));
-        castNode *symbol = simple("\"=\"")->examine_prefix(0);
-        for (Basic *f : plausibleCandidates(eq, symbol))
-            matched += f->gen_parameters().length() == 2 && matchArguments(eq, f, 0);
+        start = std::chrono::steady_clock::now();
+        for (int i = 0; i < n; ++i) {
+            const std::string operand = "c" + std::to_string(i);
+            castNode *eq =
+                cnodHeap.allocate(nk_object, b.unit().create_operator(10, op_eq, attr_invalid));
+            eq->add_arguments(simple(operand));
+            eq->add_arguments(simple(operand));
+            castNode *symbol = simple("\"=\"")->examine_prefix(0);
+            for (Basic *f : plausibleCandidates(eq, symbol))
+                matched += f->gen_parameters().length() == 2 && matchArguments(eq, f, 0);
+        }
+        operators = std::min(operators, seconds(start));
+        cnodHeap.clear();
     }
-    const double operators = seconds(start);
 
     if (resolved != n || matched != n)
         std::printf("  (unexpected: %d calls and %d operators resolved of %d)\n", resolved, matched, n);

@@ -414,3 +414,21 @@ TEST_F(Resolve, CyclicSubtypeChainsDoNotHang) {
     EXPECT_EQ(name("nothing_here")->resolve(c), nullptr);
     EXPECT_EQ(reports(), syntactic("Use symbol `nothing_here' without declaration."));
 }
+
+TEST_F(Resolve, NestedLookupsPutTheFlagsBackAsTheyFoundThem) {
+    Basic *g = subprogram(sub_function, "g2", {{"a", s().integer, nullptr}}, s().bit);
+    Basic *rec = b().recordType("rec2", {{"f", s().integer}});
+    // As inside a record choice: scopeFlag 1, curPrefix the record.
+    scopeFlag = 1;
+    curPrefix = rec;
+    castNode *formal = name("a");
+    EXPECT_EQ(evaluateActualType(formal, lit("1"), g), s().integer);
+    EXPECT_EQ(scopeFlag, 1);
+    EXPECT_EQ(curPrefix, rec);
+    EXPECT_FALSE(formal->has_symbols());  // searched again for the next subprogram
+    EXPECT_EQ(evaluateActualType(name("zz"), lit("1"), g), nullptr);
+    EXPECT_EQ(scopeFlag, 1);
+    EXPECT_EQ(curPrefix, rec);
+    EXPECT_TRUE(prefixStack.empty());
+    scopeFlag = 0;
+}

@@ -112,6 +112,19 @@ TEST(ParserState, InitialValues) {
     EXPECT_TRUE(prefixStack.empty());
 }
 
+TEST(ParserState, StandardSourceIsNamedExactly) {
+    Reports reports;
+    struct Case {
+        const char *label;
+        int standard;
+    } cases[] = {{"STANDARD.vhd", 1},     {"standard.vhd", 0}, {"./STANDARD.vhd", 0},
+                 {"lib/STANDARD.vhd", 0}, {"STANDARD.VHD", 0}, {"STANDARD.vhdl", 0}};
+    for (const Case &c : cases) {
+        errCtl.label = c.label;
+        EXPECT_EQ(isStandardSource(), c.standard) << c.label;
+    }
+}
+
 class RegionStack : public SemaTest {};
 
 TEST_F(RegionStack, ScopeFlagZeroKeepsTheScopeAndPopRestoresBoth) {
