@@ -1,8 +1,8 @@
 // Resolvers of the constructs whose resolution is not written yet
 // (operators, aggregates, qualified expressions, allocators, expanded,
-// selected, attribute and parenthesized names, procedure calls and index
-// constraints): each reports that the operation does not exist yet, as the
-// node interface does for a missing operation, and answers nothing.
+// selected, attribute and parenthesized names): each reports that the
+// operation does not exist yet, as the node interface does for a missing
+// operation, and answers nothing.
 #include "internal.h"
 
 namespace {
@@ -35,12 +35,4 @@ Basic *castNode::resolve_attribute_name(Basic *) {
 }
 Basic *castNode::resolve_parenth_name(Basic *) {
     return missing("castNode::resolve_parenth_name()");
-}
-SLList<Basic *> castNode::resolve_procedure_call() {
-    missing("castNode::resolve_procedure_call()");
-    return {};
-}
-SLList<Basic *> castNode::resolve_index_constraint(Basic *) {
-    missing("castNode::resolve_index_constraint()");
-    return {};
 }
