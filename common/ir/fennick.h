@@ -88,9 +88,10 @@ public:
     Basic *create_group(int line, const char *name);
 
     // ==== Passes over the whole unit ====
-    // VHDL text of the unit (common/print), readable dump (common/print),
+    // VHDL text of the unit (common/print; 1, or 0 when it has no top node
+    // or no context clause), readable dump (common/print),
     // semantic check answering the reporter's error count (common/check).
-    void generate();
+    int generate();
     void dump(int full);
     int check();
 

@@ -1,11 +1,6 @@
-// VHDL text of the node classes whose printer is not written yet: each
-// answers as the node interface does for a missing operation.
-#include "ir/fennick.h"
+// VHDL text of the abstract node bases, which no factory makes: each answers
+// as the node interface does for a missing operation.
 #include "nodes/all_nodes.h"
 
-#define NODE_CLASS(C) \
-    void C::generate() { Basic::generate(); }
-#include "nodes/node_classes.def"
-#undef NODE_CLASS
-
-void Design::generate() {}
+void Statement::generate() { Basic::generate(); }
+void Type::generate() { Basic::generate(); }

@@ -4,6 +4,7 @@
 #define HOX_DORVIK_H
 
 #include "ir/ostrel.h"
+#include "ir/sllist.h"
 
 // 1 for a choice node whose choice list is empty (others); 0 otherwise.
 int isOthersChoice(Basic *node);
@@ -11,5 +12,17 @@ int isOthersChoice(Basic *node);
 int isCorrectOthers(Basic *aggregate);
 // Positional elements count 1, named ones the number of their choices.
 int aggregatesize(Basic *aggregate);
+
+// Type relations and expressions.
+// 1 when the target type and the operand's type are closely related.
+int isCloselyRelated(Basic *target, Basic *operand);
+// 0 when a range choice of the aggregate runs against the type's index direction.
+int isConstraintMatch(Basic *type, Basic *operand);
+// 0 when a physical unit's literal lies outside its type's range.
+int isUnitAllowed(Basic *unit);
+// 0 when an allocated array without value or index constraint has no static range.
+int isLengthFinite(Basic *allocator);
+// 0 when a character of the string literal is no literal of the element type.
+int checkstring(Basic *literal, Basic *expression);
 
 #endif

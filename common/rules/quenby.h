@@ -13,4 +13,12 @@ int isNamedPositionalAssociation(Basic *aggregate);
 // 0 exactly when the aggregate has one element and it is positional.
 int isCorrectNamedSingleElement(Basic *aggregate);
 
+// Allocators, slice directions and division.
+// 1 when the allocator's type has an access base type; 0 for null.
+int isAllocatorAccessType(Basic *allocator);
+// 0 when the slice range runs against the direction of the prefix's range.
+int isSliceRangeDirectionSame(Basic *prefix, Basic *range);
+// 1 (the rule is broken) when the operand's static value is 0.
+int isDivideByZero(Basic *operand);
+
 #endif

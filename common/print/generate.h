@@ -1,0 +1,58 @@
+// Shared face of the VHDL printer (generate_*.cpp): its line printer and
+// result string, the text functions of names and expressions, and the
+// helpers that put a region's items in source order.
+#ifndef HOX_GENERATE_H
+#define HOX_GENERATE_H
+
+#include <string>
+
+#include "ir/ostrel.h"
+#include "verilog/text.h"
+
+// The printer of VHDL text: standard output, width 80.
+extern Text _vp;
+// The result string of the text functions: an answer stays valid only until
+// the next text function call.
+extern std::string _buf;
+
+// ---- Text functions (generate_expressions.cpp); never null -----------------
+const char *zvName(Basic *node);
+const char *zvExpression(Basic *node);
+const char *zvConstraint(SLList<Basic *> list, Basic *type);
+const char *zvAssociations(SLList<Basic *> list);
+const char *zvChoices(SLList<Basic *> list);
+const char *zvEntityAspect(Basic *unit);
+const char *zvSignature(Basic *node);
+const char *zvEntityClass(SLList<Basic *> list);
+const char *zvAssignOption(assign_option option);
+const char *zvAttrKind(attr_kind kind);
+const char *zvNames(SLList<Basic *> list);
+// Prints an interface list one level deeper, ";\n" between its elements and
+// each comment on a line of its own.
+void zvInterfaces(SLList<Basic *> list);
+
+// The entry of a kind name table, or a placeholder naming the code when the
+// code lies outside the table.
+const char *kindName(const char *const *table, int size, int code);
+
+// ---- Region helpers (generate_units.cpp) -----------------------------------
+// Which declarations a region's declarative part merges, in order.
+enum class DeclOrder { entity, architecture, process, package, packageBody };
+
+// The region's declarations merged by line, implicit ones dropped.
+SLList<Basic *> declarationsOf(Basic *region, DeclOrder order);
+// Declarations with the comments up to the last one (or up to the region's
+// own line when it declares nothing), taken out of `comments`.
+SLList<Basic *> withComments(Basic *region, DeclOrder order, SLList<Basic *> &comments);
+// An interface list given the comments that lie among its elements.
+SLList<Basic *> interfaceWithComments(const SLList<Basic *> &elements, SLList<Basic *> &comments);
+// Calls generate() of every item, one level deeper when `deeper`.
+void generateAll(const SLList<Basic *> &items, bool deeper);
+// Items of a compound sequential statement merged with all its comments.
+SLList<Basic *> itemsWithComments(const SLList<Basic *> &items, Basic *statement);
+
+// The label of a statement followed by `colon` ("%s: " or "%s : "), when it
+// has one; then "postponed " when `postponable` and its flag is set.
+void putLabel(Basic *statement, const char *colon, bool postponable);
+
+#endif

@@ -1,0 +1,387 @@
+// VHDL text of names and expressions: small functions that answer the text of
+// one name, expression, constraint or list, built bottom-up in strings of
+// their own and handed out through the module's result string `_buf`; and the
+// generate() of literals and operators, which print one expression as a line.
+#include <string>
+
+#include "common/print/generate.h"
+#include "ir/strings.h"
+#include "nodes/all_nodes.h"
+#include "verilog/helpers.h"
+
+std::string _buf;
+
+namespace {
+
+const char *answer(std::string text) {
+    _buf = std::move(text);
+    return _buf.c_str();
+}
+
+const char *orEmpty(const char *text) { return text ? text : ""; }
+
+// The zvExpression texts of a list joined by `separator`.
+std::string joinExpressions(const SLList<Basic *> &list, const char *separator) {
+    std::string text;
+    bool first = true;
+    for (Basic *item : list) {
+        if (!first)
+            text += separator;
+        first = false;
+        text += zvExpression(item);
+    }
+    return text;
+}
+
+// An operand of an operator 1-30: another such operator keeps its grouping in
+// parentheses; names, literals and the other operand nodes stand alone.
+std::string operandText(Basic *operand) {
+    if (operand && operand->isArithmeticalOperator())
+        return std::string("(") + zvExpression(operand) + ")";
+    return zvExpression(operand);
+}
+
+// An operand that brings its own parentheses when it is an aggregate.
+std::string parenthesised(Basic *operand) {
+    if (operand && operand->isRight(op_aggregate))
+        return zvExpression(operand);
+    return std::string("(") + zvExpression(operand) + ")";
+}
+
+// The type a node names, without a report when the node has none.
+Basic *typeOf(Basic *node) { return node && node->hasType() ? node->get_type() : nullptr; }
+
+// Links followed in one walk (aliases of aliases, subtypes of subtypes) stop
+// after this many steps, so a cycle in a damaged unit cannot hang the printer.
+constexpr int kMaxLinkSteps = 256;
+
+}  // namespace
+
+const char *kindName(const char *const *table, int size, int code) {
+    if (code >= 0 && code < size)
+        return table[code];
+    return intern("<invalid code " + std::to_string(code) + ">");
+}
+
+const char *zvName(Basic *node) {
+    if (!node)
+        return "";
+    if (node->hasName())
+        return orEmpty(node->get_name());
+    if (!node->isNameOperator())
+        return "";
+    Basic *prefix = node->get_prefix();
+    std::string text = zvExpression(prefix);
+    switch (node->get_operator_kind()) {
+    case op_selected: {
+        Basic *suffix = node->get_suffix();
+        text += ".";
+        text += suffix ? zvName(suffix) : "all";
+        break;
+    }
+    case op_indexed:
+        text += "(" + joinExpressions(node->gen_indexs(), ", ") + ")";
+        break;
+    case op_slice:
+        text += "(";
+        text += zvExpression(node->get_range());
+        text += ")";
+        break;
+    case op_attribute: {
+        text += zvSignature(prefix);
+        text += "'";
+        const attr_kind kind = node->get_attr_kind();
+        text += kind == attr_user ? zvName(node->get_attribute()) : zvAttrKind(kind);
+        if (Basic *argument = node->get_expression()) {
+            text += "(";
+            text += zvExpression(argument);
+            text += ")";
+        }
+        break;
+    }
+    default:
+        return "";
+    }
+    return answer(std::move(text));
+}
+
+const char *zvExpression(Basic *node) {
+    if (!node)
+        return "";
+    if (node->isRight(obj_literal))
+        return node->get_literal_kind() == lit_null ? "null" : orEmpty(node->get_string());
+    if (node->hasName() || node->isNameOperator())
+        return zvName(node);
+    if (!node->isRight(obj_operator))
+        return "";
+    std::string text;
+    const operator_kind kind = node->get_operator_kind();
+    switch (kind) {
+    case op_aggregate:
+        text = "(" + joinExpressions(node->gen_elements(), ", ") + ")";
+        break;
+    case op_func_call: {
+        text = zvName(node->get_function());
+        const SLList<Basic *> associations = node->gen_parameter_maps();
+        if (!associations.empty()) {
+            text += "(";
+            text += zvAssociations(associations);
+            text += ")";
+        }
+        break;
+    }
+    case op_qualified: {
+        text = zvName(node->get_type());
+        text += "'";
+        Basic *operand = node->get_expression();
+        text += operand ? parenthesised(operand) : std::string("(null)");
+        break;
+    }
+    case op_type_conv:
+        text = zvName(node->get_type());
+        text += "(";
+        text += zvExpression(node->get_expression());
+        text += ")";
+        break;
+    case op_allocator: {
+        Basic *designated = typeOf(node->get_type());
+        text = "new ";
+        text += zvName(designated);
+        if (Basic *initial = node->get_expression()) {
+            text += "'" + parenthesised(initial);
+        } else {
+            const SLList<Basic *> indexes = node->gen_indexs();
+            if (!indexes.empty())
+                text += zvConstraint(indexes, designated);
+        }
+        break;
+    }
+    case op_physical:
+        text = zvExpression(node->get_literal());
+        text += " ";
+        text += zvExpression(node->get_base_unit());
+        break;
+    case op_arrow:
+        if (Basic *formal = node->get_formal()) {
+            text = zvExpression(formal);
+            text += "=>";
+        }
+        if (Basic *actual = node->get_actual())
+            text += zvExpression(actual);
+        else
+            text += "Open";
+        break;
+    case op_choice:
+        text = zvChoices(node->gen_choices());
+        text += " => ";
+        text += zvExpression(node->get_expression());
+        break;
+    case op_range:
+        if (Basic *mark = node->get_type()) {
+            text = zvName(mark);
+            text += " range ";
+        }
+        if (Basic *bounds = node->get_range())
+            text += zvExpression(bounds);
+        else
+            text += "<>";
+        break;
+    case op_to:
+    case op_downto:
+        text = zvExpression(node->get_left());
+        text += kind == op_to ? " to " : " downto ";
+        text += zvExpression(node->get_right());
+        break;
+    default:
+        if (kind < op_and || kind > op_not)
+            return "";
+        if (node->isBinaryOperator())
+            text = operandText(node->get_left()) + " ";
+        text += kindName(operatorKind, operatorKindSize - 1, kind);
+        text += " " + operandText(node->get_right());
+        break;
+    }
+    return answer(std::move(text));
+}
+
+const char *zvConstraint(SLList<Basic *> list, Basic *type) {
+    const std::string items = joinExpressions(list, ", ");
+    Basic *base = type;
+    for (int steps = 0; base && base->isRight(type_subtype) && steps < kMaxLinkSteps; ++steps)
+        base = base->get_type();
+    if (list.length() > 1 || (base && base->isRight(type_array)))
+        return answer("(" + items + ")");
+    return answer("range " + items);
+}
+
+const char *zvAssociations(SLList<Basic *> list) { return answer(joinExpressions(list, ", ")); }
+
+const char *zvChoices(SLList<Basic *> list) {
+    if (list.empty())
+        return "others";
+    return answer(joinExpressions(list, " | "));
+}
+
+const char *zvEntityAspect(Basic *unit) {
+    if (!unit)
+        return "...";
+    std::string text = unit->isRight(obj_configuration) ? "configuration " : "entity ";
+    if (unit->hasScope()) {
+        if (Basic *library = unit->get_scope()) {
+            text += zvName(library);
+            text += ".";
+        }
+    }
+    if (unit->isRight(obj_arch_body)) {
+        text += zvName(unit->get_entity());
+        text += "(";
+        text += orEmpty(unit->get_name());
+        text += ")";
+    } else {
+        text += zvName(unit);
+    }
+    return answer(std::move(text));
+}
+
+void zvInterfaces(SLList<Basic *> list) {
+    ++_vp.indent;
+    bool first = true;
+    for (Basic *item : list) {
+        if (item->isRight(obj_comment)) {
+            _vp.put("\n");
+        } else {
+            if (!first)
+                _vp.put(";\n");
+            first = false;
+        }
+        item->generate();
+    }
+    --_vp.indent;
+}
+
+const char *zvSignature(Basic *node) {
+    if (!node || !node->hasScope() || !node->hasName())
+        return "";
+    Basic *scope = node->get_scope();
+    if (!scope || !scope->isRegion())
+        return "";
+    if (scope->search(node->get_name(), 1).length() <= 1)
+        return "";
+    if (!node->isRight(obj_subprogram))
+        return "";
+    std::string text;
+    const SLList<Basic *> parameters = node->gen_parameters();
+    bool first = true;
+    for (Basic *parameter : parameters) {
+        if (!first)
+            text += ", ";
+        first = false;
+        text += zvName(typeOf(parameter));
+    }
+    if (node->isFunction()) {
+        if (!parameters.empty())
+            text += " ";
+        text += "return ";
+        text += zvName(node->get_type());
+    }
+    if (text.empty())
+        return "";
+    return answer(" [" + text + "]");
+}
+
+const char *zvEntityClass(SLList<Basic *> list) {
+    if (list.empty())
+        return "...";
+    Basic *node = list.front();
+    for (int steps = 0; node && node->isRight(obj_alias) && steps < kMaxLinkSteps; ++steps)
+        node = node->get_aliased_object();
+    if (!node)
+        return "...";
+    const object_type kind = node->get_object_type();
+    switch (kind) {
+    case obj_arch_body:
+        return "architecture";
+    case obj_statement:
+        return "label";
+    case obj_subprogram:
+        return node->isProcedure() ? "procedure" : "function";
+    case obj_type:
+        switch (node->get_type_kind()) {
+        case type_subtype:
+            return "subtype";
+        case type_unit:
+            return "units";
+        default:
+            return "type";
+        }
+    default:
+        return kindName(objectType, objectTypeSize, kind);
+    }
+}
+
+const char *zvAssignOption(assign_option option) {
+    switch (option) {
+    case opt_transport:
+        return "transport";
+    case opt_guarded_inertial:
+        return "guarded";
+    case opt_guarded_transport:
+        return "guarded transport";
+    default:
+        return "";
+    }
+}
+
+const char *zvAttrKind(attr_kind kind) {
+    switch (kind) {
+    case attr_left_:
+        return "left";
+    case attr_right_:
+        return "right";
+    case attr_high_:
+        return "high";
+    case attr_low_:
+        return "low";
+    case attr_ascending_:
+        return "ascending";
+    default:
+        return kindName(attrKind, attrKindSize - 1, kind);
+    }
+}
+
+const char *zvNames(SLList<Basic *> list) { return answer(joinNames(list, zvName)); }
+
+// ---------------------------------------------------------------------------
+// An expression printed as an item of its own: one line, after a blank.
+
+void Literal::generate() {
+    _vp.enter();
+    _vp.put(" %s\n", zvExpression(this));
+    _vp.exit();
+}
+void null_literal::generate() { Literal::generate(); }
+void string_literal::generate() { Literal::generate(); }
+void abstract_literal::generate() { Literal::generate(); }
+
+void Operator::generate() {
+    _vp.enter();
+    _vp.put(" %s\n", zvExpression(this));
+    _vp.exit();
+}
+void unary::generate() { Operator::generate(); }
+void binary::generate() { Operator::generate(); }
+void aggregate::generate() { Operator::generate(); }
+void func_call::generate() { Operator::generate(); }
+void qualified::generate() { Operator::generate(); }
+void type_conv::generate() { Operator::generate(); }
+void allocator::generate() { Operator::generate(); }
+void physical::generate() { Operator::generate(); }
+void arrow::generate() { Operator::generate(); }
+void choice_::generate() { Operator::generate(); }
+void range::generate() { Operator::generate(); }
+void to::generate() { Operator::generate(); }
+void downto::generate() { Operator::generate(); }
+void selected_name::generate() { Operator::generate(); }
+void indexed_name::generate() { Operator::generate(); }
+void slice_name::generate() { Operator::generate(); }
+void attribute_name::generate() { Operator::generate(); }

@@ -1,0 +1,121 @@
+// Shared helpers of the rule modules and the checker: the design unit of a
+// node and the unit-aware identity of declarations, the index entries of an
+// expression, the alias walk, and the safe accessors every rule module uses.
+#include "rules/rules_shared.h"
+
+#include "eval/glossary.h"
+#include "ir/ambrel.h"
+#include "ir/globals.h"
+
+namespace {
+
+int guardDepth = 0;
+constexpr int kGuardLimit = 256;
+
+}  // namespace
+
+RuleGuard::RuleGuard() : ok(++guardDepth <= kGuardLimit) {}
+RuleGuard::~RuleGuard() { --guardDepth; }
+
+void ruleMisuse(status s, const char *where, const char *text) {
+    errCtl.error(s, where, "%s", text);
+}
+
+Basic *typeLink(const Basic *node) { return node && node->hasType() ? node->get_type() : nullptr; }
+
+Basic *scopeLink(const Basic *node) {
+    return node && node->hasScope() ? node->get_scope() : nullptr;
+}
+
+const char *nameOf(const Basic *node) { return node && node->hasName() ? node->get_name() : nullptr; }
+
+Basic *rangeLink(Basic *node) {
+    if (auto *owner = dynamic_cast<_range *>(node))
+        return owner->get_range();
+    return nullptr;
+}
+
+SLList<Basic *> rangesOf(Basic *node) {
+    if (auto *owner = dynamic_cast<_ranges *>(node))
+        return owner->gen_ranges();
+    return {};
+}
+
+bool firstStaticValue(Basic *node, double &value) {
+    Basic *valued = node ? getExprValue(node) : nullptr;
+    if (!valued)
+        return false;
+    const SLList<double> values = valued->gen_values();
+    if (values.empty())
+        return false;
+    value = values.front();
+    return true;
+}
+
+Basic *elementAt(const SLList<Basic *> &list, int position) {
+    if (position < 0 || position >= list.length())
+        return nullptr;
+    int i = 0;
+    for (Basic *item : list)
+        if (i++ == position)
+            return item;
+    return nullptr;
+}
+
+Basic *getDesignUnit(Basic *node) {
+    for (int steps = 0; node && steps < kRuleChainLimit; ++steps) {
+        if (node->hasContext())
+            return node;
+        node = node->hasScope() ? node->get_scope() : nullptr;
+    }
+    return nullptr;
+}
+
+int isSameObject(Basic *a, Basic *b) {
+    if (!a || !b)
+        return 0;
+    if (a == b)
+        return 1;
+    Basic *unitA = getDesignUnit(a);
+    Basic *unitB = getDesignUnit(b);
+    // Ids are unique within one unit only: without both units known, two
+    // distinct nodes cannot be shown to be one declaration.
+    if (!unitA || unitA != unitB)
+        return 0;
+    return a->get_id_number() == b->get_id_number() ? 1 : 0;
+}
+
+SLList<Basic *> genExprLengths(Basic *expr) {
+    SLList<Basic *> lengths;
+    if (expr && expr->isRight(op_type_conv))
+        expr = expr->get_expression();
+    if (!expr)
+        return lengths;
+    Basic *base = getBaseType(getExprType(expr));
+    if (!base)
+        return lengths;
+    if (base->isRight(type_enum) && expr->isRight(op_indexed))
+        return expr->gen_indexs();
+    if (base->isRight(type_array)) {
+        for (int n = 1; n <= kRuleChainLimit; ++n) {
+            Basic *index = getExprIndex(expr, n);
+            if (!index)
+                break;
+            lengths.append(index);
+        }
+    }
+    return lengths;
+}
+
+Basic *get_first_non_alias_object(Basic *node) {
+    if (!node || !node->isRight(obj_alias)) {
+        ruleMisuse(st_silent, "get_first_non_alias_object()", "illegal apperance.");
+        return nullptr;
+    }
+    for (int steps = 0; node && node->isRight(obj_alias); ++steps) {
+        if (steps >= kRuleChainLimit)
+            return nullptr;
+        node = node->get_aliased_object();
+    }
+    return node;
+}

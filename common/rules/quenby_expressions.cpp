@@ -1,0 +1,34 @@
+// Allocators of access types, slice directions against their prefix's range,
+// and division by a static zero.
+#include "rules/quenby.h"
+
+#include "eval/glossary.h"
+#include "rules/rules_shared.h"
+
+int isAllocatorAccessType(Basic *allocator) {
+    if (!allocator)
+        return 0;
+    Basic *type = getExprType(allocator);
+    Basic *base = type ? getBaseType(type) : nullptr;
+    return base && base->isRight(type_access) ? 1 : 0;
+}
+
+int isSliceRangeDirectionSame(Basic *prefix, Basic *range) {
+    if (!prefix || !range)
+        return 1;
+    Basic *own = getExprRange(prefix);
+    if (!own || !own->isRight(op_range) || !range->isRight(op_range))
+        return 1;
+    Basic *p = own->get_range();
+    Basic *s = range->get_range();
+    if (!p || !s)
+        return 1;
+    if ((p->isRight(op_to) && s->isRight(op_downto)) || (p->isRight(op_downto) && s->isRight(op_to)))
+        return 0;
+    return 1;
+}
+
+int isDivideByZero(Basic *operand) {
+    double value = 0;
+    return operand && firstStaticValue(operand, value) && value == 0 ? 1 : 0;
+}

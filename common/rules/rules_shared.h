@@ -1,0 +1,102 @@
+// Helpers shared by the rule modules and the semantic checker: the unit-aware
+// identity of declarations, the index entries of an expression, the alias
+// walk, the index interval `double_list`, and the small safe accessors and
+// recursion guard that every rule module uses to read the IF.
+#ifndef HOX_RULES_SHARED_H
+#define HOX_RULES_SHARED_H
+
+#include "ir/kestrin.h"
+#include "ir/ostrel.h"
+#include "ir/sllist.h"
+
+// ==== Declarations, expressions and aliases (marisco_helpers.cpp) ====
+
+// The design unit of a node: starting at the node itself, the first node on
+// its chain of scopes that answers hasContext; null when the chain ends first.
+Basic *getDesignUnit(Basic *node);
+
+// 1 when both nodes are the same declaration: the same design unit and the
+// same id number. Two nodes whose units cannot be found are the same only
+// when they are one node, so nodes of two units are never confused. 0 when
+// either is null.
+int isSameObject(Basic *a, Basic *b);
+
+// The per-dimension index entries of an expression (a type conversion is
+// unwrapped first): for an array base type the index ranges getExprIndex(e,
+// 1), getExprIndex(e, 2), ... up to the first null; for an indexed name of
+// an enumeration base type its index expressions; empty otherwise.
+SLList<Basic *> genExprLengths(Basic *expr);
+
+// The object an alias finally names (through aliases of aliases); a node that
+// is no alias makes a silent report and answers null.
+Basic *get_first_non_alias_object(Basic *node);
+
+// ==== Index intervals (semantic_intervals.cpp) ====
+
+// A list of doubles with value semantics; the driver coverage check keeps
+// one index interval [low, high] in each.
+class double_list {
+public:
+    double_list() = default;
+    double_list(const double_list &other) = default;
+    double_list &operator=(const double_list &other) = default;
+    ~double_list() = default;
+
+    // 1 when this list's first value is below the other's first value; an
+    // empty list is never below another and nothing is below it.
+    int operator<(const double_list &other) const;
+    // The first value; 0.0 for an empty list.
+    double front() const;
+    // Removes and answers the first value; 0.0 for an empty list.
+    double remove_front();
+    void append(double value) { values.append(value); }
+    int length() const { return values.length(); }
+
+private:
+    SLList<double> values;
+};
+
+// ==== Reading the IF safely (marisco_helpers.cpp) ====
+
+// The type link of a node that has one; null for nodes without the link
+// (an incomplete type has no full-type link to follow).
+Basic *typeLink(const Basic *node);
+// The scope of a node that has one, and the name of a named node; null for
+// nodes without the link.
+Basic *scopeLink(const Basic *node);
+const char *nameOf(const Basic *node);
+// The range link of a node that keeps one (range nodes, scalar types,
+// slices); null for other nodes.
+Basic *rangeLink(Basic *node);
+// The constraint list of a node that keeps one; empty for other nodes.
+SLList<Basic *> rangesOf(Basic *node);
+// The first value of a static expression: true with `value` set when the node
+// has a static value with at least one number, false otherwise.
+bool firstStaticValue(Basic *node, double &value);
+// The element at a zero-based position of a list, null when out of range.
+Basic *elementAt(const SLList<Basic *> &list, int position);
+
+// A misuse report of a rule function on errCtl: `text` (default "illegal
+// appearance.") with `where` the function's name and "()".
+void ruleMisuse(status s, const char *where, const char *text = "illegal appearance.");
+
+// Bounds the recursion of rule predicates that follow links (aliases,
+// prefixes, subtypes), so a damaged unit whose links form a cycle answers the
+// neutral result instead of overflowing the stack. Construct one per
+// recursive call and test it; a false guard means "stop here".
+class RuleGuard {
+public:
+    RuleGuard();
+    ~RuleGuard();
+    RuleGuard(const RuleGuard &) = delete;
+    RuleGuard &operator=(const RuleGuard &) = delete;
+    explicit operator bool() const { return ok; }
+
+private:
+    bool ok;
+};
+
+// The bound on iterative walks along link chains (subtype, access, alias).
+constexpr int kRuleChainLimit = 256;
+
+#endif

@@ -1,0 +1,52 @@
+// Rule predicates of module semantic: each answers whether one rule of the
+// language holds for a node (non-zero when it holds). They only read the IF
+// and report no rule failure; misuse is a silent (status 7) report after
+// which the predicate answers that the rule holds.
+#ifndef HOX_SEMANTIC_H
+#define HOX_SEMANTIC_H
+
+#include "ir/ostrel.h"
+#include "ir/sllist.h"
+
+// ---- Types (semantic_types.cpp) ----
+int isTypeAllowed(Basic *decl, Basic *type);
+int isBaseTypeSame(Basic *a, Basic *b);
+int isBaseTypeSame(const char *name, Basic *expr);
+int isBaseTypeSame(Basic *node, SLList<Basic *> exprs);
+int isElementTypeSame(const char *text, Basic *x);
+int isResolutionFunction(Basic *func, Basic *type);
+
+// ---- Flow and modes (semantic_flow.cpp) ----
+int isFlowAllowed(Basic *item, Basic *owner);
+int isModeAllowed(Basic *object, Basic *owner);
+int isModeReadable(Basic *expr);
+int isModeReadable(SLList<Basic *> exprs);
+int isModeWriteable(Basic *target);
+int isModeWriteable(SLList<Basic *> targets);
+
+// ---- Names, prefixes and uniqueness (semantic_names.cpp) ----
+int isNameUnique(Basic *decl, const char *name);
+int isNameAllowed(Basic *node, Basic *name);
+int isPrefixAllowed(Basic *node, Basic *prefix);
+
+// ---- Ranges, values, indexes and lengths (semantic_ranges.cpp) ----
+int isRangeAllowed(Basic *type, SLList<Basic *> constraints, int flag);
+int isRangeAllowed(Basic *type, Basic *range, int flag);
+int isValueBelong(Basic *target, Basic *value);
+int isIndexBelong(Basic *prefix, SLList<Basic *> indexes);
+int _isLengthSame_(SLList<Basic *> ranges, Basic *expr);
+
+// ---- Targets, attributes and specifications (semantic_targets.cpp) ----
+int isTargetAllowed(Basic *stmt, Basic *target);
+int isTargetGuarded(Basic *stmt, Basic *target);
+int isAttributePrefix(Basic *attr, Basic *prefix);
+int isAttributeParameter(Basic *attr, Basic *param);
+int isSpecificationFlow(Basic *spec, SLList<Basic *> items);
+int isSpecificationUnique(Basic *spec);
+
+// ---- Choices of alternatives and record aggregates (semantic_choices.cpp) ----
+int isChoiceAllowed(Basic *owner, SLList<Basic *> choices);
+int isChoiceAllowed(Basic *owner, Basic *choice);
+int isChoiceBelong(Basic *alternative, SLList<Basic *> choices);
+
+#endif

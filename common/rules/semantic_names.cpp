@@ -1,0 +1,182 @@
+// Name, prefix and uniqueness rules: a declaration is the only one of its
+// name in its region (declarations of other units always count, those of its
+// own unit only when made before it), with the overloading and completion
+// cases of the language; what aliases, slices and subprogram designators may
+// name; which prefixes names and use clauses may have.
+#include <cstring>
+#include <string>
+
+#include "eval/glossary.h"
+#include "ir/globals.h"
+#include "ir/strings.h"
+#include "rules/rules_shared.h"
+#include "rules/semantic.h"
+
+namespace {
+
+Basic *enclosingRegion(Basic *decl) {
+    Basic *node = scopeLink(decl);
+    for (int steps = 0; node && steps < kRuleChainLimit; ++steps) {
+        if (node->isRegion())
+            return node;
+        node = scopeLink(node);
+    }
+    return nullptr;
+}
+
+// The declarations that count against `decl`: those of other units, and
+// those of its own unit made no later than it.
+SLList<Basic *> keptHomographs(Basic *decl, Basic *region, const char *name) {
+    SLList<Basic *> kept;
+    Basic *unit = getDesignUnit(scopeLink(decl));
+    for (Basic *found : region->search(name, 0)) {
+        if (!found)
+            continue;
+        Basic *foundUnit = getDesignUnit(scopeLink(found));
+        if (foundUnit != unit || found->get_id_number() <= decl->get_id_number())
+            kept.append(found);
+    }
+    return kept;
+}
+
+int literalUnique(Basic *decl, const SLList<Basic *> &kept) {
+    Basic *ownType = scopeLink(decl);
+    int count = 0;
+    for (Basic *found : kept) {
+        Basic *scope = scopeLink(found);
+        if (scope && scope->isRight(type_enum) && !isSameObject(scope, ownType))
+            continue;  // a literal of another enumeration type overloads
+        ++count;
+    }
+    return count <= 1 ? 1 : 0;
+}
+
+// An operator symbol names an operator when its text, without the quotes and
+// in lower case, is an entry of the operator table.
+bool isOperatorName(const char *designator) {
+    const size_t length = std::strlen(designator);
+    if (length < 2)
+        return false;
+    const std::string symbol = downcase(std::string_view(designator + 1, length - 2));
+    for (int i = 1; i < operatorKindSize && std::strcmp(operatorKind[i], "$") != 0; ++i)
+        if (symbol == operatorKind[i])
+            return true;
+    return false;
+}
+
+int subprogramNameAllowed(Basic *subprogram) {
+    const char *name = subprogram->get_name();
+    const bool symbol = name && name[0] == '"';
+    if (subprogram->isProcedure())
+        return symbol ? 0 : 1;
+    return !symbol || isOperatorName(name) ? 1 : 0;
+}
+
+int sliceAllowed(Basic *name) {
+    Basic *type = getExprType(name);
+    for (int steps = 0; type && steps < kRuleChainLimit; ++steps) {
+        if (!type->isRight(type_access) && !type->isRight(type_subtype))
+            break;
+        type = typeLink(type);
+    }
+    if (!type)
+        return 1;  // the type is not known
+    if (!type->isRight(type_array))
+        return 0;
+    return type->gen_indexs().length() == 1 ? 1 : 0;
+}
+
+int nameAllowed(Basic *node, Basic *name) {
+    RuleGuard guard;
+    if (!guard || !name)
+        return 1;
+    switch (node->get_object_type()) {
+    case obj_operator:
+        if (node->isRight(op_selected))
+            return 1;
+        return node->isRight(op_slice) ? sliceAllowed(name) : 0;
+    case obj_alias:
+        if (name->isObject() || name->isRight(obj_alias))
+            return 1;
+        return name->isNameOperator() ? nameAllowed(node, name->get_prefix()) : 0;
+    case obj_subprogram:
+        return subprogramNameAllowed(node);
+    default:
+        return 0;
+    }
+}
+
+}  // namespace
+
+int isNameUnique(Basic *decl, const char *name) {
+    if (!name)
+        return 1;
+    if (!decl || !scopeLink(decl)) {
+        ruleMisuse(st_silent, "isNameUnique()");
+        return 1;
+    }
+    Basic *region = enclosingRegion(decl);
+    if (!region)
+        return 1;
+    const SLList<Basic *> kept = keptHomographs(decl, region, name);
+    switch (decl->get_object_type()) {
+    case obj_constant: {
+        int deferred = 0, others = 0;
+        for (Basic *found : kept) {
+            if (found->isRight(obj_constant) && !found->get_expression())
+                ++deferred;
+            else
+                ++others;
+        }
+        return deferred <= 1 && others <= 1 ? 1 : 0;
+    }
+    case obj_subprogram:
+        for (Basic *found : kept)
+            if (!found->isRight(obj_subprogram) && !found->isRight(type_element))
+                return 0;
+        return 1;
+    case obj_type: {
+        if (decl->isRight(type_element) || decl->isRight(type_unit))
+            return literalUnique(decl, kept);
+        int count = 0;
+        for (Basic *found : kept)
+            if (!found->isRight(type_incomplete))
+                ++count;
+        return count <= 1 ? 1 : 0;
+    }
+    default:
+        return kept.length() <= 1 ? 1 : 0;
+    }
+}
+
+int isNameAllowed(Basic *node, Basic *name) {
+    if (!name)
+        return 1;
+    if (!node || (!node->hasName() && !node->isNameOperator())) {
+        ruleMisuse(st_silent, "isNameAllowed()");
+        return 1;
+    }
+    return nameAllowed(node, name);
+}
+
+int isPrefixAllowed(Basic *node, Basic *prefix) {
+    if (!prefix || !node)
+        return 1;
+    if (node->isNameOperator()) {
+        if (prefix->isObject() && prefix->get_mode_kind() == mode_out) {
+            Basic *type = getExprType(prefix);
+            return type && type->isRight(type_access) ? 0 : 1;
+        }
+        return 1;
+    }
+    if (!node->isRight(obj_use))
+        return 0;
+    if (!prefix->isRight(op_selected) || prefix->get_suffix())
+        return 1;
+    Basic *named = prefix->get_prefix();
+    if (named && named->isRight(op_selected))
+        named = named->get_suffix();
+    if (!named)
+        return 1;
+    return named->isRight(obj_package) || named->isRight(obj_library) ? 1 : 0;
+}

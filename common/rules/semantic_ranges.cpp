@@ -1,0 +1,271 @@
+// Range, value, index and length rules: static constraints against the types
+// they constrain, static values against the scalar range of a target,
+// static indexes against the index ranges of their prefix, and array lengths
+// against a list of index ranges. What is not static is not judged.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "eval/glossary.h"
+#include "eval/ranges.h"
+#include "ir/globals.h"
+#include "ir/strings.h"
+#include "rules/rules_shared.h"
+#include "rules/semantic.h"
+
+namespace {
+
+bool isKind(const Basic *type, type_kind kind) { return type && type->isRight(kind); }
+
+// Through access types and subtypes to the type that carries the shape; null
+// when a link is missing (an access to an incomplete type has none).
+Basic *throughAccessAndSubtypes(Basic *type) {
+    for (int steps = 0; type && steps < kRuleChainLimit; ++steps) {
+        if (!isKind(type, type_access) && !isKind(type, type_subtype))
+            return type;
+        type = typeLink(type);
+    }
+    return nullptr;
+}
+
+bool outside(double v, double a, double b) { return (v < a && v < b) || (v > a && v > b); }
+
+// The bounds of a constraint: each replaces its default only when static.
+void staticBounds(Basic *constraint, double &left, double &right) {
+    double v;
+    if (firstStaticValue(getRangeBound(constraint, bound_left), v))
+        left = v;
+    if (firstStaticValue(getRangeBound(constraint, bound_right), v))
+        right = v;
+}
+
+// Values of type TIME of package STANDARD are never judged.
+bool isStandardTime(Basic *target) {
+    const char *name = nameOf(target);
+    const char *scope = nameOf(scopeLink(target));
+    return name && scope && iequal(name, "TIME") && iequal(scope, "STANDARD");
+}
+
+int valueBelong(Basic *target, Basic *value) {
+    RuleGuard guard;
+    if (!guard || !target || !value)
+        return 1;
+    Basic *base = getBaseType(getExprType(target));
+    if (!base || !isScalarType(base))
+        return 1;
+    double left = -1e38, right = 1e38;
+    if (target->isObject() || isKind(target, type_subtype)) {
+        const SLList<Basic *> ranges = rangesOf(target);
+        if (ranges.empty())
+            return valueBelong(typeLink(target), value);
+        staticBounds(ranges.front(), left, right);
+    } else if (!target->isRight(obj_type)) {
+        return valueBelong(getExprType(target), value);
+    } else if (isKind(target, type_enum)) {
+        left = 0;
+        right = target->gen_elements().length() - 1;
+    } else if (isKind(target, type_integer) || isKind(target, type_float) ||
+               isKind(target, type_physical)) {
+        if (Basic *range = target->get_range())
+            staticBounds(range, left, right);
+    }
+    if (isStandardTime(target))
+        return 1;
+    double v;
+    if (!firstStaticValue(value, v))
+        return 1;
+    return outside(v, left, right) ? 0 : 1;
+}
+
+bool isDeferredConstant(const Basic *node) {
+    return node && node->isRight(obj_constant) && !node->get_expression();
+}
+
+// The number of values a range stands for: a constraint by its static
+// length, anything else by the length of its value list. False when a
+// constraint's bounds are not known.
+bool lengthOf(Basic *range, double &length) {
+    if (range->isConstraint()) {
+        if (!isBoundRange(range))
+            return false;
+        length = getRangeLength(range);
+        return true;
+    }
+    length = range->gen_values().length();
+    return true;
+}
+
+// One comparison of _isLengthSame_; `flag` carries a mismatch out of the
+// nested calls of one outermost question and nowhere else.
+int lengthSame(SLList<Basic *> ranges, Basic *expr, int &flag) {
+    RuleGuard guard;
+    if (!guard || ranges.empty() || !expr)
+        return 1;
+    Basic *first = ranges.front();
+    if (!first || isDeferredConstant(getBound(first, bound_low)) ||
+        isDeferredConstant(getBound(first, bound_high)))
+        return 1;
+    double wanted = 0;
+    if (!lengthOf(first, wanted))
+        return 1;
+
+    if (expr->isRight(op_aggregate)) {
+        const SLList<Basic *> elements = expr->gen_elements();
+        double count = 0;
+        for (Basic *element : elements) {
+            if (element && element->isRight(op_choice)) {
+                const SLList<Basic *> choices = element->gen_choices();
+                if (choices.empty())
+                    return 1;
+                for (Basic *choice : choices) {
+                    if (choice && choice->isConstraint()) {
+                        if (!isBoundRange(choice))
+                            return 1;
+                        count += getRangeLength(choice);
+                    } else {
+                        count += 1;
+                    }
+                }
+            } else {
+                count += 1;
+            }
+        }
+        if (count != wanted)
+            flag = 0;
+        ranges.remove_front();
+        for (Basic *element : elements) {
+            if (!flag || ranges.empty())
+                break;
+            Basic *inner = element && element->isRight(op_choice) ? element->get_expression() : element;
+            lengthSame(ranges, inner, flag);
+        }
+        return flag;
+    }
+
+    if (expr->isRight(lit_string)) {
+        const char *text = expr->get_string();
+        const double length = text ? std::max<double>(0, std::strlen(text) - 2.0) : 0;
+        if (length != wanted)
+            flag = 0;
+        return flag;
+    }
+
+    SLList<Basic *> indexes = genExprLengths(expr);
+    if (indexes.length() != ranges.length())
+        flag = 0;
+    while (flag && !ranges.empty() && !indexes.empty()) {
+        Basic *given = ranges.remove_front();
+        Basic *index = indexes.remove_front();
+        double a = 0, b = 0;
+        for (auto [node, length] : {std::pair<Basic *, double *>{given, &a}, {index, &b}}) {
+            if (!node || !lengthOf(node, *length)) {
+                if (!getExprValue(expr))
+                    return 1;
+                *length = expr->gen_values().length();
+            }
+        }
+        if (a != b)
+            flag = 0;
+    }
+    return flag;
+}
+
+}  // namespace
+
+int isRangeAllowed(Basic *type, SLList<Basic *> constraints, int flag) {
+    if (isNullSlice(constraints))
+        return 1;
+    if (!type || !type->isRight(obj_type)) {
+        ruleMisuse(st_silent, "isRangeAllowed()");
+        return 1;
+    }
+    Basic *shape = throughAccessAndSubtypes(type);
+    if (!shape)
+        return 1;
+    if (isKind(shape, type_array)) {
+        if (flag && !isUnconstrainedType(shape))
+            return 0;
+        const SLList<Basic *> indexes = shape->gen_indexs();
+        if (indexes.length() != constraints.length())
+            return 0;
+        auto index = indexes.begin();
+        for (Basic *constraint : constraints) {
+            Basic *indexType = typeLink(*index);
+            ++index;
+            if (!isBaseTypeSame(getExprType(constraint), indexType) ||
+                !isValueBelong(indexType, getRangeBound(constraint, bound_left)) ||
+                !isValueBelong(indexType, getRangeBound(constraint, bound_right)))
+                return 0;
+        }
+        return 1;
+    }
+    for (Basic *constraint : constraints)
+        if (!constraint || !constraint->isRangeConstraint() || !isRangeAllowed(type, constraint, 1))
+            return 0;
+    return 1;
+}
+
+int isRangeAllowed(Basic *type, Basic *range, int flag) {
+    if (!range || isNullSlice(range))
+        return 1;
+    if (!type || !type->isRight(obj_type) || !range->isRangeConstraint()) {
+        ruleMisuse(st_silent, "isRangeAllowed()");
+        return 1;
+    }
+    Basic *left = getRangeBound(range, bound_left);
+    Basic *right = getRangeBound(range, bound_right);
+    if (!left || !right)
+        return 0;
+    if (flag == 1) {
+        if (!isBaseTypeSame(type, left) || !isBaseTypeSame(type, right))
+            return 0;
+    } else {
+        Basic *base = getBaseType(type);
+        for (Basic *bound : {left, right}) {
+            Basic *boundBase = getBaseType(getExprType(bound));
+            if (base && boundBase && boundBase->get_type_kind() != base->get_type_kind())
+                return 0;
+        }
+    }
+    return isValueBelong(type, left) && isValueBelong(type, right) ? 1 : 0;
+}
+
+int isValueBelong(Basic *target, Basic *value) { return valueBelong(target, value); }
+
+int isIndexBelong(Basic *prefix, SLList<Basic *> indexes) {
+    if (!prefix) {
+        ruleMisuse(st_silent, "isIndexBelong()");
+        return 1;
+    }
+    Basic *base = getBaseType(getExprType(prefix));
+    if (!isKind(base, type_array) || indexes.empty())
+        return 1;
+    SLList<Basic *> ranges;
+    for (int n = 1; n <= kRuleChainLimit; ++n) {
+        Basic *range = getExprIndex(prefix, n);
+        if (!range)
+            break;
+        ranges.append(range);
+    }
+    for (Basic *index : indexes) {
+        // More indexes than dimensions: nothing is left to judge them by.
+        if (ranges.empty())
+            return 1;
+        Basic *range = ranges.remove_front();
+        double left, right;
+        if (!firstStaticValue(getRangeBound(range, bound_left), left) ||
+            !firstStaticValue(getRangeBound(range, bound_right), right))
+            return 1;
+        const double l = static_cast<float>(left), r = static_cast<float>(right);
+        double v;
+        if (firstStaticValue(index, v) && outside(v, l, r))
+            return 0;
+    }
+    return 1;
+}
+
+int _isLengthSame_(SLList<Basic *> ranges, Basic *expr) {
+    int flag = 1;
+    return lengthSame(std::move(ranges), expr, flag);
+}

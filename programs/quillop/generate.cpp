@@ -1,0 +1,105 @@
+// Writers of a finished machine: the transition line of a branch and the
+// BLIF, stable, KISS and espresso headers around the lines of all states.
+#include "generate.h"
+
+#include <cstdio>
+#include <string>
+
+#include "quillop.h"
+#include "table.h"
+
+namespace {
+// "s", the state bits and the clone number, padded with blanks to at least
+// five characters more than the bits.
+std::string stateField(const std::string &bits, const stateNode *state) {
+    std::string field = "s" + bits + "<" + std::to_string(state ? state->get_clone() : 0) + ">";
+    if (field.size() < bits.size() + 5)
+        field.append(bits.size() + 5 - field.size(), ' ');
+    return field;
+}
+
+// " name<index>" for every bit of the signals of the given kinds.
+std::string nameList(const processNode &machine, int kinds) {
+    std::string list;
+    for (const signalNode *s : machine.signals()) {
+        if (!(s->get_skind() & kinds))
+            continue;
+        for (int k = 0; k < s->get_width(); ++k)
+            list += " " + std::string(s->get_name()) + "<" + std::to_string(s->indexAt(k)) + ">";
+    }
+    return list;
+}
+
+int bitCount(const processNode &machine, int kind) {
+    int count = 0;
+    for (const signalNode *s : machine.signals())
+        if (s->get_skind() == kind)
+            count += s->get_width();
+    return count;
+}
+}  // namespace
+
+std::string branchNode::generate() const {
+    std::string inputs, current, next, outputs;
+    for (const signalNode *s : table_->signals()) {
+        const int kind = s->get_skind();
+        for (int p = s->get_number(); p < s->get_number() + s->get_width(); ++p) {
+            if (kind == sk_input) {
+                inputs += s->generate(get_ovalue(p));
+            } else if (kind == sk_output) {
+                outputs += s->generate(get_nvalue(p));
+            } else if (kind & kStateKinds) {
+                current += s->generate(get_ovalue(p));
+                next += s->generate(get_nvalue(p));
+            }
+        }
+    }
+    return inputs + " " + stateField(current, cstate_) + " " + stateField(next, nstate_) + " " +
+           outputs;
+}
+
+void processNode::generate() const {
+    const std::string inputs = nameList(*this, sk_input);
+    const std::string outputs = nameList(*this, sk_output);
+    const std::string clocks = nameList(*this, sk_clock);
+    const std::string stateBits = nameList(*this, kStateKinds);
+    const int i = bitCount(*this, sk_input);
+    const int o = bitCount(*this, sk_output);
+    const int s = static_cast<int>(states_.size());
+    int p = 0;
+    for (const stateNode *st : states_)
+        p += static_cast<int>(st->outgoes().size());
+
+    FILE *out = stdout;
+    switch (outFormat) {
+    case form_blif:
+        std::fprintf(out, ".inputs %s\n", inputs.c_str());
+        std::fprintf(out, ".outputs %s\n", outputs.c_str());
+        std::fprintf(out, ".clock %s\n", clocks.c_str());
+        std::fprintf(out, "#.states %s\n\n", stateBits.c_str());
+        std::fprintf(out, ".start_kiss\n");
+        std::fprintf(out, ".i %d\n.o %d\n.p %d\n.s %d\n", i, o, p, s);
+        break;
+    case form_stable:
+        std::fprintf(out, ".design %s\n", "FSM");
+        std::fprintf(out, ".inputnames %s\n", inputs.c_str());
+        std::fprintf(out, ".outputnames %s\n", outputs.c_str());
+        std::fprintf(out, ".clock %s falling_edge\n", clocks.c_str());
+        std::fprintf(out, "#.states %s\n\n", stateBits.c_str());
+        break;
+    case form_kiss:
+        std::fprintf(out, ".i %d\n.o %d\n.p %d\n.s %d\n", i, o, p, s);
+        break;
+    default:
+        std::fprintf(out, "#.i %d\n#.o %d\n#.p %d\n#.s %d\n", i, o, p, s);
+        std::fprintf(out, ".mv %d %d -%d -%d %d\n", i + 3, i, s, s, o);
+        std::fprintf(out, ".kiss\n");
+        break;
+    }
+    std::fprintf(out, "#inputs  current  next  outputs\n");
+    for (const stateNode *st : states_)
+        for (const branchNode *b : st->outgoes())
+            std::fprintf(out, "%s\n", b->generate().c_str());
+    if (outFormat == form_blif)
+        std::fprintf(out, ".end_kiss\n");
+}

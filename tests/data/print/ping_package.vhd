@@ -1,0 +1,6 @@
+library liba;
+package ping is 
+        constant pc : pongt;
+        type pingt is (pa);
+end ping;
+  

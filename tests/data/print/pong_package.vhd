@@ -1,0 +1,6 @@
+library liba;
+package pong is 
+        constant qc : pingt;
+        type pongt is (pb);
+end pong;
+  
