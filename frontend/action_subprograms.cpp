@@ -17,7 +17,8 @@ Basic *specification(subprog_kind kind, char *designator, SLList<Basic *> *param
                      castNode *returnType) {
     const int anchor = popAnchor();
     const int line = anchor < 0 ? -anchor : anchor;
-    upperCase(designator);
+    if (!actionVariant.keepDesignatorCase)
+        upperCase(designator);
     Basic *subprogram = curDesign->create_subprogram(line, kind, designator);
     if (!subprogram) {
         delete parameters;

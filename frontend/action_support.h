@@ -27,6 +27,25 @@ using UnitHook = void (*)(Design *unit);
 extern UnitHook unitCompleted;
 void reportUnitCount(Design *unit);
 
+// What a program's analysis does differently from the front end's own actions
+// (a program sets it before its first file; the defaults are the front end's).
+struct ActionVariant {
+    // Progress texts of the opening actions, each with the unit's name.
+    const char *entityText = "\tEntity declaration `%s'\n";
+    const char *architectureText = "\tArchitecture body `%s'\n";
+    const char *packageText = "\tPackage declaration `%s'\n";
+    const char *packageBodyText = "\tPackage body `%s'\n";
+    const char *configurationText = "\tConfiguration declaration `%s'\n";
+    // Called by architecture_body right after the entity's unit took the
+    // architecture's name as its secondary name.
+    void (*entityRenamed)(Design *entity) = nullptr;
+    // Does design_file's whole work in place of the front end's when set.
+    void (*designFile)(Basic *context) = nullptr;
+    // Subprogram designators kept as written instead of upper-cased.
+    bool keepDesignatorCase = false;
+};
+extern ActionVariant actionVariant;
+
 // Parses one source file with the real actions: the reporter's label is the
 // path, its line 1 and its count 0. An abandoned file leaves the region stack,
 // the line anchors and the parse-node pool empty. Answers the file's error

@@ -14,6 +14,7 @@
 #include "parseState.h"
 
 UnitHook unitCompleted = reportUnitCount;
+ActionVariant actionVariant;
 
 void reportUnitCount(Design *unit) {
     FILE *out = errCtl.stream ? errCtl.stream : stderr;
@@ -176,7 +177,11 @@ void comment(char *text) {
     curRegion->add_comments(node);
 }
 
-void design_file(Basic *) {
+void design_file(Basic *context) {
+    if (actionVariant.designFile) {
+        actionVariant.designFile(context);
+        return;
+    }
     if (curDesign) {
         curDesign->set_spath(errCtl.label);
         if (unitCompleted)
@@ -186,7 +191,7 @@ void design_file(Basic *) {
 }
 
 Basic *entity_declaration(Basic *context, char *name) {
-    std::fprintf(messages(), "\tEntity declaration `%s'\n", name);
+    std::fprintf(messages(), actionVariant.entityText, name);
     Basic *top = curDesign->create_entity(errCtl.line, name);
     if (top)
         top->set_context(context);
@@ -194,7 +199,7 @@ Basic *entity_declaration(Basic *context, char *name) {
 }
 
 Basic *architecture_body(Basic *context, char *name, char *library, char *entity) {
-    std::fprintf(messages(), "\tArchitecture body `%s'\n", name);
+    std::fprintf(messages(), actionVariant.architectureText, name);
     Basic *top = curDesign->create_arch_body(errCtl.line, name);
     if (top)
         top->set_context(context);
@@ -207,14 +212,17 @@ Basic *architecture_body(Basic *context, char *name, char *library, char *entity
         exportLibrary(context, entityNode);
         exportUseClause(context, entityNode);
         curDesign->set_pname(entityNode->get_name());
-        if (isEntity)
+        if (isEntity) {
             primary->set_sname(name);
+            if (actionVariant.entityRenamed)
+                actionVariant.entityRenamed(primary);
+        }
     }
     return openUnit(top);
 }
 
 Basic *package_declaration(Basic *context, char *name) {
-    std::fprintf(messages(), "\tPackage declaration `%s'\n", name);
+    std::fprintf(messages(), actionVariant.packageText, name);
     Basic *top = curDesign->create_package(errCtl.line, name);
     if (top)
         top->set_context(context);
@@ -222,7 +230,7 @@ Basic *package_declaration(Basic *context, char *name) {
 }
 
 Basic *package_body(Basic *context, char *name) {
-    std::fprintf(messages(), "\tPackage body `%s'\n", name);
+    std::fprintf(messages(), actionVariant.packageBodyText, name);
     Basic *top = curDesign->create_pack_body(errCtl.line, name);
     if (top)
         top->set_context(context);
@@ -238,7 +246,7 @@ Basic *package_body(Basic *context, char *name) {
 }
 
 Basic *configuration_declaration(Basic *context, char *name, char *library, char *entity) {
-    std::fprintf(messages(), "\tConfiguration declaration `%s'\n", name);
+    std::fprintf(messages(), actionVariant.configurationText, name);
     Basic *top = curDesign->create_configuration(errCtl.line, name);
     if (top)
         top->set_context(context);
