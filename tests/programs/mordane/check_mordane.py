@@ -206,6 +206,26 @@ def check_entity_resaved(c):
     c.expect("re-save names the architecture", b"rtl" in header, True)
 
 
+def check_failed_save(c):
+    """A unit whose file cannot be written (a directory holds its name): the
+    save's own report, then "fail to save" naming the unit; the other units
+    are saved and no temporary file is left behind."""
+    root = check_standard(c)
+    work = os.path.join(root, "run", "work")
+    with open(os.path.join(root, "run", "units.vhd"), "w") as f:
+        f.write("entity e is end e;\narchitecture a of e is begin end a;\n"
+                "package p is end p;\n")
+    os.makedirs(os.path.join(work, "e__a.if"))
+    r = c.run(root, ["-t", "units.vhd"])
+    # (the library scan also reports the directory as a unit file it cannot read)
+    c.expect("failed save reports", re.findall(r"error: .*", r.stderr)[-2:], [
+        "error: File `work/e__a.if' can not be opened to save.",
+        "error: fail to save (architecture a of e).",
+    ])
+    c.expect("failed save units", sorted(os.listdir(work)), ["e.if", "e__a.if", "p.if"])
+    c.expect("failed save status", r.returncode, 0)
+
+
 def check_designators(c):
     """Operator and identifier designators are stored as written."""
     root = check_standard(c)
@@ -242,7 +262,7 @@ def check_ieee_designs(c):
 def main():
     c = Checker(*sys.argv[1:5])
     for check in (check_usage_paths, check_work_library_and_levels, check_missing_file,
-                  check_errors_and_abandon, check_entity_resaved, check_designators,
+                  check_errors_and_abandon, check_entity_resaved, check_failed_save, check_designators,
                   check_ieee_designs):
         check(c)
     print("%d failure(s)" % c.failures)
