@@ -41,11 +41,17 @@ Basic *configuration_specification(SLList<char *> *labels, castNode *) {
     return openPlaceholder();
 }
 void configuration_specification_suffix() { closePlaceholder(); }
-void entity_aspect(object_type, castNode *, char *) {}
+void entity_aspect(object_type kind, castNode *unit, char *architecture) {
+    if (actionVariant.entityAspect)
+        actionVariant.entityAspect(kind, unit, architecture);
+}
 
 // Concurrent statements.
 Basic *proc_call_or_comp_inst(char *, castNode *, stmt_kind, int) { return openPlaceholder(); }
-Basic *component_instantiation(object_type, char *, castNode *, char *) {
+Basic *component_instantiation(object_type kind, char *label, castNode *unit,
+                               char *architecture) {
+    if (actionVariant.componentInstantiation)
+        return actionVariant.componentInstantiation(kind, label, unit, architecture);
     return openPlaceholder();
 }
 Basic *block_statement(char *, castNode *) { return openPlaceholder(); }

@@ -6,6 +6,7 @@
 
 #include <exception>
 
+#include "ir/intrinsic.h"
 #include "ir/sllist.h"
 
 class Basic;
@@ -43,6 +44,10 @@ struct ActionVariant {
     void (*designFile)(Basic *context) = nullptr;
     // Subprogram designators kept as written instead of upper-cased.
     bool keepDesignatorCase = false;
+    // Replace the front end's instantiation and binding actions when set.
+    Basic *(*componentInstantiation)(object_type kind, char *label, castNode *unit,
+                                     char *architecture) = nullptr;
+    void (*entityAspect)(object_type kind, castNode *unit, char *architecture) = nullptr;
 };
 extern ActionVariant actionVariant;
 

@@ -226,6 +226,17 @@ def check_failed_save(c):
     c.expect("failed save status", r.returncode, 0)
 
 
+def check_instances(c):
+    """VHDL-93 direct instantiation of an entity with an architecture: the
+    architecture in the library binds without a report; one that is not there
+    is "Name must be an entity of specified class."."""
+    root = check_standard(c)
+    r = c.run(root, ["-s", "1", "instances.vhd"])
+    c.expect("instances reports", re.findall(r"instances.vhd\(\d+\): .*", r.stderr), [
+        "instances.vhd(17): syntactic error: Name must be an entity of specified class."])
+    c.expect("instances summary", "File: instances.vhd, Errors: 1\n" in r.stderr, True)
+
+
 def check_designators(c):
     """Operator and identifier designators are stored as written."""
     root = check_standard(c)
@@ -262,7 +273,7 @@ def check_ieee_designs(c):
 def main():
     c = Checker(*sys.argv[1:5])
     for check in (check_usage_paths, check_work_library_and_levels, check_missing_file,
-                  check_errors_and_abandon, check_entity_resaved, check_failed_save, check_designators,
+                  check_errors_and_abandon, check_entity_resaved, check_failed_save, check_instances, check_designators,
                   check_ieee_designs):
         check(c)
     print("%d failure(s)" % c.failures)
