@@ -7,6 +7,8 @@ string(REPLACE "|" ";" files "${FILES}")
 file(REMOVE_RECURSE "${LIBRARY_DIR}")
 file(MAKE_DIRECTORY "${LIBRARY_DIR}")
 set(ENV{HOX} "${HOX}")
+# Units and nodes live until the process ends on purpose: no leak report.
+set(ENV{ASAN_OPTIONS} "detect_leaks=0")
 execute_process(COMMAND "${MORDANE}" -w ${LIBRARY} -s ${LEVEL} ${files}
                 WORKING_DIRECTORY "${SOURCE_DIR}"
                 RESULT_VARIABLE status
