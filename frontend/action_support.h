@@ -1,0 +1,81 @@
+// Shared face of the grammar actions: the abandon of a source file, the hook
+// that receives each finished design unit, the deferred-specification hook of
+// closing actions, context-clause helpers and small list and text helpers.
+#ifndef HOX_FRONTEND_ACTION_SUPPORT_H
+#define HOX_FRONTEND_ACTION_SUPPORT_H
+
+#include <exception>
+
+#include "ir/intrinsic.h"
+#include "ir/sllist.h"
+
+class Basic;
+class Design;
+class castNode;
+
+// Thrown by an opening action whose library or primary unit cannot be found
+// or loaded; the driver (analyzeFile) catches it and goes on with the next
+// file. Nothing else catches it.
+class AbandonFile : public std::exception {
+public:
+    const char *what() const noexcept override { return "source file abandoned"; }
+};
+
+// Receives each finished design unit from design_file. The default prints the
+// unit's node count and library on the reporter's stream; programs set their
+// own (writing Verilog, or checking and saving).
+using UnitHook = void (*)(Design *unit);
+extern UnitHook unitCompleted;
+void reportUnitCount(Design *unit);
+
+// What a program's analysis does differently from the front end's own actions
+// (a program sets it before its first file; the defaults are the front end's).
+struct ActionVariant {
+    // Progress texts of the opening actions, each with the unit's name.
+    const char *entityText = "\tEntity declaration `%s'\n";
+    const char *architectureText = "\tArchitecture body `%s'\n";
+    const char *packageText = "\tPackage declaration `%s'\n";
+    const char *packageBodyText = "\tPackage body `%s'\n";
+    const char *configurationText = "\tConfiguration declaration `%s'\n";
+    // Called by architecture_body right after the entity's unit took the
+    // architecture's name as its secondary name.
+    void (*entityRenamed)(Design *entity) = nullptr;
+    // Does design_file's whole work in place of the front end's when set.
+    void (*designFile)(Basic *context) = nullptr;
+    // Subprogram designators kept as written instead of upper-cased.
+    bool keepDesignatorCase = false;
+    // Replace the front end's instantiation and binding actions when set.
+    Basic *(*componentInstantiation)(object_type kind, char *label, castNode *unit,
+                                     char *architecture) = nullptr;
+    void (*entityAspect)(object_type kind, castNode *unit, char *architecture) = nullptr;
+};
+extern ActionVariant actionVariant;
+
+// Parses one source file with the real actions: the reporter's label is the
+// path, its line 1 and its count 0. An abandoned file leaves the region stack,
+// the line anchors and the parse-node pool empty. Answers the file's error
+// count, or -1 when it cannot be opened.
+int analyzeFile(const char *path);
+
+// Deferred specifications of the closing region, resolved right before the
+// region is closed, in the order attribute, configuration, disconnection.
+void resolve_deferred_specifications(bool attributes, bool configurations, bool disconnections);
+
+// Context clauses.
+Basic *buildUseClause(SLList<char *> *names);
+int isInclude(Basic *use, SLList<char *> *names);
+Basic *exportLibrary(Basic *context, Basic *primaryTop);
+Basic *exportUseClause(Basic *context, Basic *primaryTop);
+
+// Helpers.
+// Pops one line anchor; an empty stack is reported and answers the current
+// line.
+int popAnchor();
+// 1 when the texts are equal without regard to ASCII letter case.
+int sameName(const char *a, const char *b);
+// Upper-cases a text in place (ASCII only).
+void upperCase(char *text);
+// The flag word of impure functions and postponed statements.
+inline void *impureMark() { return reinterpret_cast<void *>(1); }
+
+#endif

@@ -1,0 +1,146 @@
+// mordane's variant of the grammar actions: its own progress texts, the check
+// and save of each finished unit into the work library, the re-save of an
+// entity when one of its architectures starts, subprogram designators kept in
+// their source letter case, and the instantiation and binding of an entity
+// with a named architecture.
+#include <cstdio>
+#include <string>
+
+#include "action_support.h"
+#include "cast_node.h"
+#include "ir/fennick.h"
+#include "ir/globals.h"
+#include "ir/ostrel.h"
+#include "ir/wendrel.h"
+#include "mordane.h"
+#include "parse_state.h"
+
+namespace {
+
+// Names the unit in the "fail to save" report: its kind and name, and for an
+// architecture or configuration also its entity.
+std::string unitName(const Design *unit) {
+    const char *primary = unit->get_pname() ? unit->get_pname() : "";
+    const char *secondary = unit->get_sname(0) ? unit->get_sname(0) : "";
+    switch (unit->get_type()) {
+    case obj_entity:
+        return std::string("entity ") + primary;
+    case obj_arch_body:
+        return std::string("architecture ") + secondary + " of " + primary;
+    case obj_package:
+        return std::string("package ") + primary;
+    case obj_pack_body:
+        return std::string("package body ") + primary;
+    case obj_configuration:
+        return std::string("configuration ") + primary + " of " + secondary;
+    default:
+        return primary;
+    }
+}
+
+// After every design unit: check it, then save it only when its source file
+// has no error so far (or checking is off) and its regions were all closed.
+void checkAndSave(Basic *context) {
+    Design *unit = curDesign;
+    cnodHeap.clear();
+    if (!unit)
+        return;
+    unit->set_spath(errCtl.label);
+    const int line = errCtl.line;
+    if (semanticFlag && unit->check() != 0) {
+        errCtl.line = line;
+        return;
+    }
+    errCtl.line = line;
+    if (context == curRegion && unit->save(0)) {
+        std::fprintf(errCtl.stream ? errCtl.stream : stderr,
+                     "    Saving %d objects in %s library.\n", unit->get_count(), workLibName);
+        return;
+    }
+    errCtl.error(st_syntactic, "design_file()", "fail to save (%s).", unitName(unit).c_str());
+}
+
+// The entity's unit file names its latest architecture: saved again as soon
+// as an architecture of it starts. A failing save has reported itself.
+void resaveEntity(Design *entity) {
+    if (entity)
+        entity->save(0);
+}
+
+// An entity named with one of its architectures stands for that architecture
+// body when the entity's library holds it and it loads; else the entity stays.
+Basic *namedArchitecture(Basic *n, const char *architecture) {
+    if (!n || !architecture || !n->isRight(obj_entity))
+        return n;
+    Basic *library = n->get_scope();
+    Lib *lib = library ? gLib().open(library->get_name()) : nullptr;
+    Design *unit = lib ? lib->search(n->get_name(), architecture) : nullptr;
+    if (unit && unit->load(0) && unit->get_top())
+        return unit->get_top();
+    return n;
+}
+
+// The entity whose ports and generics the map aspects are resolved against.
+Basic *entityOf(Basic *n) {
+    return n->isRight(obj_component) || n->isRight(obj_entity) ? n : n->get_entity();
+}
+
+// A component instantiation statement of a component, an entity (with an
+// architecture) or a configuration; its map aspects follow with the statement
+// as region. The parse nodes stay in the pool until the unit ends.
+Basic *instantiate(object_type kind, char *label, castNode *unit, char *architecture) {
+    Basic *n = unit ? unit->resolve_name(nullptr) : nullptr;
+    n = namedArchitecture(n, architecture);
+    delete[] architecture;
+    if (!n || !n->isRight(kind)) {
+        errCtl.error(st_syntactic, "component_instantiation()",
+                     "Name must be an entity of specified class.");
+        delete[] label;
+        return push_region(nullptr, 0);
+    }
+    Basic *statement = curDesign->create_statement(errCtl.line, stmt_comp_inst, label, opt_invalid);
+    if (!statement)
+        return push_region(nullptr, 0);
+    statement->set_component(n);
+    if (curRegion)
+        curRegion->add_conc_stmts(statement);
+    curPrefix = entityOf(n);
+    return push_region(statement, 0);
+}
+
+// The entity aspect of a binding indication: the bound unit becomes the
+// region's entity aspect; a name that denotes nothing is reported too.
+void bind(object_type kind, castNode *unit, char *architecture) {
+    curPrefix = nullptr;
+    if (kind == obj_invalid) {
+        delete[] architecture;
+        return;
+    }
+    Basic *n = unit ? unit->resolve_name(nullptr) : nullptr;
+    if (n)
+        n = namedArchitecture(n, architecture);
+    delete[] architecture;
+    if (!n || !n->isRight(kind)) {
+        errCtl.error(st_syntactic, "entity_aspect()",
+                     "Name is illegal for denoting a design entity.");
+        return;
+    }
+    if (curRegion)
+        curRegion->set_entity_aspect(n);
+    curPrefix = entityOf(n);
+}
+
+}  // namespace
+
+void installAnalyzerActions() {
+    actionVariant.entityText = "... Entity declaration, %s\n";
+    actionVariant.architectureText = "... Architecture body, %s\n";
+    actionVariant.packageText = "... Package declaration, %s\n";
+    actionVariant.packageBodyText = "... Package body, %s\n";
+    actionVariant.configurationText = "... Configuration declaration, %s\n";
+    actionVariant.entityRenamed = resaveEntity;
+    actionVariant.designFile = checkAndSave;
+    actionVariant.keepDesignatorCase = true;
+    actionVariant.componentInstantiation = instantiate;
+    actionVariant.entityAspect = bind;
+}

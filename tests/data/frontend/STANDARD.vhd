@@ -1,0 +1,1 @@
+../../../libraries/std/STANDARD.vhd

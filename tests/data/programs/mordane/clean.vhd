@@ -1,0 +1,3 @@
+entity clean is
+    port (a : in BIT; b : out BIT);
+end clean;

@@ -1,0 +1,3 @@
+ENTITY Shout IS
+    Port (a : IN bit);
+End Shout;
