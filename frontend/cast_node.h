@@ -101,6 +101,12 @@ public:
     Basic *resolve_expanded_name(Basic *expected);
     Basic *resolve_attribute_name(Basic *expected);
     Basic *resolve_parenth_name(Basic *expected);
+    // The builders of a parenthesized name, given the chosen candidate of
+    // its prefix (a function, a type mark, the indexed or sliced name).
+    Basic *resolve_function_call(Basic *function);
+    Basic *resolve_type_conversion(Basic *type);
+    Basic *resolve_indexed_name(Basic *candidate);
+    Basic *resolve_slice_name(Basic *candidate);
     SLList<Basic *> resolve_procedure_call();
     SLList<Basic *> resolve_index_constraint(Basic *type);
 

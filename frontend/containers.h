@@ -6,6 +6,7 @@
 
 #include <type_traits>
 
+#include "ir/globals.h"
 #include "ir/sllist.h"
 
 // Stack whose top is the front of the list.
@@ -38,8 +39,15 @@ template <class T>
 class SLQueue {
 public:
     void enq(const T &item) { items_.append(item); }
-    // Removes and answers the first item; the queue must not be empty.
-    T deq() { return items_.remove_front(); }
+    // Removes and answers the first item; an empty queue is reported and
+    // answers an empty item.
+    T deq() {
+        if (items_.empty()) {
+            errCtl.error(st_error, "SLQueue::deq()", "The queue is empty.");
+            return T{};
+        }
+        return items_.remove_front();
+    }
     void clear() { items_.clear(); }
     bool empty() const { return items_.empty(); }
     int length() const { return items_.length(); }

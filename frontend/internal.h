@@ -49,6 +49,18 @@ void forgetVisibilityCache();
 // node stays as it is (resolve_associations.cpp).
 Basic *build_index_constraint(Basic *indexType, Basic *constraint);
 
+// --- Subtype indications (resolve_subtypes.cpp) ---
+
+// Resolves the items of a subtype indication (resolution function or null,
+// type mark, constraint) and attaches them to decl: 1 when all were taken.
+int resolve_subtype_indication(Basic *decl, SLList<castNode *> *items);
+// Evaluates the initial value of a constant of an unconstrained type: 0 for
+// no constant or a value that is not static, else 1.
+int resolve_constant_constraint(Basic *constant);
+// Completes the designated type of an access type declared with an
+// incomplete type; follows access types to access types (cycles end).
+int resolve_access_type(Basic *accessType);
+
 // --- Argument matching (overload.cpp) ---
 
 // 1 when the actuals of the call node fit the subprogram's formals.

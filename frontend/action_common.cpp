@@ -1,0 +1,50 @@
+// Small services of the grammar actions: line anchors, name comparison, and
+// the per-file driver that runs the parser and recovers from the abandon of
+// a file.
+#include <cstdio>
+
+#include "action_support.h"
+#include "cast_node.h"
+#include "ir/strings.h"
+#include "lexVHDL.h"
+#include "parseState.h"
+
+int popAnchor() {
+    if (anchLines.empty()) {
+        errCtl.error(st_error, "popAnchor()", "The line anchor stack is empty.");
+        return errCtl.line;
+    }
+    return anchLines.pop();
+}
+
+int sameName(const char *a, const char *b) { return a && b && iequal(a, b) ? 1 : 0; }
+
+void upperCase(char *text) {
+    for (char *c = text; c && *c; ++c)
+        *c = asciiUpper(*c);
+}
+
+int analyzeFile(const char *path) {
+    FILE *in = std::fopen(path, "r");
+    if (!in)
+        return -1;
+    errCtl.label = intern(path);
+    errCtl.line = 1;
+    errCtl.count = 0;
+    yyrestart(in);
+    try {
+        yyparse();
+    } catch (const AbandonFile &) {
+        // The half-built unit stays unregistered; the next file starts from
+        // an empty region stack, no line anchors and an empty pool.
+        while (!regionStack.empty())
+            delete regionStack.pop();
+        curRegion = curScope = curPrefix = nullptr;
+        curTarget = nullptr;
+        while (!anchLines.empty())
+            anchLines.pop();
+        cnodHeap.clear();
+    }
+    std::fclose(in);
+    return errCtl.count;
+}

@@ -1,0 +1,161 @@
+// Aggregates: typed by the context alone. A record aggregate gives each
+// element its field (positional ones are stored as field choices too); an
+// array aggregate is one level per dimension of its array type, each level
+// marked with its dimension number, the last level's elements resolved
+// against the element type.
+#include "internal.h"
+
+#include <vector>
+
+#include "eval/glossary.h"
+#include "ir/fennick.h"
+
+namespace {
+
+bool isNamedElement(castNode *element) {
+    Basic *op = element ? element->get_object() : nullptr;
+    return element && element->get_name_kind() == nk_object && op &&
+           op->isRight(obj_operator) && op->isRight(op_choice);
+}
+
+bool isKind(Basic *type, type_kind kind) {
+    return type && type->isRight(obj_type) && type->isRight(kind);
+}
+
+// The dimension that the array aggregate being resolved stands for, and the
+// dimensions saved while the elements of a last dimension are resolved.
+int dimension = 0;
+SLStack<int> dimensionStack;
+
+const char *const positionalAfterNamed =
+    "Positional association should appear before named association.";
+
+}  // namespace
+
+Basic *castNode::resolve_aggregate(Basic *expected) {
+    Basic *base = expectedBase(expected);
+    if (isKind(base, type_record))
+        return resolve_record_aggregate(expected);
+    if (isKind(base, type_array))
+        return resolve_array_aggregate(expected);
+    errCtl.error(st_syntactic, "castNode::resolve_aggregate()", "Illegal as an aggregate.");
+    return nullptr;
+}
+
+Basic *castNode::resolve_record_aggregate(Basic *expected) {
+    Basic *aggregate = object;
+    if (!aggregate->gen_elements().empty())
+        return aggregate;
+    Basic *record = expectedBase(expected);
+    SLList<Basic *> fields = record->gen_fields();
+    if (fields.length() < arguments.length()) {
+        errCtl.error(st_syntactic, "castNode::resolve_record_aggregate()",
+                     "Illegal as record aggregate.");
+        return nullptr;
+    }
+    aggregate->set_type(expected);
+    int named = 0;
+    for (castNode *element : arguments) {
+        Basic *field = fields.empty() ? nullptr : fields.remove_front();
+        if (!element)
+            return nullptr;
+        if (isNamedElement(element)) {
+            Basic *choice;
+            {
+                PrefixScope scope(record);
+                choice = element->resolve_choice(nullptr);
+            }
+            if (!choice)
+                return nullptr;
+            aggregate->add_elements(choice);
+            ++named;
+            continue;
+        }
+        if (named) {
+            errCtl.error(st_syntactic, "castNode::resolve_record_aggregate()", positionalAfterNamed);
+            return nullptr;
+        }
+        Basic *value = element->resolve(field ? field->get_type() : nullptr);
+        if (!value)
+            return nullptr;
+        Basic *choice = curDesign->create_operator(errCtl.line, op_choice, attr_invalid);
+        if (!choice)
+            return nullptr;
+        choice->add_choices(field);
+        choice->set_expression(value);
+        aggregate->add_elements(choice);
+    }
+    return aggregate;
+}
+
+namespace {
+
+// Enters one dimension of an array aggregate and leaves it on every way out.
+class DimensionLevel {
+public:
+    explicit DimensionLevel(bool last) : last_(last) {
+        if (last_) {
+            dimensionStack.push(dimension);
+            dimension = 0;
+        } else {
+            ++dimension;
+        }
+    }
+    ~DimensionLevel() {
+        if (last_)
+            dimension = dimensionStack.pop();
+        else
+            --dimension;
+    }
+    DimensionLevel(const DimensionLevel &) = delete;
+    DimensionLevel &operator=(const DimensionLevel &) = delete;
+
+private:
+    bool last_;
+};
+
+}  // namespace
+
+Basic *castNode::resolve_array_aggregate(Basic *expected) {
+    Basic *aggregate = object;
+    if (!aggregate->gen_elements().empty())
+        return aggregate;
+    Basic *array = expectedBase(expected);
+    const SLList<Basic *> indexes = array->gen_indexs();
+    std::vector<Basic *> dims(indexes.begin(), indexes.end());
+    const int here = dimension;
+    Basic *indexType = here >= 0 && here < static_cast<int>(dims.size())
+                           ? getExprType(dims[static_cast<size_t>(here)])
+                           : nullptr;
+    aggregate->set_flag(reinterpret_cast<void *>(static_cast<intptr_t>(here)));
+    aggregate->set_type(expected);
+    const bool last = here + 1 >= static_cast<int>(dims.size());
+    Basic *elementType = last ? array->get_type() : expected;
+    DimensionLevel level(last);
+    int named = 0;
+    for (castNode *element : arguments) {
+        if (!element)
+            return nullptr;
+        if (isNamedElement(element)) {
+            Basic *choice;
+            {
+                PrefixScope scope(indexType);
+                choice = element->resolve_choice(elementType);
+            }
+            if (!choice)
+                return nullptr;
+            aggregate->add_elements(choice);
+            ++named;
+            continue;
+        }
+        if (named) {
+            errCtl.error(st_syntactic, "castNode::resolve_array_aggregate()", positionalAfterNamed);
+            return nullptr;
+        }
+        Basic *value = element->resolve(elementType);
+        if (!value)
+            return nullptr;
+        aggregate->add_elements(value);
+    }
+    return aggregate;
+}

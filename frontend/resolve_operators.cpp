@@ -1,0 +1,114 @@
+// Operator expressions: among the functions that fit the operands (the
+// grammar narrowed them), the one whose result has the expected base type
+// is chosen and linked, and each operand is resolved against its parameter.
+// A chain of left-nested operators (a & a & ... & a) is walked with a loop,
+// so its length costs no stack.
+#include "internal.h"
+
+#include <vector>
+
+#include "eval/glossary.h"
+#include "ir/fennick.h"
+
+namespace {
+
+// The operator's function chosen by the expected type: exactly one
+// candidate must return its base. Reported and null otherwise.
+Basic *chooseFunction(const castNode &node, Basic *op, Basic *expected) {
+    Basic *base = expectedBase(expected);
+    std::vector<Basic *> kept;
+    for (Basic *candidate : node.symbols()) {
+        if (!candidate)
+            continue;
+        if (!base || getBaseType(candidate->get_type()) == base)
+            kept.push_back(candidate);
+    }
+    const operator_kind kind = op->get_operator_kind();
+    const char *symbol = kind > 0 && kind < operatorKindSize ? operatorKind[kind] : "";
+    if (kept.empty()) {
+        errCtl.error(st_syntactic, "castNode::resolve_arithmetic()",
+                     "Operator `%s' is not of the required type.", symbol);
+        return nullptr;
+    }
+    if (kept.size() > 1) {
+        errCtl.error(st_syntactic, "castNode::resolve_arithmetic()",
+                     "Operators `%s' are overloaded ambiguously.", symbol);
+        return nullptr;
+    }
+    return kept.front();
+}
+
+// The type of the parameter at a position (0 first), null past the end.
+Basic *parameterType(Basic *function, int position) {
+    for (Basic *parameter : function->gen_parameters())
+        if (position-- == 0)
+            return parameter ? parameter->get_type() : nullptr;
+    return nullptr;
+}
+
+// A left operand that continues the chain: an operator node not yet visited.
+castNode *chainedLeft(castNode *node) {
+    Basic *op = node->get_object();
+    if (!op || !op->isBinaryOperator())
+        return nullptr;
+    castNode *left = node->argument(0);
+    if (!left || left->get_name_kind() != nk_object || left->check_visit() ||
+        !left->get_object() || !left->get_object()->isArithmeticalOperator())
+        return nullptr;
+    return left;
+}
+
+}  // namespace
+
+Basic *castNode::resolve_arithmetic(Basic *expected) {
+    if (check_visit())
+        return object;
+    // Down the left spine: each operator chooses its function and passes its
+    // first parameter's type to its left operand.
+    struct Level {
+        castNode *node;
+        Basic *function;
+    };
+    std::vector<Level> chain;
+    castNode *node = this;
+    Basic *want = expected;
+    for (;;) {
+        node->mark_visit();
+        Basic *op = node->get_object();
+        Basic *function = chooseFunction(*node, op, want);
+        if (!function)
+            return nullptr;
+        op->set_function(function);
+        chain.push_back({node, function});
+        castNode *next = chainedLeft(node);
+        if (!next)
+            break;
+        want = parameterType(function, 0);
+        node = next;
+    }
+    // Back up: the innermost left operand, then at each level the left link
+    // and the right operand.
+    Basic *below = nullptr;
+    for (auto level = chain.rbegin(); level != chain.rend(); ++level) {
+        castNode *current = level->node;
+        Basic *op = current->get_object();
+        int position = 0;
+        if (op->isBinaryOperator()) {
+            if (level == chain.rbegin()) {
+                castNode *left = current->argument(0);
+                below = left ? left->resolve(parameterType(level->function, 0)) : nullptr;
+            }
+            if (!below)
+                return nullptr;
+            op->set_left(below);
+            position = 1;
+        }
+        castNode *right = current->argument(position);
+        Basic *resolved = right ? right->resolve(parameterType(level->function, position)) : nullptr;
+        if (!resolved)
+            return nullptr;
+        op->set_right(resolved);
+        below = op;
+    }
+    return object;
+}

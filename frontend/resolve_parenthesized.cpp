@@ -1,0 +1,281 @@
+// Parenthesized names P(a1, ..., an): the one candidate of the prefix that
+// fits the actuals and the expected type decides between a function call,
+// a type conversion, an indexed name and a slice name, and the matching
+// builder makes the operator.
+#include "internal.h"
+
+#include <vector>
+
+#include "eval/glossary.h"
+#include "ir/fennick.h"
+
+namespace {
+
+bool isKind(Basic *type, type_kind kind) {
+    return type && type->isRight(obj_type) && type->isRight(kind);
+}
+
+bool isArrowNode(Basic *node) {
+    return node && node->isRight(obj_operator) && node->isRight(op_arrow);
+}
+
+// Access types followed to their designated types (a cycle ends there).
+Basic *throughAccess(Basic *type) {
+    std::vector<Basic *> seen;
+    while (isKind(type, type_access)) {
+        for (Basic *s : seen)
+            if (s == type)
+                return type;
+        seen.push_back(type);
+        Basic *designated = type->get_type();
+        type = designated ? getBaseType(designated) : nullptr;
+    }
+    return type;
+}
+
+Basic *baseOf(Basic *type) { return type ? getBaseType(type) : nullptr; }
+
+// The array type behind a candidate that is indexed or sliced.
+Basic *arrayOf(Basic *candidate) {
+    Basic *array = throughAccess(baseOf(evaluateType(candidate)));
+    return isKind(array, type_array) ? array : nullptr;
+}
+
+bool candidateFits(Basic *candidate, int parenthKind, Basic *base) {
+    switch (parenthKind) {
+    case op_func_call:
+        return !base || baseOf(candidate->get_type()) == base;
+    case op_qualified: {
+        if (!base || baseOf(candidate->get_type()) == base)
+            return true;
+        Basic *array = throughAccess(baseOf(candidate->get_type()));
+        return isKind(array, type_array) && baseOf(array->get_type()) == base;
+    }
+    case op_indexed: {
+        Basic *array = arrayOf(candidate);
+        return array && (!base || baseOf(array->get_type()) == base);
+    }
+    case op_slice: {
+        Basic *array = arrayOf(candidate);
+        return array && (!base || array == base);
+    }
+    default:
+        return !base || baseOf(candidate) == base;
+    }
+}
+
+std::vector<castNode *> actualsOf(const castNode &node) {
+    std::vector<castNode *> actuals;
+    bool first = true;
+    for (castNode *item : node.args()) {
+        if (!first)
+            actuals.push_back(item);
+        first = false;
+    }
+    return actuals;
+}
+
+// The index types of the array behind a candidate (a function counts by the
+// result of a call with defaulted parameters); empty for no array.
+std::vector<Basic *> indexTypesOf(Basic *array) {
+    std::vector<Basic *> types;
+    if (isKind(array, type_array))
+        for (Basic *index : array->gen_indexs())
+            types.push_back(index ? getExprType(index) : nullptr);
+    return types;
+}
+
+Basic *prefixType(Basic *candidate) {
+    Basic *node = candidate;
+    if (node && node->isFunction())
+        node = build_function_call(node);
+    Basic *type = node ? getExprType(node) : nullptr;
+    return type ? getBaseType(type) : nullptr;
+}
+
+}  // namespace
+
+Basic *castNode::resolve_parenth_name(Basic *expected) {
+    const char *where = "castNode::resolve_parenth_name()";
+    Basic *base = expectedBase(expected);
+    castNode *prefix = argument(0);
+    if (!prefix) {
+        errCtl.error(st_syntactic, where, "Illegal prefix as parenthsized name.");
+        return nullptr;
+    }
+    prefix->examine_prefix(0);
+    std::vector<Basic *> passed;
+    for (Basic *candidate : plausibleCandidates(this, prefix)) {
+        if (!candidate || candidate->isProcedure())
+            continue;
+        const int parenthKind = extractParenthKind(this, candidate);
+        if (parenthKind && candidateFits(candidate, parenthKind, base))
+            passed.push_back(candidate);
+    }
+    if (passed.empty()) {
+        errCtl.error(st_syntactic, where, "Illegal prefix as parenthsized name.");
+        return nullptr;
+    }
+    if (passed.size() > 1) {
+        const char *first = passed.front()->get_name();
+        errCtl.error(st_syntactic, where, "Ambiguous overloading of `%s' name.", first ? first : "");
+        return nullptr;
+    }
+    Basic *chosen = passed.front();
+    switch (extractParenthKind(this, chosen)) {
+    case op_func_call:
+        return resolve_function_call(chosen);
+    case op_qualified:
+        if (!base || baseOf(chosen->get_type()) == base)
+            return resolve_function_call(chosen);
+        return resolve_indexed_name(chosen);
+    case op_type_conv:
+        return resolve_type_conversion(chosen);
+    case op_indexed:
+        return resolve_indexed_name(chosen);
+    case op_slice:
+        return resolve_slice_name(chosen);
+    default:
+        errCtl.error(st_syntactic, where, "Illegal prefix as parenthsized name.");
+        return nullptr;
+    }
+}
+
+Basic *castNode::resolve_function_call(Basic *function) {
+    if (check_visit())
+        return object;
+    mark_visit();
+    if (!function)
+        return nullptr;
+    SLList<Basic *> params = function->gen_parameters();
+    const std::vector<castNode *> actuals = actualsOf(*this);
+    if (params.length() < static_cast<int>(actuals.size())) {
+        errCtl.error(st_syntactic, "castNode::resolve_function_call()",
+                     "Illegal as operands of function call.");
+        return nullptr;
+    }
+    Basic *call = curDesign->create_operator(errCtl.line, op_func_call, attr_invalid);
+    if (!call)
+        return nullptr;
+    call->set_function(function);
+    bool namedSeen = false;
+    bool misordered = false;
+    for (castNode *actual : actuals) {
+        Basic *formal = params.empty() ? nullptr : params.remove_front();
+        Basic *resolved;
+        {
+            PrefixScope scope(function);
+            resolved = actual ? actual->resolve(formal ? formal->get_type() : nullptr) : nullptr;
+        }
+        if (!resolved)
+            break;
+        Basic *map = resolved;
+        if (isArrowNode(resolved)) {
+            namedSeen = true;
+        } else {
+            misordered = misordered || namedSeen;
+            map = curDesign->create_operator(errCtl.line, op_arrow, attr_invalid);
+            if (!map)
+                break;
+            if (formal)
+                map->set_formal(formal);
+            map->set_actual(resolved);
+        }
+        call->add_parameter_maps(map);
+    }
+    for (Basic *formal : params) {
+        Basic *map = curDesign->create_operator(errCtl.line, op_arrow, attr_invalid);
+        if (!map)
+            break;
+        map->set_formal(formal);
+        call->add_parameter_maps(map);
+    }
+    if (misordered)
+        errCtl.error(st_syntactic, "castNode::resolve_function_call()",
+                     "All posicaitonal association must occur before named association.");
+    set_object(call);
+    return call;
+}
+
+Basic *castNode::resolve_type_conversion(Basic *type) {
+    if (check_visit())
+        return object;
+    mark_visit();
+    const std::vector<castNode *> actuals = actualsOf(*this);
+    if (actuals.size() != 1 || !actuals.front()) {
+        errCtl.error(st_syntactic, "castNode::resolve_type_conversion()",
+                     "Illegal as operand of type conversion.");
+        return nullptr;
+    }
+    Basic *operand = actuals.front()->resolve(nullptr);
+    if (!operand)
+        return nullptr;
+    Basic *conversion = curDesign->create_operator(errCtl.line, op_type_conv, attr_invalid);
+    if (!conversion)
+        return nullptr;
+    conversion->set_type(type);
+    conversion->set_expression(operand);
+    set_object(conversion);
+    return conversion;
+}
+
+Basic *castNode::resolve_indexed_name(Basic *candidate) {
+    if (check_visit())
+        return object;
+    mark_visit();
+    Basic *type = prefixType(candidate);
+    castNode *prefix = argument(0);
+    Basic *resolvedPrefix = prefix ? prefix->resolve(type) : nullptr;
+    if (!resolvedPrefix)
+        return nullptr;
+    const std::vector<Basic *> indexTypes = indexTypesOf(throughAccess(type));
+    const std::vector<castNode *> actuals = actualsOf(*this);
+    if (actuals.size() != indexTypes.size()) {
+        errCtl.error(st_syntactic, "castNode::resolve_indexed_name()",
+                     "Illegal as operands of indexed name.");
+        return nullptr;
+    }
+    Basic *indexed = curDesign->create_operator(errCtl.line, op_indexed, attr_invalid);
+    if (!indexed)
+        return nullptr;
+    indexed->set_prefix(resolvedPrefix);
+    for (size_t i = 0; i < actuals.size(); ++i) {
+        Basic *index = actuals[i] ? actuals[i]->resolve(indexTypes[i]) : nullptr;
+        if (!index)
+            return nullptr;
+        indexed->add_indexs(index);
+    }
+    set_object(indexed);
+    return indexed;
+}
+
+Basic *castNode::resolve_slice_name(Basic *candidate) {
+    if (check_visit())
+        return object;
+    mark_visit();
+    Basic *type = prefixType(candidate);
+    castNode *prefix = argument(0);
+    Basic *resolvedPrefix = prefix ? prefix->resolve(type) : nullptr;
+    if (!resolvedPrefix)
+        return nullptr;
+    const std::vector<Basic *> indexTypes = indexTypesOf(throughAccess(type));
+    const std::vector<castNode *> actuals = actualsOf(*this);
+    if (actuals.size() != indexTypes.size()) {
+        errCtl.error(st_syntactic, "castNode::resolve_slice_name()",
+                     "Illegal as operand of slice name.");
+        return nullptr;
+    }
+    Basic *slice = curDesign->create_operator(errCtl.line, op_slice, attr_invalid);
+    if (!slice)
+        return nullptr;
+    slice->set_prefix(resolvedPrefix);
+    for (size_t i = 0; i < actuals.size(); ++i) {
+        Basic *resolved = actuals[i] ? actuals[i]->resolve(indexTypes[i]) : nullptr;
+        Basic *range = build_index_constraint(indexTypes[i], resolved);
+        if (!range)
+            return nullptr;
+        slice->set_range(range);
+    }
+    set_object(slice);
+    return slice;
+}

@@ -1,0 +1,14 @@
+package DT_OBJS is
+  constant C1,
+           C2 : INTEGER := 5;
+  constant DEFERRED : BIT;
+  signal S_PLAIN : BIT;
+  signal S_BUS : BIT bus;
+  signal S_REG : BIT register;
+  shared variable V : INTEGER := 0;
+  file F_IN : STRING open READ_MODE is "in.txt";
+  file F_NONE : STRING;
+  attribute CAP : INTEGER;
+  alias S_ALIAS : BIT is S_PLAIN;
+  alias C_ALIAS is C1;
+end DT_OBJS;
