@@ -4,6 +4,7 @@
 #include "action.h"
 #include "action_support.h"
 #include "cast_node.h"
+#include "internal.h"
 #include "eval/glossary.h"
 #include "ir/fennick.h"
 #include "parseState.h"

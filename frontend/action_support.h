@@ -43,11 +43,6 @@ int isInclude(Basic *use, SLList<char *> *names);
 Basic *exportLibrary(Basic *context, Basic *primaryTop);
 Basic *exportUseClause(Basic *context, Basic *primaryTop);
 
-// The simple form of the subtype indication resolver used until the full one
-// replaces it.
-int resolve_subtype_indication(Basic *node, SLList<castNode *> *indication);
-int resolve_constant_constraint(Basic *constant);
-
 // Helpers.
 // Pops one line anchor; an empty stack is reported and answers the current
 // line.

@@ -2,8 +2,6 @@
 // type node in the current region, followed by its implicit operations; the
 // small phrases (subtype indications, ranges, units, record elements,
 // unconstrained indexes) become the parse-node forms their consumers take.
-#include <cstring>
-
 #include "action.h"
 #include "action_support.h"
 #include "cast_node.h"
@@ -23,8 +21,6 @@ Basic *declare(Basic *type, SLList<Basic *> (*implicit)(Basic *)) {
             curRegion->add_subprograms(op);
     return type;
 }
-
-bool isStandardSource() { return errCtl.label && std::strcmp(errCtl.label, StdFile) == 0; }
 
 }  // namespace
 

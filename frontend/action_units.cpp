@@ -45,7 +45,7 @@ Basic *startUnit() {
             if (context)
                 context->add_libraries(std);
     }
-    if (errCtl.label && std::strcmp(errCtl.label, StdFile) == 0)
+    if (isStandardSource())
         return context;
     SLList<char *> names;
     names.append(const_cast<char *>("STD"));
