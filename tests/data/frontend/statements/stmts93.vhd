@@ -59,7 +59,7 @@ begin
   GF : for J in 0 to 3 generate
     T <= A;
   end generate GF;
-  GI : if USE_X generate
+  GI : if TRUE generate
     U1 : CMP;
   end generate;
   P;
