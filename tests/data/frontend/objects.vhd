@@ -11,4 +11,7 @@ package DT_OBJS is
   attribute CAP : INTEGER;
   alias S_ALIAS : BIT is S_PLAIN;
   alias C_ALIAS is C1;
+  group PAIR is (signal, signal <>);
+  group G1 : PAIR (S_PLAIN, S_BUS);
+  group G2 : PAIR (S_PLAIN, NOT_DECLARED, S_BUS);
 end DT_OBJS;

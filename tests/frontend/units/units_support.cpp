@@ -207,6 +207,16 @@ std::string listing(Basic *region) {
                 listObject(out, " port", p);
         }
     }
+    for (Basic *g : region->gen_group_templs())
+        out << g->get_line_number() << " group template " << nameOf(g) << " ("
+            << (g->get_entry() ? g->get_entry() : "") << ")\n";
+    for (Basic *g : region->gen_groups()) {
+        out << g->get_line_number() << " group " << nameOf(g) << " : "
+            << nameOf(g->get_group_templ()) << " (";
+        for (Basic *c : g->gen_constituents())
+            out << " " << nameOf(c);
+        out << " )\n";
+    }
     for (Basic *c : region->gen_comments())
         out << c->get_line_number() << " comment " << nameOf(c) << "\n";
     return out.str();
