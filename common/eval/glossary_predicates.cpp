@@ -6,8 +6,10 @@
 // (0 for the class questions, which answer 0 for every non-matching node).
 #include "eval/glossary.h"
 
+#include <deque>
 #include <initializer_list>
 #include <unordered_set>
+#include <vector>
 
 #include "ir/globals.h"
 
@@ -215,13 +217,35 @@ int staticAttribute(Basic *attr, int level) {
     return 0;
 }
 
-// The predefined operators 1 to 30; a user-declared overload is a call.
+// The predefined operators 1 to 30; a user-declared overload is a call. The
+// binary operators in the left operand (a + b + c + ... as the parser builds
+// it) are walked in a loop, so a chain of any length takes no stack; each
+// stands on the path as it would in the recursion.
 int staticOperator(Basic *op, int level) {
-    if (isUserDeclared(op->get_function()))
-        return 0;
-    if (op->isBinaryOperator() && !isStaticExpr(op->get_left(), level))
-        return 0;
-    return isStaticExpr(op->get_right(), level);
+    std::vector<Basic *> chain;
+    std::deque<Path::Step> steps;
+    for (Basic *node = op;;) {
+        if (isUserDeclared(node->get_function()))
+            return 0;
+        chain.push_back(node);
+        if (!node->isBinaryOperator())
+            break;
+        Basic *left = node->get_left();
+        if (!left || !left->isExpression() || !left->isRight(obj_operator) ||
+            !left->isArithmeticalOperator()) {
+            if (!isStaticExpr(left, level))
+                return 0;
+            break;
+        }
+        steps.emplace_back(staticExprPath, left);
+        if (steps.back().cycle())
+            break;  // met again: counts as static, as isStaticExpr answers
+        node = left;
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (!isStaticExpr((*it)->get_right(), level))
+            return 0;
+    return 1;
 }
 
 int staticOperatorExpr(Basic *x, int level) {

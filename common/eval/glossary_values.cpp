@@ -2,7 +2,9 @@
 // constants, aliases, aggregates, conversions, indexed and slice names,
 // predefined attributes and implicit operators into the node's value list,
 // which doubles as the cache. Recursion follows IF links, so every step goes
-// through getExprValue, which refuses to re-enter a node being evaluated.
+// through getExprValue, which refuses to re-enter a node being evaluated;
+// left-nested chains of binary operators are folded in a loop instead, so
+// their length costs no stack.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -132,14 +134,36 @@ double pairResult(operator_kind k, double a, double b) {
     }
 }
 
-// x to the power n by squaring: at most 63 steps whatever n is.
+// x to the power n by squaring: at most 63 steps whatever n is, but rounded
+// differently from the product taken step by step.
+double powerBySquaring(double x, std::uint64_t n) {
+    double result = 1.0;
+    for (; n; n >>= 1) {
+        if (n & 1)
+            result *= x;
+        if (n > 1)
+            x *= x;
+    }
+    return result;
+}
+
+// Steps of "**" taken one multiplication at a time; beyond them the rest of
+// the exponent is squared, so no exponent takes unbounded time.
+constexpr std::int64_t kPowerSteps = std::int64_t(1) << 20;
+
+// 1 multiplied n times by x (n > 0), one step at a time as the language
+// defines it. Once the product is infinite, zero or NaN further steps can
+// only change its sign, so they are counted instead of taken.
 double power(double x, std::int64_t n) {
     double result = 1.0;
-    for (std::uint64_t e = static_cast<std::uint64_t>(n); e; e >>= 1) {
-        if (e & 1)
-            result *= x;
-        if (e > 1)
-            x *= x;
+    for (std::int64_t step = 1; step <= n; ++step) {
+        result *= x;
+        if (std::isinf(result) || result == 0.0 || std::isnan(result)) {
+            const bool flips = std::signbit(x) && (n - step) % 2 == 1;
+            return flips ? -result : result;
+        }
+        if (step == kPowerSteps)
+            return result * powerBySquaring(x, static_cast<std::uint64_t>(n - step));
     }
     return result;
 }
@@ -206,29 +230,86 @@ bool compute(operator_kind k, const Values &l, const Values &r, Values &out) {
     }
 }
 
+// A binary operator that folds as a predefined one and has no value yet:
+// a link of a left-nested chain such as a + b + c + ..., which the parser
+// builds for every run of operators of one precedence.
+bool isChainLink(const Basic *node) {
+    if (!node || node->get_object_type() != obj_operator || !node->isArithmeticalOperator() ||
+        !node->isBinaryOperator() || hasValues(node))
+        return false;
+    const Basic *function = node->get_function();
+    return function && function->get_line_number() <= 0;
+}
+
+// Values stored in the inner operators of one chain at most. Each keeps its
+// value, as when folded on its own, while the total stays within this: a
+// long chain of "&" would otherwise hold a number of values quadratic in its
+// length. Inner operators past it are folded again when asked.
+constexpr std::size_t kChainValues = std::size_t(1) << 20;
+
+// Folds a predefined binary operator together with the chain of them in its
+// left operand, in a loop from the innermost up, so a chain of any length
+// takes no stack. Operands are evaluated in the order the language gives:
+// the innermost left operand, then each right operand upward.
+Basic *foldChain(Basic *top) {
+    std::vector<Basic *> chain{top};
+    // The chain's operators are being evaluated: a link back to one is a cycle.
+    struct Marks {
+        std::vector<Basic *> marked;
+        ~Marks() {
+            for (Basic *node : marked)
+                inProgress.erase(node);
+        }
+    } marks;
+    Basic *left = top->get_left();
+    for (; isChainLink(left); left = left->get_left()) {
+        if (!inProgress.insert(left).second)
+            return nullptr;
+        marks.marked.push_back(left);
+        chain.push_back(left);
+    }
+    if (!left || !getExprValue(left))
+        return nullptr;
+    Values running = valuesOf(left);
+    std::size_t cached = 0;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        Basic *node = *it;
+        Basic *right = node->get_right();
+        if (!right || !getExprValue(right))
+            return nullptr;
+        const Values r = valuesOf(right);
+        const operator_kind k = node->get_operator_kind();
+        if (k == op_concat) {
+            running.insert(running.end(), r.begin(), r.end());
+        } else {
+            Values out;
+            if (running.size() != r.size() || !compute(k, running, r, out))
+                return nullptr;
+            running.swap(out);
+        }
+        if (node == top)
+            break;
+        if (cached + running.size() <= kChainValues) {
+            store(node, running);
+            cached += running.size();
+        }
+    }
+    return store(top, running);
+}
+
 Basic *foldOperator(Basic *node) {
     if (!node->isArithmeticalOperator())
         return nullptr;
     const Basic *function = node->get_function();
     if (!function || function->get_line_number() > 0)
         return nullptr;
-    const bool binary = node->isBinaryOperator();
-    Values l, r;
-    if (binary) {
-        Basic *left = node->get_left();
-        if (!left || !getExprValue(left))
-            return nullptr;
-        l = valuesOf(left);
-    }
+    if (node->isBinaryOperator())
+        return foldChain(node);
     Basic *right = node->get_right();
     if (!right || !getExprValue(right))
         return nullptr;
-    r = valuesOf(right);
-    const operator_kind k = node->get_operator_kind();
-    if (binary && k != op_concat && l.size() != r.size())
-        return nullptr;
     Values out;
-    if (!compute(k, l, r, out))
+    if (!compute(node->get_operator_kind(), Values(), valuesOf(right), out))
         return nullptr;
     return store(node, out);
 }

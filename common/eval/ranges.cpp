@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <unordered_set>
+#include <vector>
 
 #include "eval/glossary.h"
 #include "ir/globals.h"
@@ -181,6 +183,36 @@ bool appendNamedRecord(Basic *aggregate, SLList<range_t> &list) {
 // ---------------------------------------------------------------------------
 // Expressions: the predefined operators and the other operator kinds.
 
+// A predefined logical operator or "&": its shape comes from its operands'.
+bool isShapeChainKind(operator_kind kind) { return isLogicalKind(kind) || kind == op_concat; }
+
+bool isShapeChainLink(Basic *node) {
+    if (!node || node->get_object_type() != obj_operator || !node->isArithmeticalOperator() ||
+        !isShapeChainKind(node->get_operator_kind()))
+        return false;
+    Basic *function = node->get_function();
+    return !(function && function->get_line_number() > 0);
+}
+
+// The shape of a predefined logical operator or "&" and of the chain of them
+// in its left operand (a & b & c & ... as the parser builds it), taken in a
+// loop from the innermost up, so a chain of any length takes no stack.
+SLList<range_t> chainRange(Basic *top) {
+    std::vector<Basic *> chain{top};
+    std::unordered_set<Basic *> seen{top};
+    Basic *left = top->get_left();
+    for (; isShapeChainLink(left) && seen.insert(left).second; left = left->get_left())
+        chain.push_back(left);
+    SLList<range_t> shape = genExprRange(left);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        Basic *node = *it;
+        SLList<range_t> right = genExprRange(node->get_right());
+        shape = node->get_operator_kind() == op_concat ? genConcatRange(shape, right)
+                                                       : genBinaryRange(shape, right);
+    }
+    return shape;
+}
+
 SLList<range_t> operatorRange(Basic *node) {
     const operator_kind kind = node->get_operator_kind();
     switch (kind) {
@@ -211,10 +243,8 @@ SLList<range_t> operatorRange(Basic *node) {
         Basic *function = node->get_function();
         if (function && function->get_line_number() > 0)
             return genArrayTypeRange(function->get_type());
-        if (isLogicalKind(kind))
-            return genBinaryRange(genExprRange(node->get_left()), genExprRange(node->get_right()));
-        if (kind == op_concat)
-            return genConcatRange(genExprRange(node->get_left()), genExprRange(node->get_right()));
+        if (isShapeChainKind(kind))
+            return chainRange(node);
         if (kind == op_not)
             return genExprRange(node->get_right());
         return {};
@@ -223,7 +253,9 @@ SLList<range_t> operatorRange(Basic *node) {
         Basic *function = node->get_function();
         return function ? genArrayTypeRange(function->get_type()) : SLList<range_t>();
     }
-    return node->hasType() ? genArrayTypeRange(node->get_type()) : SLList<range_t>();
+    // Ranges, choices and associations have no type link: asking for it is
+    // the interface's relation error, and the shape is empty.
+    return genArrayTypeRange(node->get_type());
 }
 
 // ---------------------------------------------------------------------------
@@ -395,12 +427,39 @@ double attributeLiteralValue(Basic *attr) {
     }
 }
 
+bool isArithmeticKind(operator_kind kind) {
+    return kind == op_add || kind == op_sub || kind == op_mul || kind == op_div;
+}
+
+// + - * / and the chain of them in the left operand, in a loop from the
+// innermost up, so a chain of any length takes no stack.
+double arithmeticLiteralValue(Basic *top) {
+    std::vector<Basic *> chain{top};
+    std::unordered_set<Basic *> seen{top};
+    Basic *left = top->get_left();
+    for (; left && left->get_object_type() == obj_operator &&
+           isArithmeticKind(left->get_operator_kind()) && seen.insert(left).second;
+         left = left->get_left())
+        chain.push_back(left);
+    double value = getLiteralValue(left);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const double right = getLiteralValue((*it)->get_right());
+        switch ((*it)->get_operator_kind()) {
+        case op_add: value += right; break;
+        case op_sub: value -= right; break;
+        case op_mul: value *= right; break;
+        default: value /= right; break;
+        }
+    }
+    return value;
+}
+
 double operatorLiteralValue(Basic *node) {
     switch (node->get_operator_kind()) {
-    case op_add: return getLiteralValue(node->get_left()) + getLiteralValue(node->get_right());
-    case op_sub: return getLiteralValue(node->get_left()) - getLiteralValue(node->get_right());
-    case op_mul: return getLiteralValue(node->get_left()) * getLiteralValue(node->get_right());
-    case op_div: return getLiteralValue(node->get_left()) / getLiteralValue(node->get_right());
+    case op_add:
+    case op_sub:
+    case op_mul:
+    case op_div: return arithmeticLiteralValue(node);
     case op_plus: return getLiteralValue(node->get_right());
     case op_minus: return -getLiteralValue(node->get_right());
     case op_qualified: return getLiteralValue(node->get_expression());
@@ -539,10 +598,12 @@ SLList<range_t> genLiteralRange(Basic *literal) {
         return one(kNullRecord);
     if (kind != lit_string && kind != lit_bit_string)
         return {};
+    // Without a static value there is no shape; the empty string is static
+    // with no values and gives {1, 0, 0, 0} or {0, -1, 0, 0}.
     Basic *value = getExprValue(literal);
-    const double n = value ? value->gen_values().length() : 0;
-    if (n == 0)
+    if (!value)
         return {};
+    const double n = value->gen_values().length();
     return one(kind == lit_string ? range_t{1, n, 0, n} : range_t{0, n - 1, 0, n});
 }
 

@@ -35,5 +35,14 @@ SLList<Basic *> genEnumElements(Basic *type);
 int removeExistElem(SLList<Basic *> *available, Basic *choice);
 // 1 when the first choices of the two selected waveforms do not overlap.
 int isNotDupSelwave(Basic *first, Basic *second);
+// ---- Configuration bindings (halvern_associations.cpp) ----
+// Every port of the configured unit is the actual of some association of the
+// configuration specification's port map; prints each that is not.
+int isEveryActualAssociated(Basic *spec);
+// ---- Attribute specifications and time values (halvern_times.cpp) ----
+// The value of an attribute specification has the attribute's base type.
+int isAttrTypeSame(Basic *spec);
+// A static time expression is not negative.
+int isNonnegaExpr(Basic *expr);
 
 #endif

@@ -48,5 +48,26 @@ int isSpecificationUnique(Basic *spec);
 int isChoiceAllowed(Basic *owner, SLList<Basic *> choices);
 int isChoiceAllowed(Basic *owner, Basic *choice);
 int isChoiceBelong(Basic *alternative, SLList<Basic *> choices);
+// ---- Associations (semantic_associations.cpp) ----
+// Every formal of the list associated fully and exactly once by the list of
+// associations (an open in formal needs a default; other modes may stay
+// open only as ports of a component).
+int isAssociationAllowed(SLList<Basic *> associations, SLList<Basic *> formals);
+// The generic, port or parameter maps of a binding, block, instantiation or
+// call against its formals; an array aggregate actual of a function call
+// that fails the full association is reported here (then 1).
+int isAssociationAllowed(Basic *node);
+// The actual of a signal parameter is a globally static name.
+int isAssociationAllowed(Basic *formal, Basic *actual);
+// The actual's class fits the formal's (constant, signal, variable).
+int isAssociationClass(Basic *formal, Basic *actual);
+// The actual's mode allows the formal's.
+int isAssociationMode(Basic *formal, Basic *actual);
+// The formal part names an interface object.
+int isAssociationFormal(Basic *formal);
+// The array lengths of formal and actual agree.
+int isAssociationRange(Basic *formal, Basic *actual);
+// The actual is a globally static name (a static expression for a constant).
+int isAssociationActual(Basic *actual);
 
 #endif

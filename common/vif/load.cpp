@@ -117,8 +117,8 @@ int Design::loadRelations(int index) {
     const vif::Record *record = vif::relationRecord(nodes.key(index), node);
     if (!record)
         return 0;
-    // A reference word names a node of this unit by its id (which must be
-    // one), or a node of another unit.
+    // A reference word names a node of this unit by its id, or a node of
+    // another unit; null when it names none.
     auto resolve = [this](int word) -> Basic * {
         if (word >= 0)
             return word < nodes.count() ? nodes.data(word) : nullptr;
@@ -131,8 +131,12 @@ int Design::loadRelations(int index) {
             const int word = file.readWord();
             if (word == vif::kEnd)
                 break;
+            // The setter gets what the word names, null included, and
+            // reports what it refuses; a null reference fails the record
+            // even where the setter would take it.
             Basic *target = resolve(word);
-            if (!target || !(node->*field.put)(target))
+            const int accepted = (node->*field.put)(target);
+            if (!target || !accepted)
                 return 0;
             if (field.shape != vif::Field::list)
                 break;
@@ -155,11 +159,11 @@ void Design::noteLinkInto(Design *other) {
 }
 
 Basic *Design::tieExternalLink(int code) {
+    // A link code names an earlier link record; one that none gave names no
+    // node, and the setter refuses the null.
     if (code <= vif::kFirstLinkCode) {
-        Basic *node = links.key(vif::kFirstLinkCode - code);
-        if (!node)
-            abandon();
-        return node;
+        const long long entry = static_cast<long long>(vif::kFirstLinkCode) - code;
+        return entry < links.count() ? links.key(static_cast<int>(entry)) : nullptr;
     }
     if (code != vif::kNewLink)
         abandon();

@@ -32,6 +32,12 @@ std::size_t slotOf(const Basic *node, std::size_t size) {
 // Bytes a string takes in the file: a null string is its NUL alone.
 long stringBytes(const char *s) { return s ? long(std::strlen(s)) + 2 : 1; }
 
+// Bytes the header items take: they must fit in the header block.
+long headerBytes(const char *pname, const char *sname, const char *path, const char *spath) {
+    return 4 + stringBytes(vif::kVersion) + stringBytes(vif::kNotice) + 1 + stringBytes(pname) +
+           stringBytes(sname) + stringBytes(path) + stringBytes(spath) + 3 * 4;
+}
+
 // A name that would not stay one file name inside the library directory.
 bool unsafeFileName(const char *name) {
     return !name || !*name || std::strchr(name, '/') || std::strcmp(name, ".") == 0 ||
@@ -142,9 +148,7 @@ int Design::saveHeader() {
     // would run past its 512 bytes would overwrite the body.
     if (!top)
         return 0;
-    const long size = 4 + stringBytes(vif::kVersion) + stringBytes(vif::kNotice) + 1 +
-                      stringBytes(pname) + stringBytes(sname) + stringBytes(path) +
-                      stringBytes(spath) + 3 * 4;
+    const long size = headerBytes(pname, sname, path, spath);
     if (size > vif::kHeaderSize)
         return 0;
 
@@ -270,10 +274,31 @@ int Design::untieExternalLink(Basic *node) {
 
 Design *Design::save(int headerOnly) {
     const char *shown = path ? path : "";
-    // The unit's file name must stay one name inside its library directory.
-    if (!path || !*path || unsafeFileName(pname) ||
-        (*get_sname(1) && unsafeFileName(get_sname(1)))) {
+    if (!path || !*path) {
         errCtl.error(st_error, kSaveWhere, "File `%s' can not be opened to save.", shown);
+        return nullptr;
+    }
+    // Refusals of the unit itself, each in its own words: no design-unit
+    // node, a name that would not stay one file name inside the library
+    // directory, names and paths too long for the header block.
+    if (!top) {
+        errCtl.error(st_error, kSaveWhere, "File `%s' is not saved: no design unit to save.",
+                     shown);
+        return nullptr;
+    }
+    const char *badName = unsafeFileName(pname)                          ? pname
+                          : *get_sname(1) && unsafeFileName(get_sname(1)) ? get_sname(1)
+                                                                          : nullptr;
+    if (badName) {
+        errCtl.error(st_error, kSaveWhere,
+                     "File `%s' is not saved: the unit name `%s' can not be a file name.", shown,
+                     badName);
+        return nullptr;
+    }
+    if (headerBytes(pname, sname, path, spath) > vif::kHeaderSize) {
+        errCtl.error(st_error, kSaveWhere,
+                     "File `%s' is not saved: the unit's names do not fit in the file header.",
+                     shown);
         return nullptr;
     }
 

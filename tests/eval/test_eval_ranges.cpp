@@ -113,6 +113,7 @@ TEST_F(RangeRecords, ConstantsOfUnconstrainedTypesTakeTheirValuesShape) {
         {"value without a shape", b.constant("C3", s.bit_vector, b.intLit(5)), {{0, 0, 0, -10}}},
         {"deferred constant", b.constant("C4", s.string, nullptr), {{0, 0, 0, -10}}},
         {"constrained type wins", b.constant("C5", bits(3, 0), str("\"ab\"")), {{3, 0, 41, 4}}},
+        {"empty string value", b.constant("C7", s.string, str("\"\"")), {{1, 0, 0, 0}}},
         {"scalar constant", b.constant("C6", s.integer, b.intLit(4)), {}},
     };
     for (const Case &c : cases)
@@ -127,6 +128,8 @@ TEST_F(RangeRecords, LiteralShapes) {
     } cases[] = {
         {"string", str("\"abc\""), {{1, 3, 0, 3}}},
         {"one character string", str("\"x\""), {{1, 1, 0, 1}}},
+        {"empty string", str("\"\""), {{1, 0, 0, 0}}},
+        {"empty bit string", b.lit("B\"\"", s.bit_vector), {{0, -1, 0, 0}}},
         {"bit string", b.lit("B\"0101\"", s.bit_vector), {{0, 3, 0, 4}}},
         {"hexadecimal bit string", b.lit("X\"F0\"", s.bit_vector), {{0, 7, 0, 8}}},
         {"null literal", b.lit(nullptr), {{0, 0, 0, -1}}},
@@ -246,6 +249,8 @@ TEST_F(RangeRecords, PredefinedOperatorsOnArrays) {
         {"\"ab\" & \"cde\"", b.binary(op_concat, str("\"ab\""), str("\"cde\""), "STRING"), {{1, 5, 0, 5}}},
         {"'x' & \"ab\"", b.binary(op_concat, s.chr('x'), str("\"ab\""), charConcat), {{0, 2, 0, 3}}},
         {"null & array", b.binary(op_concat, b.lit(nullptr, s.string), str("\"ab\""), "STRING"), {{1, 2, 0, 2}}},
+        // The empty string's record has length 0, which the concatenation keeps.
+        {"\"\" & \"abc\"", b.binary(op_concat, str("\"\""), str("\"abc\""), "STRING"), {{1, 0, 0, 0}}},
         {"unconstrained & array", b.binary(op_concat, open, w, "BIT_VECTOR"), {{0, 0, 0, -10}}},
         {"array & unconstrained", b.binary(op_concat, w, open, "BIT_VECTOR"), {{0, 0, 0, -10}}},
         {"not", b.unary(op_not, w, notOp), {{7, 0, 41, 8}}},
@@ -257,6 +262,29 @@ TEST_F(RangeRecords, PredefinedOperatorsOnArrays) {
     };
     for (const Case &c : cases)
         EXPECT_EQ(records(genExprRange(c.node)), c.expected) << c.what;
+}
+
+// Ranges, choices and associations have no type link: their shape is asked
+// of the missing link, which the node interface reports (counted), and the
+// answer is empty.
+TEST_F(RangeRecords, OperatorsWithoutATypeLinkReportTheMissingLink) {
+    Basic *arrow = b.unit().create_operator(b.line, op_arrow, attr_invalid);
+    ASSERT_NE(arrow, nullptr);
+    arrow->set_actual(str("\"ab\""));
+    struct Case {
+        const char *what;
+        Basic *node;
+    } cases[] = {
+        {"to", b.to(1, 3)},
+        {"downto", b.downto(3, 1)},
+        {"choice", b.choice({b.intLit(1)}, str("\"ab\""))},
+        {"association", arrow},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(records(genExprRange(c.node)), Records{}) << c.what;
+        EXPECT_EQ(errCtl.count, 1) << c.what;
+        EXPECT_EQ(reports.take(), "line(0): relation error: Nonexisting member function\n") << c.what;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -443,20 +471,23 @@ TEST_F(RangeRecords, LinkCyclesGiveNeutralAnswers) {
     Basic *loop = b.arrayType("LOOP", {b.rangeNode(s.integer, b.to(1, 2))}, nullptr);
     loop->set_type(loop);  // an array whose element type is itself
     EXPECT_EQ(records(genArrayTypeRange(loop)), Records{});
+    EXPECT_EQ(reports.take(), "");
 
     Basic *s1 = b.subtype("S1", nullptr), *s2 = b.subtype("S2", s1);
     s1->set_type(s2);
     EXPECT_EQ(getExprRange(s1), nullptr);
     EXPECT_EQ(getBound(s1, bound_low), nullptr);
+    EXPECT_EQ(reports.take(), "");
 
     Basic *a1 = b.alias("A1", nullptr), *a2 = b.alias("A2", a1);
     a1->set_aliased_object(a2);
     EXPECT_EQ(records(genExprRange(a1)), Records{});
+    EXPECT_EQ(reports.take(), "");
 
     Basic *self = b.constant("C", s.string, nullptr);
     self->set_expression(self);
     EXPECT_EQ(records(genExprRange(self)), (Records{{0, 0, 0, -10}}));
-    reports.take();
+    EXPECT_EQ(reports.take(), "");
 }
 
 }  // namespace

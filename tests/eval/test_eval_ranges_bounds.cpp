@@ -300,9 +300,23 @@ TEST_F(RangeBounds, LiteralValues) {
         {"function call", b.call(b.function("F", {}, s.integer), {}), 0},
         {"null", nullptr, 0},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(getLiteralValue(c.node), c.expected) << c.what;
-    reports.take();
+        EXPECT_EQ(reports.take(), "") << c.what;
+    }
+
+    // A string, bit-string or null literal has no numeric value: asking for
+    // it is the interface's relation error, and the answer is 0.
+    Case texts[] = {
+        {"string literal", b.lit("\"abc\"", s.string), 0},
+        {"bit-string literal", b.lit("B\"0101\"", s.bit_vector), 0},
+        {"null literal", b.lit(nullptr), 0},
+        {"range over a string literal", b.to(b.intLit(1), b.lit("\"abc\"", s.string)), 0},
+    };
+    for (const Case &c : texts) {
+        EXPECT_EQ(getLiteralValue(c.node), c.expected) << c.what;
+        EXPECT_EQ(reports.take(), "line(0): relation error: Nonexisting member function\n") << c.what;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -338,8 +352,10 @@ TEST_F(RangeBounds, BoundValuesAndRanges) {
         {"function call", b.call(f, {}), 0},
         {"null", nullptr, 0},
     };
-    for (const Case &c : values)
+    for (const Case &c : values) {
         EXPECT_EQ(isBoundValue(c.node), c.expected) << c.what;
+        EXPECT_EQ(reports.take(), "") << c.what;
+    }
 
     Case ranges[] = {
         {"enumeration type", s.bit, 1},
@@ -354,9 +370,10 @@ TEST_F(RangeBounds, BoundValuesAndRanges) {
         {"literal", b.intLit(1), 0},
         {"null", nullptr, 0},
     };
-    for (const Case &c : ranges)
+    for (const Case &c : ranges) {
         EXPECT_EQ(isBoundRange(c.node), c.expected) << c.what;
-    reports.take();
+        EXPECT_EQ(reports.take(), "") << c.what;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <string>
@@ -646,6 +647,59 @@ TEST(StaticValues, HugeAndNonFiniteOperandsStayBounded) {
          false, {}},
     });
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+// "**" multiplies 1 by the base once per step of the exponent, so every
+// result is that product to the last bit, also for bases not exact in binary
+// and for powers beyond 2**53; a product that reached infinity or 0 keeps the
+// sign the remaining steps give it.
+double stepProduct(double base, long long n) {
+    double product = 1;
+    for (long long i = 0; i < n; ++i)
+        product *= base;
+    return product;
+}
+
+Basic *realPower(Builder &b, const char *base, long long n) {
+    return power(b, b.realLit(base), b.intLit(n), b.std().real);
+}
+
+TEST(StaticValues, PowerIsTheProductTakenStepByStep) {
+    checkCases({
+        {"1.1 ** 5", [](Builder &b) { return realPower(b, "1.1", 5); }, true, {stepProduct(1.1, 5)}},
+        {"1.7 ** 37", [](Builder &b) { return realPower(b, "1.7", 37); }, true, {stepProduct(1.7, 37)}},
+        {"0.1 ** 7", [](Builder &b) { return realPower(b, "0.1", 7); }, true, {stepProduct(0.1, 7)}},
+        {"1.3 ** 100", [](Builder &b) { return realPower(b, "1.3", 100); }, true,
+         {stepProduct(1.3, 100)}},
+        {"0.9 ** 1000", [](Builder &b) { return realPower(b, "0.9", 1000); }, true,
+         {stepProduct(0.9, 1000)}},
+        {"3 ** 36", [](Builder &b) { return intOp(b, op_pow, 3, 36); }, true, {stepProduct(3, 36)}},
+        {"7 ** 21", [](Builder &b) { return intOp(b, op_pow, 7, 21); }, true, {stepProduct(7, 21)}},
+        {"10 ** 25", [](Builder &b) { return intOp(b, op_pow, 10, 25); }, true, {stepProduct(10, 25)}},
+    });
+    struct Case {
+        const char *what;
+        const char *base;
+        bool negative;
+        long long n;
+    } overflows[] = {
+        {"(-2.0) ** 1025 overflows to minus infinity", "2.0", true, 1025},
+        {"(-2.0) ** 1026 overflows to infinity", "2.0", true, 1026},
+        {"(-0.5) ** 1101 underflows to minus zero", "0.5", true, 1101},
+        {"(-0.5) ** 1100 underflows to zero", "0.5", true, 1100},
+        {"1.5 ** 5000 overflows to infinity", "1.5", false, 5000},
+    };
+    for (const Case &c : overflows) {
+        Builder b;
+        Basic *base = c.negative ? unaryOn(b, op_minus, b.realLit(c.base), b.std().real)
+                                 : b.realLit(c.base);
+        Basic *node = power(b, base, b.intLit(c.n), b.std().real);
+        ASSERT_EQ(getExprValue(node), node) << c.what;
+        const double expected = stepProduct((c.negative ? -1 : 1) * std::strtod(c.base, nullptr), c.n);
+        ASSERT_EQ(values(node).size(), 1u) << c.what;
+        EXPECT_EQ(values(node)[0], expected) << c.what;
+        EXPECT_EQ(std::signbit(values(node)[0]), std::signbit(expected)) << c.what;
+    }
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "ir/fennick.h"
@@ -175,24 +174,18 @@ const std::vector<ClassRow> &classRows() {
 // link of a new node is null and every list empty, all without a report.
 void expectFreshAnswers(Basic &node, const Ops &ops, const char *cls) {
     Reports reports;
-#define BASIC_OP(result, name, params, qualifier)                                          \
-    if (ops.count(#name)) {                                                                \
-        const std::string op = #name;                                                      \
-        const bool emptyAtFirst = (op.rfind("gen_", 0) == 0 && op != "gen_symbols") ||     \
-                                  (op.rfind("get_", 0) == 0 && std::is_same<result, Basic *>::value); \
-        if (emptyAtFirst) {                                                                \
-            EXPECT_TRUE(isEmptyAnswer(callEmpty(node, &Basic::name))) << cls << " " << op; \
-        }                                                                                  \
+    for (const BasicOp &op : basicOps()) {
+        if (!ops.count(op.name))
+            continue;
+        const std::string name = op.name;
+        if (op.kind == BasicOp::Ask) {
+            EXPECT_EQ(op.ask(node), 1) << cls << " " << name;
+        } else if (op.kind == BasicOp::Op &&
+                   ((name.rfind("gen_", 0) == 0 && name != "gen_symbols") ||
+                    (name.rfind("get_", 0) == 0 && op.answersNode))) {
+            EXPECT_TRUE(op.callIsEmpty(node)) << cls << " " << name;
+        }
     }
-#define BASIC_DO(name, params)
-#define BASIC_ASK(name)                                    \
-    if (ops.count(#name)) {                                \
-        EXPECT_EQ(node.name(), 1) << cls << " " #name;     \
-    }
-#include "ir/basic_ops.def"
-#undef BASIC_OP
-#undef BASIC_DO
-#undef BASIC_ASK
     EXPECT_EQ(reports.take(), "") << cls;
 }
 

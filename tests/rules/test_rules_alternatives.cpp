@@ -3,7 +3,7 @@
 // choices of a record aggregate.
 #include <vector>
 
-#include "rules/rules_statements.h"
+#include "rules_statements.h"
 #include "rules/semantic.h"
 #include "rules_support.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "eval_standard.h"
-#include "rules/rules_statements.h"
+#include "rules_statements.h"
 #include "rules/tolvane.h"
 
 using evaltest::Builder;

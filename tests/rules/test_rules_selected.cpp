@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "rules/halvern.h"
-#include "rules/rules_statements.h"
+#include "rules_statements.h"
 #include "rules_support.h"
 
 namespace {

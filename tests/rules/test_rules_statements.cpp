@@ -1,5 +1,5 @@
 // Statement builders shared by the rule tests (see rules_statements.h).
-#include "rules/rules_statements.h"
+#include "rules_statements.h"
 
 namespace rulestest {
 

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -146,35 +145,23 @@ bool isEmptyAnswer(const R &answer) {
 }
 inline bool isEmptyAnswer(const SLList<Basic *> &answer) { return answer.empty(); }
 
+// One operation of the node interface, callable with empty arguments.
+struct BasicOp {
+    enum Kind { Op, Do, Ask };  // answers a value, answers nothing, a question
+    const char *name;
+    Kind kind;
+    bool answersNode;                // the answer is a link (Basic *)
+    bool (*callIsEmpty)(Basic &);    // Op, Do: calls it; 1 when the answer is empty
+    int (*ask)(const Basic &);       // Ask: the answer
+};
+
+// The 258 operations of the node interface in slot order.
+const std::vector<BasicOp> &basicOps();
+
 // Walks every operation of the node interface that `node` does not provide
 // itself (names in `provided`) and checks Basic's default: questions answer 0
 // silently; every other operation prints one "Nonexisting member function"
 // and answers its empty value. Answers the number of operations walked.
-inline int expectDefaults(Basic &node, const std::set<std::string> &provided, Reports &reports) {
-    int walked = 0;
-#define BASIC_OP(result, name, params, qualifier)                                    \
-    if (!provided.count(#name)) {                                                    \
-        ++walked;                                                                    \
-        EXPECT_TRUE(isEmptyAnswer(callEmpty(node, &Basic::name))) << #name;          \
-        EXPECT_EQ(reports.take(), kNonexisting) << #name;                            \
-    }
-#define BASIC_DO(name, params)                                                       \
-    if (!provided.count(#name)) {                                                    \
-        ++walked;                                                                    \
-        callEmpty(node, &Basic::name);                                               \
-        EXPECT_EQ(reports.take(), kNonexisting) << #name;                            \
-    }
-#define BASIC_ASK(name)                                                              \
-    if (!provided.count(#name)) {                                                    \
-        ++walked;                                                                    \
-        EXPECT_EQ(node.name(), 0) << #name;                                          \
-        EXPECT_EQ(reports.take(), "") << #name;                                      \
-    }
-#include "ir/basic_ops.def"
-#undef BASIC_OP
-#undef BASIC_DO
-#undef BASIC_ASK
-    return walked;
-}
+int expectDefaults(Basic &node, const std::set<std::string> &provided, Reports &reports);
 
 #endif

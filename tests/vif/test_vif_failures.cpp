@@ -34,6 +34,10 @@ std::string failure(const std::string &path) {
 std::string cannotSave(const std::string &path) {
     return "line(0): error: File `" + path + "' can not be opened to save.\n";
 }
+std::string badName(const std::string &path, const std::string &name) {
+    return "line(0): error: File `" + path + "' is not saved: the unit name `" + name +
+           "' can not be a file name.\n";
+}
 std::string notThisVersion(const std::string &path) {
     return "line(0): error: File `" + path +
            "' is not an intermediate-form file of this version.\n";
@@ -229,8 +233,14 @@ const Damage kDamages[] = {
     {"literal kind 9", [](std::string &b) { b[findOnce(b, 0x33333333) + 4] = 9; }, ""},
     {"literal kind 0", [](std::string &b) { b[findOnce(b, 0x33333333) + 4] = 0; }, ""},
     {"mode 50", [](std::string &b) { b[findOnce(b, 0x44444444) + 4 + 3] = 50; }, ""},
-    {"id beyond the node table", [](std::string &b) { put(b, typeOfK(b), word(9999)); }, ""},
-    {"link code never given", [](std::string &b) { put(b, typeOfK(b), word(-9)); }, ""},
+    // A reference that names no node is handed to the setter as null, which
+    // refuses it as it refuses a node of the wrong kind.
+    {"id beyond the node table", [](std::string &b) { put(b, typeOfK(b), word(9999)); },
+     "line(0): relation error: Illegal as a type or a subtype.\n"},
+    {"link code never given", [](std::string &b) { put(b, typeOfK(b), word(-9)); },
+     "line(0): relation error: Illegal as a type or a subtype.\n"},
+    {"lowest link code", [](std::string &b) { put(b, typeOfK(b), word(0x80000000u)); },
+     "line(0): relation error: Illegal as a type or a subtype.\n"},
     {"reference refused by its setter",
      [](std::string &b) { put(b, typeOfK(b), word(3)); },  // the comment
      "line(0): relation error: Illegal as a type or a subtype.\n"},
@@ -392,7 +402,9 @@ TEST_F(Saved, AFailedSaveKeepsTheOldUnitFile) {
     // A header that does not fit in its 512 bytes.
     sample.ping->set_spath(intern(std::string(450, 's')));
     EXPECT_EQ(sample.ping->save(0), nullptr);
-    EXPECT_EQ(reports.take(), notThisVersion(path));
+    EXPECT_EQ(reports.take(), "line(0): error: File `" + path +
+                                  "' is not saved: the unit's names do not fit in the file "
+                                  "header.\n");
     unchanged("long header");
     // Header items of exactly 512 bytes still fit.
     const std::size_t fits = 512 - (4 + 5 + 62 + 1 + 6 + 2 + (path.size() + 2) + 2 + 12);
@@ -490,18 +502,22 @@ TEST_F(Saved, UnitNamesThatWouldLeaveTheLibraryDirectoryAreRefused) {
         unit.create_package(1, name);
         unit.set_path(intern(hox + "/liba/x.if"));
         EXPECT_EQ(unit.save(0), nullptr) << name;
-        EXPECT_EQ(reports.take(), cannotSave(hox + "/liba/x.if")) << name;
+        EXPECT_EQ(reports.take(), badName(hox + "/liba/x.if", name)) << name;
     }
     Design arch;
     arch.create_arch_body(1, "../up");
     arch.set_pname("counter");
     arch.set_path(intern(hox + "/liba/y.if"));
     EXPECT_EQ(arch.save(0), nullptr);
-    EXPECT_EQ(reports.take(), cannotSave(hox + "/liba/y.if"));
+    EXPECT_EQ(reports.take(), badName(hox + "/liba/y.if", "../up"));
     Design empty;  // no design unit at all
     empty.set_path(intern(hox + "/liba/z.if"));
     EXPECT_EQ(empty.save(0), nullptr);
-    reports.take();
+    EXPECT_EQ(reports.take(),
+              "line(0): error: File `" + hox + "/liba/z.if' is not saved: no design unit to save.\n");
+    EXPECT_EQ(empty.save(1), nullptr);
+    EXPECT_EQ(reports.take(),
+              "line(0): error: File `" + hox + "/liba/z.if' is not saved: no design unit to save.\n");
     EXPECT_EQ(sorted(listDirectory(hox + "/liba")), files);
 }
 

@@ -1,0 +1,185 @@
+// Rule predicates of module quenby that compare static shapes and values:
+// array lengths dimension by dimension, static indexes of constants against
+// their index ranges, constrained prefixes of array attributes, and the
+// parameters of the value attributes against their prefix's range.
+#include "rules/quenby.h"
+
+#include <vector>
+
+#include "eval/glossary.h"
+#include "ir/globals.h"
+#include "rules/rules_shared.h"
+#include "rules/semantic.h"
+
+namespace {
+
+std::vector<range_t> shapeOf(Basic *node) {
+    std::vector<range_t> shape;
+    for (const range_t &record : genExprRange(node))
+        shape.push_back(record);
+    return shape;
+}
+
+// Follows access types to their designated type, a bounded number of steps.
+Basic *throughAccess(Basic *type) {
+    for (int steps = 0; type && steps < kRuleChainLimit; ++steps) {
+        Basic *base = getBaseType(type);
+        if (!base || !base->isRight(type_access))
+            return type;
+        type = typeLink(base);
+    }
+    return type;
+}
+
+bool isValueAttributeOnTypes(attr_kind kind) {
+    return kind == attr_succ || kind == attr_pred || kind == attr_leftof || kind == attr_rightof;
+}
+
+}  // namespace
+
+int isLengthSame(Basic *target, Basic *value) {
+    if (!target || !value)
+        return 1;
+    const std::vector<range_t> a = shapeOf(target);
+    const std::vector<range_t> b = shapeOf(value);
+    if (!b.empty() && b.front().length == kLengthNull)
+        return 1;
+    if (a.size() != b.size())
+        return 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        double la = a[i].length, lb = b[i].length;
+        if (la == kLengthUnknown || lb == kLengthUnknown)
+            return 1;
+        if (la == kLengthNull)
+            la = 1;
+        if (lb == kLengthNull)
+            lb = 1;
+        if (la == kLengthUnconstrained || lb == kLengthUnconstrained || la == kLengthAny ||
+            lb == kLengthAny)
+            continue;
+        if (la != lb)
+            return 0;
+    }
+    return 1;
+}
+
+int isConstantIndexBelong(Basic *prefix, SLList<Basic *> indexes) {
+    if (!prefix || !prefix->isRight(obj_constant) || indexes.empty())
+        return 1;
+    Basic *base = getBaseType(getExprType(prefix));
+    if (!base || !base->isRight(type_array))
+        return 1;
+    const std::vector<range_t> shape = shapeOf(prefix);
+    if (static_cast<size_t>(indexes.length()) > shape.size())
+        return 0;
+    size_t dimension = 0;
+    for (Basic *index : indexes) {
+        const range_t &range = shape[dimension++];
+        if (range.length == kLengthUnknown || range.length == kLengthUnconstrained)
+            continue;
+        double v = 0;
+        if (!firstStaticValue(index, v))
+            return 1;
+        if ((v < range.left && v < range.right) || (v > range.left && v > range.right))
+            return 0;
+    }
+    return 1;
+}
+
+int isAttributeUnconstrained(Basic *attribute) {
+    if (!attribute || !attribute->isRight(op_attribute))
+        return 1;
+    const attr_kind kind = attribute->get_attr_kind();
+    if (kind < attr_left_ || kind > attr_length)
+        return 1;
+    Basic *prefix = attribute->get_prefix();
+    if (!prefix)
+        return 1;
+    Basic *type = throughAccess(getExprType(prefix));
+    Basic *base = type ? getBaseType(type) : nullptr;
+    if (!base || !base->isRight(type_array))
+        return 1;
+    Basic *range = getExprRange(type);
+    if (!range || !prefix->isType())
+        return 1;
+    return isBoundRange(range);
+}
+
+Basic *getEnumRangeBound(Basic *node, bound_t bound) {
+    if (!node)
+        return nullptr;
+    if (!node->isRight(obj_type))
+        return getRangeBound(node, bound);
+    Basic *base = getBaseType(node);
+    if (base && base->isRight(type_access)) {
+        node = typeLink(base);
+        base = node ? getBaseType(node) : nullptr;
+    }
+    if (!base || !base->isRight(type_enum))
+        return nullptr;
+    // The literals are those of the enumeration type itself.
+    const SLList<Basic *> literals = base->gen_elements();
+    if (literals.empty())
+        return nullptr;
+    return bound == bound_right || bound == bound_high ? literals.rear() : literals.front();
+}
+
+int isExprValueBelong(Basic *prefix, Basic *value) {
+    if (!prefix || !value)
+        return 1;
+    Basic *prefixType = getExprType(prefix);
+    Basic *valueType = getExprType(value);
+    if (!prefixType || !valueType)
+        return 1;
+    return isBaseTypeSame(prefixType, valueType) && isValueBelong(prefixType, value) ? 1 : 0;
+}
+
+int isExprValueSame(Basic *a, Basic *b) {
+    double va = 0, vb = 0;
+    if (!firstStaticValue(a, va) || !firstStaticValue(b, vb))
+        return 0;
+    return va == vb ? 1 : 0;
+}
+
+int isAttributeValueBelong(Basic *attribute) {
+    if (!attribute || !attribute->isRight(op_attribute))
+        return 1;
+    Basic *prefix = attribute->get_prefix();
+    Basic *parameter = attribute->get_expression();
+    if (!prefix || !parameter)
+        return 1;
+    const attr_kind kind = attribute->get_attr_kind();
+    if (kind == attr_image || kind == attr_pos)
+        return isExprValueBelong(prefix, parameter);
+    if (!isValueAttributeOnTypes(kind) || !prefix->isType())
+        return 1;
+    if (prefix->isRight(op_attribute) && isTypeKind(prefix))
+        prefix = getResultType(prefix);
+    Basic *base = prefix ? getBaseType(prefix) : nullptr;
+    if (!base || !(isDiscreteType(base) || base->isRight(type_physical)))
+        return 1;
+    Basic *range = getExprRange(base);
+    if (!range)
+        return 1;
+    if (!isExprValueBelong(prefix, parameter))
+        return 0;
+    struct Edge {
+        attr_kind kind;
+        bound_t bound;
+        const char *id, *message;
+    };
+    static const Edge edges[] = {
+        {attr_succ, bound_high, "14.1.0.0_AttributeSucc", "The parameter cannot equal the prefix'HIGH."},
+        {attr_pred, bound_low, "14.1.0.0_AttributePred", "The parameter cannot equal the prefix'LOW."},
+        {attr_leftof, bound_left, "14.1.0.0_AttributeLeftof", "The parameter cannot equal the prefix'LEFT."},
+        {attr_rightof, bound_right, "14.1.0.0_AttributeRightof", "The parameter cannot equal the prefix'RIGHT."},
+    };
+    for (const Edge &edge : edges) {
+        if (edge.kind != kind)
+            continue;
+        Basic *limit = getEnumRangeBound(range, edge.bound);
+        if (limit && isExprValueSame(limit, parameter))
+            errCtl.error(st_semantic, edge.id, "%s", edge.message);
+    }
+    return 1;
+}

@@ -1,0 +1,164 @@
+// Verilog text of names and expressions: declared names, indexed names,
+// literals, enumeration literals as one-bit constants, bit strings and
+// aggregates as concatenations; anything else is reported and left empty.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "eval/glossary.h"
+#include "ir/globals.h"
+#include "verilog/helpers.h"
+#include "verilog/verilog.h"
+
+namespace verilog {
+
+namespace {
+
+// Nesting of the text functions; a chain of links deeper than this is taken
+// for a broken graph and reported like any unconvertible expression.
+constexpr int kMaxNesting = 1000;
+int nesting = 0;
+
+class Nested {
+public:
+    Nested() { ++nesting; }
+    ~Nested() { --nesting; }
+    Nested(const Nested &) = delete;
+    Nested &operator=(const Nested &) = delete;
+    bool tooDeep() const { return nesting > kMaxNesting; }
+};
+
+const char *answer(const std::string &text) {
+    _buf = text;
+    return _buf.c_str();
+}
+
+const char *unconvertibleName() {
+    errCtl.error(st_warning, "zvName()", "Unconvertable VHDL construct of name.");
+    return "";
+}
+
+const char *unconvertibleExpression() {
+    errCtl.error(st_warning, "zvExpression()", "Unconvertable VHDL construct of expression.");
+    return "";
+}
+
+const char *orEmpty(const char *text) { return text ? text : ""; }
+
+// The zvExpression texts of the nodes joined by ", ", each appended before
+// the next is built.
+std::string joinExpressions(const SLList<Basic *> &nodes) {
+    std::string text;
+    bool first = true;
+    for (Basic *node : nodes) {
+        if (!first)
+            text += ", ";
+        first = false;
+        text += zvExpression(node);
+    }
+    return text;
+}
+
+// The port that an association's formal names: the formal seen through a
+// conversion or call, then through the prefixes of indexed, slice, selected
+// and attribute names. Null when the association has no formal.
+Basic *baseFormal(Basic *association) {
+    Basic *formal = getFormalDesignator(association->get_formal());
+    for (int steps = 0; formal && formal->isNameOperator() && steps < kMaxNesting; ++steps) {
+        Basic *prefix = formal->get_prefix();
+        if (!prefix)
+            break;
+        formal = prefix;
+    }
+    return formal;
+}
+
+}  // namespace
+
+const char *zvName(Basic *node) {
+    if (!node)
+        return "";
+    if (node->hasName())
+        return orEmpty(node->get_name());
+    Nested guard;
+    if (guard.tooDeep())
+        return unconvertibleName();
+    if (node->isRight(obj_operator) && node->isRight(op_indexed)) {
+        std::string text = zvExpression(node->get_prefix());
+        text += "[";
+        text += joinExpressions(node->gen_indexs());
+        text += "]";
+        return answer(text);
+    }
+    return unconvertibleName();
+}
+
+const char *zvExpression(Basic *node) {
+    if (!node)
+        return "";
+    Nested guard;
+    if (guard.tooDeep())
+        return unconvertibleExpression();
+    if (node->isRight(obj_type) && node->isRight(type_element)) {
+        // '0' and '1' give 1'b0 and 1'b1: the character after the first.
+        const std::string name = orEmpty(node->get_name());
+        return answer("1'b" + (name.size() > 1 ? name.substr(1, 1) : std::string()));
+    }
+    if (node->isRight(obj_literal)) {
+        if (node->isRight(lit_bit_string)) {
+            const std::string digits = orEmpty(node->get_string_value());
+            return answer(std::to_string(digits.size()) + "'b" + digits);
+        }
+        return orEmpty(node->get_string());
+    }
+    if (node->hasName() || node->isNameOperator())
+        return zvName(node);
+    if (node->isRight(obj_operator) && node->isRight(op_aggregate))
+        return answer("{" + joinExpressions(node->gen_elements()) + "}");
+    return unconvertibleExpression();
+}
+
+const char *zvPortConnections(SLList<Basic *> associations) {
+    // Groups in the order their ports first appear; an association without
+    // a formal (more actuals than ports, already reported by the front end)
+    // names no port and is left out.
+    struct Group {
+        Basic *port;
+        std::vector<Basic *> actuals;
+    };
+    std::vector<Group> groups;
+    std::unordered_map<Basic *, std::size_t> groupOf;
+    for (Basic *association : associations) {
+        Basic *port = baseFormal(association);
+        if (!port)
+            continue;
+        auto found = groupOf.find(port);
+        if (found == groupOf.end()) {
+            groupOf.emplace(port, groups.size());
+            groups.push_back({port, {}});
+            found = groupOf.find(port);
+        }
+        groups[found->second].actuals.push_back(association->get_actual());
+    }
+    std::string text;
+    for (const Group &group : groups) {
+        std::string actuals;
+        for (std::size_t i = 0; i < group.actuals.size(); ++i) {
+            if (i > 0)
+                actuals += ", ";
+            actuals += zvExpression(group.actuals[i]);
+        }
+        if (group.actuals.size() > 1)
+            actuals = "{" + actuals + "}";
+        if (!text.empty() || &group != &groups.front())
+            text += ", ";
+        text += ".";
+        text += zvExpression(group.port);
+        text += "(" + actuals + ")";
+    }
+    return answer(text);
+}
+
+const char *zvNames(SLList<Basic *> list) { return answer(joinNames(list, zvName)); }
+
+}  // namespace verilog

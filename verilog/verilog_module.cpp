@@ -1,0 +1,213 @@
+// Verilog modules of architecture bodies: the dispatcher over node kinds, the
+// module header with the entity's ports, port and wire declarations, and the
+// unit entry that the front end calls once per analysed design unit.
+#include <cstdio>
+#include <string>
+
+#include "eval/glossary.h"
+#include "ir/globals.h"
+#include "verilog/helpers.h"
+#include "verilog/verilog.h"
+
+namespace verilog {
+
+// Built in this order and destroyed in the reverse order: the buffer goes
+// before the printer, whose destruction writes any pending line.
+Text _vp(stdout, 80);
+std::string _buf;
+
+namespace {
+
+using ListOf = SLList<Basic *> (Basic::*)();
+
+// Declarations of an entity's and of an architecture's declarative parts, in
+// the order they are merged by line.
+const ListOf kEntityLists[] = {
+    &Basic::gen_ports,      &Basic::gen_types,       &Basic::gen_subprograms,
+    &Basic::gen_constants,  &Basic::gen_signals,     &Basic::gen_files,
+    &Basic::gen_aliases,    &Basic::gen_attributes,  &Basic::gen_attr_specs,
+    &Basic::gen_disc_specs, &Basic::gen_uses,        &Basic::gen_variables,
+    &Basic::gen_group_templs, &Basic::gen_groups,
+};
+const ListOf kArchitectureLists[] = {
+    &Basic::gen_types,      &Basic::gen_subprograms, &Basic::gen_constants,
+    &Basic::gen_signals,    &Basic::gen_files,       &Basic::gen_aliases,
+    &Basic::gen_components, &Basic::gen_attributes,  &Basic::gen_attr_specs,
+    &Basic::gen_conf_specs, &Basic::gen_disc_specs,  &Basic::gen_uses,
+    &Basic::gen_variables,  &Basic::gen_group_templs, &Basic::gen_groups,
+};
+
+// The declarations merged by line (implicit ones dropped), then the block of
+// comments up to the last of them (up to the region itself when it declares
+// nothing), taken out of `comments`.
+template <std::size_t N>
+SLList<Basic *> declarations(Basic *region, const ListOf (&lists)[N], SLList<Basic *> &comments) {
+    SLList<Basic *> merged;
+    for (ListOf list : lists)
+        merged = sortByLine(merged, (region->*list)());
+    Basic *last = merged.empty() ? region : merged.rear();
+    return sortByLine(merged, extByLine(comments, last));
+}
+
+void generateAll(const SLList<Basic *> &items) {
+    for (Basic *item : items)
+        verilogGenerate(item);
+}
+
+// The remaining comments and the concurrent statements, one level deeper.
+void statementPart(Basic *region, const SLList<Basic *> &comments) {
+    ++_vp.indent;
+    generateAll(sortByLine(comments, region->gen_conc_stmts()));
+    --_vp.indent;
+}
+
+int unconvertible() {
+    errCtl.error(st_error, "verilogGenerate()", "Unconvertable VHDL construct.\n");
+    return 0;
+}
+
+const char *modeName(mode_kind mode) {
+    return mode >= 0 && mode < modeKindSize ? modeKind[mode] : "invalid";
+}
+
+}  // namespace
+
+int verilogGenerate(Basic *node) {
+    if (!node)
+        return 1;
+    switch (node->get_object_type()) {
+    case obj_arch_body:
+        return tarbo_arch_body(node);
+    case obj_entity:
+        return tarbo_entity(node);
+    case obj_signal:
+        return tarbo_signal(node);
+    case obj_statement:
+        switch (node->get_stmt_kind()) {
+        case stmt_cond_sig_assign:
+            return tarbo_cond_sig_assign_stmt(node);
+        case stmt_comp_inst:
+            return tarbo_comp_inst_stmt(node);
+        case stmt_cond_wave:
+            return tarbo_cond_wave_stmt(node);
+        case stmt_waveform:
+            return tarbo_waveform_stmt(node);
+        default:
+            return unconvertible();
+        }
+    case obj_component:
+    case obj_context:
+    case obj_library:
+    case obj_type:
+    case obj_use:
+        return 1;
+    default:
+        return unconvertible();
+    }
+}
+
+int tarbo_entity(Basic *entity) {
+    _vp.enter();
+    errCtl.line = entity->get_line_number();
+    SLList<Basic *> comments = entity->gen_comments();
+    _vp.put(" %s", zvName(entity));
+    if (!entity->gen_generics().empty())
+        errCtl.error(st_warning, "tarbo_entity()", "Generic cannot be converted.");
+    const SLList<Basic *> ports = entity->gen_ports();
+    if (!ports.empty()) {
+        const SLList<Basic *> header = sortByLine(ports, extByLine(comments, ports.rear()));
+        _vp.put(" (");
+        _vp.put("%s", zvNames(header));
+        _vp.put(");\n");
+    } else {
+        _vp.put(";\n");
+    }
+    generateAll(declarations(entity, kEntityLists, comments));
+    statementPart(entity, comments);
+    _vp.exit();
+    return 1;
+}
+
+int tarbo_arch_body(Basic *arch) {
+    errCtl.line = arch->get_line_number();
+    _vp.enter();
+    SLList<Basic *> comments = arch->gen_comments();
+    const SLList<Basic *> items = declarations(arch, kArchitectureLists, comments);
+    ++_vp.indent;
+    generateAll(items);
+    --_vp.indent;
+    statementPart(arch, comments);
+    _vp.exit();
+    return 1;
+}
+
+int tarbo_signal(Basic *signal) {
+    errCtl.line = signal->get_line_number();
+    _vp.enter();
+    const mode_kind mode = signal->get_mode_kind();
+    switch (mode) {
+    case mode_in:
+        _vp.put("input");
+        break;
+    case mode_out:
+        _vp.put("output");
+        break;
+    case mode_inout:
+        _vp.put("inout");
+        break;
+    case mode_null:
+        _vp.put("wire");
+        break;
+    default:
+        errCtl.error(st_warning, "tarbo_signal()", "Unconvertable VHDL mode of %s.", modeName(mode));
+        break;
+    }
+    if (signal->get_res_func())
+        errCtl.error(st_warning, "tarbo_signal()",
+                     "Unsupported VHDL construct `resolution function'.");
+    for (int n = 1;; ++n) {
+        Basic *range = getExprIndex(signal, n);
+        if (!range)
+            break;
+        const std::string left = zvExpression(getRangeBound(range, bound_left));
+        _vp.put(" [%s:%s]", left.c_str(), zvExpression(getRangeBound(range, bound_right)));
+    }
+    if (signal->get_signal_kind() != sig_null)
+        errCtl.error(st_warning, "tarbo_signal()", "Unsupported VHDL construct `signal kind'.");
+    if (signal->get_expression())
+        errCtl.error(st_warning, "tarbo_signal()",
+                     "Unsupported VHDL construct `initial expression'.");
+    _vp.put(" %s;\n", zvName(signal));
+    _vp.exit();
+    return 1;
+}
+
+}  // namespace verilog
+
+int tarbo_design_unit(Design *unit) {
+    using namespace verilog;
+    if (!unit)
+        return 0;
+    unit->load(0);
+    Basic *top = unit->get_top();
+    if (!top || !top->get_context())
+        return 0;
+    _vp.enter();
+    if (top->isRight(obj_arch_body)) {
+        Basic *entity = top->get_entity();
+        if (entity && entity->isRight(obj_entity)) {
+            _vp.put("module");
+            verilogGenerate(entity);
+            verilogGenerate(top);
+            _vp.put("endmodule\n");
+        } else {
+            // An architecture whose entity link is missing or names no
+            // entity has no module name or ports: no module is written.
+            errCtl.line = top->get_line_number();
+            unconvertible();
+        }
+    }
+    _vp.put("  \n");
+    _vp.exit();
+    return 1;
+}
