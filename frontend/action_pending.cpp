@@ -46,104 +46,10 @@ void entity_aspect(object_type kind, castNode *unit, char *architecture) {
         actionVariant.entityAspect(kind, unit, architecture);
 }
 
-// Concurrent statements.
-Basic *proc_call_or_comp_inst(char *, castNode *, stmt_kind, int) { return openPlaceholder(); }
-Basic *component_instantiation(object_type kind, char *label, castNode *unit,
-                               char *architecture) {
-    if (actionVariant.componentInstantiation)
-        return actionVariant.componentInstantiation(kind, label, unit, architecture);
-    return openPlaceholder();
-}
-Basic *block_statement(char *, castNode *) { return openPlaceholder(); }
-void block_statement_suffix(char *) { closePlaceholder(); }
-Basic *generation_scheme(char *, castNode *) { return nullptr; }
-Basic *generate_statement(char *, Basic *) { return openPlaceholder(); }
-void generate_statement_suffix(char *) { closePlaceholder(); }
-Basic *process_statement(char *, SLList<castNode *> *sensitivity) {
-    popAnchor();
-    delete sensitivity;
-    return openPlaceholder();
-}
-void process_statement_suffix(char *) { closePlaceholder(); }
-Basic *concurrent_assertion_statement(char *, castNode *, castNode *, castNode *) {
-    popAnchor();
-    return nullptr;
-}
-Basic *conditional_signal_assignment(char *, castNode *, castNode *, assign_option,
-                                     SLList<Basic *> *waveforms) {
-    popAnchor();
-    delete waveforms;
-    return nullptr;
-}
-SLList<Basic *> *conditional_waveforms(SLList<Basic *> *waveforms, castNode *,
-                                       SLList<Basic *> *rest) {
-    delete waveforms;
-    return rest ? rest : new SLList<Basic *>;
-}
-Basic *selected_signal_assignment(char *, castNode *, castNode *, castNode *, assign_option) {
-    popAnchor();
-    return openPlaceholder();
-}
-SLList<Basic *> *selected_waveforms(SLList<Basic *> *waveforms, SLList<castNode *> *choices) {
-    delete waveforms;
-    delete choices;
-    return nullptr;
-}
-SLList<Basic *> *waveforms(SLList<Basic *> *list, castNode *, castNode *) {
-    return list ? list : new SLList<Basic *>;
-}
+// Map aspects of instantiations and calls.
 void generic_map_aspect(SLList<castNode *> *associations) { delete associations; }
 void port_map_aspect(SLList<castNode *> *associations) { delete associations; }
 castNode *association_element(castNode *, castNode *) { return nullptr; }
-
-// Sequential statements (return_statement is built).
-Basic *wait_statement(char *, SLList<castNode *> *sensitivity, castNode *, castNode *) {
-    popAnchor();
-    delete sensitivity;
-    return nullptr;
-}
-Basic *assertion_statement(char *, castNode *, castNode *, castNode *) {
-    popAnchor();
-    return nullptr;
-}
-Basic *report_statement(char *, castNode *, castNode *) {
-    popAnchor();
-    return nullptr;
-}
-Basic *signal_assignment(char *, castNode *, castNode *, assign_option, SLList<Basic *> *waveforms) {
-    popAnchor();
-    delete waveforms;
-    return nullptr;
-}
-Basic *variable_assignment(char *, castNode *, castNode *) {
-    popAnchor();
-    return nullptr;
-}
-Basic *exit_statement(char *, char *, castNode *) {
-    popAnchor();
-    return nullptr;
-}
-Basic *next_statement(char *, char *, castNode *) {
-    popAnchor();
-    return nullptr;
-}
-Basic *null_statement(char *) { return nullptr; }
-// The if statement and its first alternative are two regions.
-Basic *if_statement(char *, castNode *) {
-    openPlaceholder();
-    return openPlaceholder();
-}
-Basic *if_statement_elsif(castNode *) { return openPlaceholder(); }
-void if_statement_suffix(char *) { closePlaceholder(); }
-Basic *case_statement(char *, castNode *) { return openPlaceholder(); }
-Basic *case_statement_alternative(SLList<castNode *> *choices) {
-    delete choices;
-    return openPlaceholder();
-}
-void case_statement_suffix(char *) { closePlaceholder(); }
-Basic *iteration_scheme(char *, castNode *) { return nullptr; }
-Basic *loop_statement(char *, Basic *) { return openPlaceholder(); }
-void loop_statement_suffix(char *) { closePlaceholder(); }
 
 // Specifications.
 Basic *attribute_specification(char *, SLList<castNode *> *entities, char *, castNode *) {

@@ -23,6 +23,8 @@ public:
     const T &top() const { return items_.front(); }
     int depth() const { return items_.length(); }
     bool empty() const { return items_.empty(); }
+    // The items from the top down, for walks that change nothing.
+    const SLList<T> &items() const { return items_; }
     // Drops items from the top until at most `depth` remain.
     void cut(int depth) {
         while (items_.length() > depth)
