@@ -24,8 +24,6 @@ Basic *declare(Basic *type, SLList<Basic *> (*implicit)(Basic *)) {
     return type;
 }
 
-bool isStandardSource() { return errCtl.label && std::strcmp(errCtl.label, StdFile) == 0; }
-
 }  // namespace
 
 Basic *access_type_definition(char *name, SLList<castNode *> *subtype) {
