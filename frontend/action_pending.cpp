@@ -1,9 +1,7 @@
 // Grammar actions whose construction is not written yet: each consumes its
 // arguments as the finished action will (lists deleted, line anchors popped,
-// regions opened and closed in pairs) and builds nothing. The simple name,
-// selected name, operator symbol and primary actions already make their parse
-// nodes. Grouped as in action.h; each action is removed from here when it is
-// written.
+// regions opened and closed in pairs) and builds nothing. Grouped as in
+// action.h; each action is removed from here when it is written.
 #include "action.h"
 #include "action_support.h"
 #include "cast_node.h"
@@ -61,56 +59,3 @@ Basic *disconnection_specification(SLList<castNode *> *signals, castNode *, cast
     return nullptr;
 }
 
-// Names and expressions.
-castNode *simple_name(char *text) { return cnodHeap.allocate(nk_simple, text); }
-castNode *operator_symbol(char *text) { return cnodHeap.allocate(nk_simple, text); }
-castNode *selected_name(castNode *prefix, char *suffix) {
-    return cnodHeap.allocate(nk_selected, suffix)->add_arguments(prefix);
-}
-castNode *attribute_name(castNode *, SLList<castNode *> *signature, char *) {
-    delete signature;
-    return nullptr;
-}
-castNode *parenth_name(castNode *, SLList<castNode *> *items) {
-    delete items;
-    return nullptr;
-}
-castNode *name_signature(char *, SLList<castNode *> *typeMarks) {
-    delete typeMarks;
-    return nullptr;
-}
-castNode *primary(char *literal, castNode *unit) {
-    if (literal && literal[0] == '\'') {
-        castNode *node = cnodHeap.allocate(nk_simple, literal);
-        if (curScope)
-            for (Basic *found : curScope->search(literal, 1))
-                node->add_symbols(found);
-        return node;
-    }
-    Basic *value = curDesign->create_literal(errCtl.line, literal);
-    if (!value)
-        return nullptr;
-    if (!unit)
-        return cnodHeap.allocate(nk_literal, value);
-    Basic *physical = curDesign->create_operator(errCtl.line, op_physical, attr_invalid);
-    if (!physical)
-        return nullptr;
-    physical->set_literal(value);
-    castNode *node = cnodHeap.allocate(nk_object, physical);
-    node->add_arguments(unit);
-    node->share_symbols(unit->examine_prefix(0)->shared_symbols());
-    return node;
-}
-castNode *binary_operator(castNode *, operator_kind, castNode *) { return nullptr; }
-castNode *unary_operator(operator_kind, castNode *) { return nullptr; }
-castNode *aggregate(SLList<castNode *> *elements) {
-    delete elements;
-    return nullptr;
-}
-SLList<castNode *> *element_associations(SLList<castNode *> *list, SLList<castNode *> *choices,
-                                         castNode *) {
-    delete choices;
-    return list ? list : new SLList<castNode *>;
-}
-castNode *qualified_expression(castNode *, castNode *) { return nullptr; }
-castNode *allocator(castNode *, castNode *) { return nullptr; }

@@ -179,6 +179,15 @@ int convertLiteral(const char *text, LiteralValue &out) {
     }
     case 'B': case 'O': case 'X': case 'b': case 'o': case 'x':
         return convertBitString(text, out);
+    case '-': case '+': {
+        // A signed abstract literal: made only by sign folding in STANDARD.
+        const literal_kind kind = std::strchr(text, '.') ? lit_float : lit_integer;
+        if (!convertAbstract(text + 1, kind, out))
+            return 0;
+        if (text[0] == '-')
+            out.number = -out.number;
+        return 1;
+    }
     default:
         return convertAbstract(text, std::strchr(text, '.') ? lit_float : lit_integer, out);
     }

@@ -1,0 +1,344 @@
+// Grammar actions of names, literals and expressions: each builds the parse
+// node of its construct, gathering the candidates of operators, character
+// literals, type marks and unit names; their meaning is fixed later when the
+// finished tree is resolved. Signs of numeric literals are folded into the
+// literal only in the source of package STANDARD.
+#include <string>
+
+#include "action.h"
+#include "action_support.h"
+#include "cast_node.h"
+#include "eval/glossary.h"
+#include "internal.h"
+#include "ir/fennick.h"
+#include "ir/strings.h"
+#include "parseState.h"
+
+namespace {
+
+castNode *objectNode(operator_kind kind, attr_kind attribute = attr_invalid) {
+    Basic *node = curDesign->create_operator(errCtl.line, kind, attribute);
+    return node ? cnodHeap.allocate(nk_object, node) : nullptr;
+}
+
+const char *operatorName(operator_kind kind) {
+    return kind > 0 && kind < operatorKindSize ? operatorKind[kind] : "";
+}
+
+// The operator functions that fit the operands: searched by the quoted
+// operator symbol from curScope, with the right number of parameters, the
+// operands fitting, and none hidden by one kept before.
+void gatherOperatorCandidates(castNode *node, operator_kind kind, int parameters) {
+    if (!curScope)
+        return;
+    const std::string designator = std::string("\"") + operatorName(kind) + "\"";
+    std::vector<Basic *> kept;
+    for (Basic *found : curScope->search(intern(designator.c_str()), 1)) {
+        if (!found || !found->isRight(obj_subprogram) ||
+            found->gen_parameters().length() != parameters || !matchArguments(node, found, 0))
+            continue;
+        bool hidden = false;
+        for (Basic *before : kept)
+            if (isHiddenSubprogram(found, before)) {
+                hidden = true;
+                break;
+            }
+        if (!hidden)
+            kept.push_back(found);
+    }
+    for (Basic *candidate : kept)
+        node->add_symbols(candidate);
+}
+
+// In the source of STANDARD, -5 and -1 ns are literals: the sign joins the
+// literal's text. Answers null when the operand is no numeric literal.
+castNode *foldSign(operator_kind kind, castNode *operand) {
+    const char *sign = kind == op_minus ? "-" : "+";
+    Basic *object = operand->get_object();
+    if (!object)
+        return nullptr;
+    const bool literal = operand->get_name_kind() == nk_literal && object->isRight(obj_literal) &&
+                         (object->get_literal_kind() == lit_integer ||
+                          object->get_literal_kind() == lit_float);
+    const bool physical = object->isRight(obj_operator) && object->isRight(op_physical);
+    Basic *old = literal ? object : physical ? object->get_literal() : nullptr;
+    if (!old || !old->get_string())
+        return nullptr;
+    const std::string text = std::string(sign) + old->get_string();
+    Basic *folded = curDesign->create_literal(errCtl.line, intern(text.c_str()));
+    if (!folded)
+        return nullptr;
+    curDesign->delete_object(old);
+    if (literal)
+        return cnodHeap.allocate(nk_literal, folded);
+    object->set_literal(folded);
+    return operand;
+}
+
+bool isVhdl93Kind(attr_kind kind) {
+    switch (kind) {
+    case attr_ascending:
+    case attr_image:
+    case attr_value:
+    case attr_ascending_:
+    case attr_driving:
+    case attr_driving_value:
+    case attr_simple_name:
+    case attr_instance_name:
+    case attr_path_name:
+        return true;
+    default:
+        return false;
+    }
+}
+
+attr_kind attributeKindOf(const char *designator) {
+    for (int code = attr_base; code < attrKindSize - 1; ++code)
+        if (sameName(attrKind[code], designator))
+            return static_cast<attr_kind>(code);
+    return attr_user;
+}
+
+// The array form of a bound attribute of an array prefix.
+attr_kind arrayForm(attr_kind kind) {
+    switch (kind) {
+    case attr_left: return attr_left_;
+    case attr_right: return attr_right_;
+    case attr_high: return attr_high_;
+    case attr_low: return attr_low_;
+    case attr_ascending: return attr_ascending_;
+    default: return kind;
+    }
+}
+
+bool isArrayPrefix(Basic *prefix) {
+    if (!prefix || !(prefix->isType() || prefix->isExpression()))
+        return false;
+    Basic *type = getExprType(prefix);
+    for (int steps = 0; type && type->isRight(obj_type) && type->isRight(type_access); ++steps)
+        type = steps < 100000 ? type->get_type() : nullptr;
+    type = type ? getBaseType(type) : nullptr;
+    return type && type->isRight(obj_type) && type->isRight(type_array);
+}
+
+}  // namespace
+
+castNode *simple_name(char *text) { return cnodHeap.allocate(nk_simple, text); }
+
+castNode *operator_symbol(char *text) { return cnodHeap.allocate(nk_simple, text); }
+
+castNode *selected_name(castNode *prefix, char *suffix) {
+    return cnodHeap.allocate(nk_selected, suffix)->add_arguments(prefix);
+}
+
+castNode *attribute_name(castNode *prefix, SLList<castNode *> *signature, char *designator) {
+    const bool signed_ = signature && !signature->empty();
+    delete signature;
+    if (signed_ && !specFlag)
+        yyerror("parse error");
+    const char *where = "attribute_name()";
+    const char *shown = designator ? designator : "";
+    const attr_kind kind = attributeKindOf(shown);
+    if (!specFlag && isVhdl93Kind(kind)) {
+        errCtl.error(st_syntactic, where,
+                     "Attribute kind `%s' is predefined only in VHDL'93 specification.", shown);
+        return nullptr;
+    }
+    if (specFlag && (kind == attr_behavior || kind == attr_structure)) {
+        errCtl.error(st_syntactic, where,
+                     "Attribute kind `%s' is predefined only in VHDL'87 specification.", shown);
+        return nullptr;
+    }
+    if (kind == attr_user) {
+        Basic *attr = curDesign->create_operator(errCtl.line, op_attribute, attr_user);
+        const SLList<Basic *> found =
+            curScope && designator ? curScope->search(designator, 1) : SLList<Basic *>();
+        if (!attr || found.length() != 1) {
+            errCtl.error(st_syntactic, where, "Use symbol `%s' without declaration.", shown);
+            return nullptr;
+        }
+        attr->set_attribute(found.front());
+        castNode *node = cnodHeap.allocate(nk_attribute, attr);
+        return node->add_arguments(prefix);
+    }
+    if (!prefix)
+        return nullptr;
+    Basic *resolved = prefix->resolve_prefix(nullptr);
+    if (!resolved)
+        return nullptr;
+    const attr_kind final = isArrayPrefix(resolved) ? arrayForm(kind) : kind;
+    Basic *attr = curDesign->create_operator(errCtl.line, op_attribute, final);
+    if (!attr)
+        return nullptr;
+    castNode *node = cnodHeap.allocate(nk_attribute, attr);
+    return node->add_arguments(prefix);
+}
+
+castNode *parenth_name(castNode *prefix, SLList<castNode *> *items) {
+    bool complete = prefix != nullptr;
+    if (items)
+        for (castNode *item : *items)
+            complete = complete && item;
+    if (!complete) {
+        delete items;
+        return nullptr;
+    }
+    castNode *node = prefix;
+    Basic *attr = prefix->get_object();
+    const bool predefined = prefix->get_name_kind() == nk_attribute && attr &&
+                            attr->get_attr_kind() != attr_user;
+    if (!predefined)
+        node = cnodHeap.allocate(nk_parenth, static_cast<const char *>(nullptr))->add_arguments(prefix);
+    if (items)
+        for (castNode *item : *items)
+            node->add_arguments(item);
+    delete items;
+    return node;
+}
+
+castNode *name_signature(char *designator, SLList<castNode *> *typeMarks) {
+    castNode *node = cnodHeap.allocate(nk_simple, designator);
+    if (typeMarks && !typeMarks->empty()) {
+        castNode *result = typeMarks->remove_front();
+        if (result)
+            node->set_object(result->resolve_name(nullptr));
+        node->add_arguments(node);
+        for (castNode *mark : *typeMarks)
+            node->add_arguments(mark);
+    }
+    delete typeMarks;
+    return node;
+}
+
+castNode *primary(char *literal, castNode *unit) {
+    if (literal && literal[0] == '\'') {
+        castNode *node = cnodHeap.allocate(nk_simple, literal);
+        if (curScope)
+            for (Basic *found : curScope->search(literal, 1))
+                node->add_symbols(found);
+        return node;
+    }
+    Basic *value = curDesign->create_literal(errCtl.line, literal);
+    if (!value)
+        return nullptr;
+    if (!unit)
+        return cnodHeap.allocate(nk_literal, value);
+    Basic *physical = curDesign->create_operator(errCtl.line, op_physical, attr_invalid);
+    if (!physical)
+        return nullptr;
+    physical->set_literal(value);
+    castNode *node = cnodHeap.allocate(nk_object, physical);
+    node->add_arguments(unit);
+    node->share_symbols(unit->examine_prefix(0)->shared_symbols());
+    return node;
+}
+
+castNode *binary_operator(castNode *left, operator_kind kind, castNode *right) {
+    if (!left || !right)
+        return nullptr;
+    castNode *node = objectNode(kind);
+    if (!node)
+        return nullptr;
+    node->add_arguments(left)->add_arguments(right);
+    gatherOperatorCandidates(node, kind, 2);
+    if (!node->has_symbols()) {
+        errCtl.error(st_syntactic, "binary_operator()", "Type mismatch on operands of `%s' operator.",
+                     operatorName(kind));
+        return nullptr;
+    }
+    return node;
+}
+
+castNode *unary_operator(operator_kind kind, castNode *operand) {
+    if (!operand)
+        return nullptr;
+    if ((kind == op_plus || kind == op_minus) && isStandardSource())
+        if (castNode *folded = foldSign(kind, operand))
+            return folded;
+    castNode *node = objectNode(kind);
+    if (!node)
+        return nullptr;
+    node->add_arguments(operand);
+    gatherOperatorCandidates(node, kind, 1);
+    if (!node->has_symbols()) {
+        errCtl.error(st_syntactic, "unary_operator()", "Type mismatch on operand of `%s' operator.",
+                     operatorName(kind));
+        return nullptr;
+    }
+    return node;
+}
+
+castNode *aggregate(SLList<castNode *> *elements) {
+    if (!elements || elements->empty()) {
+        delete elements;
+        errCtl.error(st_syntactic, "aggregate()", "Invalid aggregate with null elements.");
+        return nullptr;
+    }
+    if (elements->length() == 1) {
+        castNode *only = elements->front();
+        if (only && (!only->get_object() || only->get_object()->isExpression())) {
+            delete elements;
+            return only;
+        }
+    }
+    castNode *node = objectNode(op_aggregate);
+    if (node)
+        for (castNode *element : *elements)
+            node->add_arguments(element);
+    delete elements;
+    return node;
+}
+
+SLList<castNode *> *element_associations(SLList<castNode *> *list, SLList<castNode *> *choices,
+                                         castNode *expression) {
+    if (!list)
+        list = new SLList<castNode *>;
+    if (!choices || choices->empty()) {
+        if (expression)
+            list->append(expression);
+        delete choices;
+        return list;
+    }
+    castNode *node = objectNode(op_choice);
+    if (node) {
+        node->add_arguments(expression);
+        const bool several = choices->length() > 1;
+        for (castNode *choice : *choices) {
+            if (!choice && several) {
+                errCtl.error(st_syntactic, "element_associations()",
+                             "Only one Others choice is allowed.");
+                break;
+            }
+            node->add_arguments(choice);
+        }
+        list->append(node);
+    }
+    delete choices;
+    return list;
+}
+
+castNode *allocator(castNode *indication, castNode *operand) {
+    if (!indication)
+        return nullptr;
+    castNode *node = objectNode(op_allocator);
+    if (!node)
+        return nullptr;
+    node->add_arguments(indication);
+    castNode *mark = indication->get_name_kind() == nk_parenth ? indication->argument(0) : indication;
+    if (mark)
+        node->share_symbols(mark->examine_prefix(0)->shared_symbols());
+    if (operand)
+        node->add_arguments(operand);
+    return node;
+}
+
+castNode *qualified_expression(castNode *mark, castNode *operand) {
+    if (!mark)
+        return nullptr;
+    castNode *node = objectNode(op_qualified);
+    if (!node)
+        return nullptr;
+    node->add_arguments(mark)->add_arguments(operand);
+    node->share_symbols(mark->examine_prefix(0)->shared_symbols());
+    return node;
+}
