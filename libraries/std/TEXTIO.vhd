@@ -1,15 +1,16 @@
 -- Package TEXTIO: reading and writing text files line by line, in the form of
 -- the 1993 edition of the language.
--- The file parameters are written in the 1987 form (mode in or out), the
--- form this analyzer's grammar has for file parameters.
+-- The file parameters and the two standard files are written in the 1987
+-- form (mode in or out): the form this analyzer's grammar has for file
+-- parameters, and the one its file-mode rule accepts.
 package TEXTIO is
     type LINE is access STRING;
     type TEXT is file of STRING;
     type SIDE is (RIGHT, LEFT);
     subtype WIDTH is NATURAL;
 
-    file INPUT : TEXT open READ_MODE is "STD_INPUT";
-    file OUTPUT : TEXT open WRITE_MODE is "STD_OUTPUT";
+    file INPUT : TEXT is in "STD_INPUT";
+    file OUTPUT : TEXT is out "STD_OUTPUT";
 
     procedure READLINE (F : in TEXT; L : inout LINE);
     procedure READ (L : inout LINE; VALUE : out BIT; GOOD : out BOOLEAN);
