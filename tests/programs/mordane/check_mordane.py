@@ -226,6 +226,35 @@ def check_failed_save(c):
     c.expect("failed save status", r.returncode, 0)
 
 
+def check_broken_rule(c):
+    """Checking on: a unit that breaks a semantic rule is reported with the
+    rule's message and line, and neither it nor the clean unit after it in the
+    same file is saved; a legal file saves every unit."""
+    root = check_standard(c)
+    run = os.path.join(root, "run")
+    body = ("entity e is\n    port (a : in bit; y : out bit);\nend e;\n"
+            "architecture a of e is\nbegin\n    y <= a;\nend a;\n")
+    with open(os.path.join(run, "broken.vhd"), "w") as f:
+        f.write("package p is\n    subtype small is integer range 0 to 15;\n"
+                "    constant k : small := 20;\nend p;\n"
+                "package p2 is\n    constant j : integer := 1;\nend p2;\n")
+    with open(os.path.join(run, "legal.vhd"), "w") as f:
+        f.write("package q is\n    subtype small is integer range 0 to 15;\n"
+                "    constant k : small := 12;\nend q;\n" + body.replace("entity e", "entity f")
+                .replace("end e;", "end f;").replace("of e is", "of f is"))
+    r = c.run(root, ["broken.vhd"])
+    c.expect("broken rule reports", re.findall(r"broken.vhd\(\d+\): .*", r.stderr), [
+        "broken.vhd(3): semantic error: Out of constraint denoted at target type by literal.",
+        "broken.vhd(3): semantic error: Out of constraint of constant `k' by value of default expression.",
+    ])
+    c.expect("broken rule summary", "File: broken.vhd, Errors: 2\n" in r.stderr, True)
+    c.expect("broken rule saves nothing", units(root, "run/work"), [])
+    r = c.run(root, ["legal.vhd"])
+    c.expect("legal file status", r.returncode, 0)
+    c.expect("legal file reports", re.findall(r"legal.vhd\(\d+\): .*", r.stderr), [])
+    c.expect("legal file saves every unit", units(root, "run/work"), ["f.if", "f__a.if", "q.if"])
+
+
 def check_instances(c):
     """VHDL-93 direct instantiation of an entity with an architecture: the
     architecture in the library binds without a report; one that is not there
@@ -275,7 +304,7 @@ def check_ieee_designs(c):
 def main():
     c = Checker(*sys.argv[1:5])
     for check in (check_usage_paths, check_work_library_and_levels, check_missing_file,
-                  check_errors_and_abandon, check_entity_resaved, check_failed_save, check_instances, check_designators,
+                  check_errors_and_abandon, check_entity_resaved, check_failed_save, check_broken_rule, check_instances, check_designators,
                   check_ieee_designs):
         check(c)
     print("%d failure(s)" % c.failures)
