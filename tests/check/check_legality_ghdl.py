@@ -5,12 +5,10 @@ with the verdict of the check (no report: legal; a report: illegal) and the
 language level. GHDL must analyse the legal ones and refuse the illegal ones.
 Exits 77 (skipped) when ghdl is not installed."""
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
-SKIP = 77
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from ghdl_cases import agree_with_ghdl  # noqa: E402
 
 ENTITY = "entity e is port (pin : in bit; pout : out bit); end;\n"
 
@@ -147,26 +145,7 @@ CASES = [
 
 
 def main():
-    ghdl = shutil.which("ghdl")
-    if not ghdl:
-        print("ghdl not installed: skipped")
-        return SKIP
-    wrong = []
-    with tempfile.TemporaryDirectory() as tmp:
-        for number, (what, legal, level, text) in enumerate(CASES):
-            work = os.path.join(tmp, f"case{number}")
-            os.mkdir(work)
-            source = os.path.join(work, "case.vhd")
-            with open(source, "w") as f:
-                f.write(text)
-            run = subprocess.run([ghdl, "-a", f"--std={level}", "-Werror=runtime-error", f"--workdir={work}", source],
-                                 capture_output=True, text=True)
-            if (run.returncode == 0) != legal:
-                wrong.append(f"{what}: expected {'legal' if legal else 'illegal'}\n{text}{run.stderr}")
-    for w in wrong:
-        print(w)
-    print(f"{len(CASES) - len(wrong)} of {len(CASES)} cases agree with ghdl")
-    return 1 if wrong else 0
+    return agree_with_ghdl(CASES, ["-Werror=runtime-error"])
 
 
 if __name__ == "__main__":

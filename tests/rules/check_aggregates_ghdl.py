@@ -7,12 +7,10 @@ illegal). GHDL must analyse the legal ones and refuse the illegal ones (a
 static bound violation counts as refused). Exits 77 (skipped) when ghdl is
 not installed."""
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
-SKIP = 77
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from ghdl_cases import agree_with_ghdl  # noqa: E402
 
 TYPES = """type word is array (1 to 4) of character;
 subtype digit is integer range 0 to 9;
@@ -131,27 +129,8 @@ CASES = [
 
 
 def main():
-    ghdl = shutil.which("ghdl")
-    if not ghdl:
-        print("ghdl not installed: skipped")
-        return SKIP
-    wrong = []
-    with tempfile.TemporaryDirectory() as tmp:
-        for number, (what, legal, text) in enumerate(CASES):
-            work = os.path.join(tmp, f"case{number}")
-            os.mkdir(work)
-            source = os.path.join(work, "case.vhd")
-            with open(source, "w") as f:
-                f.write(text)
-            run = subprocess.run([ghdl, "-a", "--std=93", "-Werror=runtime-error", f"--workdir={work}", source],
-                                 capture_output=True, text=True)
-            if (run.returncode == 0) != legal:
-                wrong.append(f"{what}: expected {'legal' if legal else 'illegal'}\n"
-                             f"{text}{run.stderr}")
-    for w in wrong:
-        print(w)
-    print(f"{len(CASES) - len(wrong)} of {len(CASES)} cases agree with ghdl")
-    return 1 if wrong else 0
+    return agree_with_ghdl([(what, legal, "93", text) for what, legal, text in CASES],
+                           ["-Werror=runtime-error"])
 
 
 if __name__ == "__main__":
