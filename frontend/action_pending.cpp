@@ -5,6 +5,7 @@
 #include "action.h"
 #include "action_support.h"
 #include "cast_node.h"
+#include "internal.h"
 #include "ir/fennick.h"
 #include "parseState.h"
 
@@ -23,6 +24,14 @@ void dropTexts(SLList<char *> *names) {
 }
 
 }  // namespace
+
+// Specification resolvers: nothing is denoted until they are written.
+SLList<Basic *> resolve_conf_spec(Basic *, SLList<char *> *) { return {}; }
+int resolve_binding_indication(Basic *, Basic *) { return 1; }
+SLList<Basic *> resolve_disc_spec(Basic *, SLList<castNode *> *) { return {}; }
+SLList<Basic *> resolve_attr_spec(Basic *, SLList<castNode *> *, char *) { return {}; }
+SLList<Basic *> resolve_entity_designators(char *, int) { return {}; }
+int match_signature(castNode *, Basic *) { return 0; }
 
 // Deferred specifications: nothing is queued until specifications are built.
 void resolve_deferred_specifications(bool, bool, bool) {}

@@ -94,6 +94,19 @@ SLList<Basic *> implicit_subprograms_for_record_type(Basic *type);
 SLList<Basic *> implicit_subprograms_for_access_type(Basic *type);
 SLList<Basic *> implicit_subprograms_for_file_type(Basic *type);
 
+// --- Configuration, attribute and disconnection specifications ---
+
+// The instance statements of curRegion that an instantiation list denotes.
+SLList<Basic *> resolve_conf_spec(Basic *component, SLList<char *> *labels);
+// Default generic and port maps of a binding without them; 0 on failure.
+int resolve_binding_indication(Basic *binding, Basic *entity);
+// The guarded signals of curRegion that a disconnection list denotes.
+SLList<Basic *> resolve_disc_spec(Basic *type, SLList<castNode *> *names);
+// The entities of a class in curRegion that an attribute list denotes.
+SLList<Basic *> resolve_attr_spec(Basic *attribute, SLList<castNode *> *names, char *entityClass);
+SLList<Basic *> resolve_entity_designators(char *entityClass, int withInterface);
+int match_signature(castNode *designator, Basic *entity);
+
 // --- Guards ---
 
 // Depth of nested resolution, measured on the machine stack: deep expression
