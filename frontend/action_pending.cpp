@@ -28,13 +28,6 @@ void dropTexts(SLList<char *> *names) {
 // Specification resolvers: nothing is denoted until they are written.
 SLList<Basic *> resolve_conf_spec(Basic *, SLList<char *> *) { return {}; }
 int resolve_binding_indication(Basic *, Basic *) { return 1; }
-SLList<Basic *> resolve_disc_spec(Basic *, SLList<castNode *> *) { return {}; }
-SLList<Basic *> resolve_attr_spec(Basic *, SLList<castNode *> *, char *) { return {}; }
-SLList<Basic *> resolve_entity_designators(char *, int) { return {}; }
-int match_signature(castNode *, Basic *) { return 0; }
-
-// Deferred specifications: nothing is queued until specifications are built.
-void resolve_deferred_specifications(bool, bool, bool) {}
 
 // Configurations.
 Basic *block_specification(char *, castNode *) { return openPlaceholder(); }
@@ -57,14 +50,4 @@ void entity_aspect(object_type kind, castNode *unit, char *architecture) {
 void generic_map_aspect(SLList<castNode *> *associations) { delete associations; }
 void port_map_aspect(SLList<castNode *> *associations) { delete associations; }
 castNode *association_element(castNode *, castNode *) { return nullptr; }
-
-// Specifications.
-Basic *attribute_specification(char *, SLList<castNode *> *entities, char *, castNode *) {
-    delete entities;
-    return nullptr;
-}
-Basic *disconnection_specification(SLList<castNode *> *signals, castNode *, castNode *) {
-    delete signals;
-    return nullptr;
-}
 

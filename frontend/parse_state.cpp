@@ -23,10 +23,16 @@ SLStack<Basic *> prefixStack;
 
 int isStandardSource() { return errCtl.label && std::strcmp(errCtl.label, StdFile) == 0; }
 
+// Lists still queued belong to a region left without resolving them: they are
+// freed here, once, and can never be paired with another region's
+// specifications. The texts and parse nodes they point to are not theirs.
 RegionBox::~RegionBox() {
-    confSpecQueue.clear();
-    discSpecQueue.clear();
-    attrSpecQueue.clear();
+    while (!confSpecQueue.empty())
+        delete confSpecQueue.deq();
+    while (!discSpecQueue.empty())
+        delete discSpecQueue.deq();
+    while (!attrSpecQueue.empty())
+        delete attrSpecQueue.deq();
 }
 
 Basic *push_region(Basic *node, int scope) {

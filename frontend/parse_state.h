@@ -13,8 +13,10 @@ class Design;
 class castNode;
 
 // One entry of the region stack: the region it opened, the scope in force
-// inside it, and the specifications resolved when the region closes. The
-// queued lists are not freed with the entry.
+// inside it, and the name lists of the specifications resolved when the
+// region closes. The entry owns the queued lists (not the texts and parse
+// nodes in them): whoever dequeues one frees it, and the lists left when the
+// entry is deleted are freed with it.
 class RegionBox {
 public:
     RegionBox() = default;
