@@ -37,12 +37,6 @@ std::string reportsOnly(const std::string &all) {
 
 class SpecificationCases : public testing::TestWithParam<SpecCase> {};
 
-const char *const package =
-    "package P is\n"                                   // 1
-    "  function RES (V : bit_vector) return bit;\n"   // 2
-    "  subtype RBIT is RES bit;\n"                     // 3
-    "end P;\n";                                        // 4
-
 // Every case is one file; its line 1 is the first line of `text`.
 const SpecCase cases[] = {
     {"named_before_their_declarations", 1,
@@ -213,6 +207,43 @@ const SpecCase cases[] = {
      "entity_and_architecture_classes.vhd(4): syntactic error: Name `E' must denote entity of "
      "specified class in this declarative region.\n",
      1},
+    {"disconnections_of_guarded_signals", 0,
+     "package P is\n"
+     "  function RES (V : bit_vector) return bit;\n"
+     "  subtype RBIT is RES bit;\n"
+     "end P;\n"
+     "use WORK.P.all;\n"
+     "entity E is end E;\n"
+     "use WORK.P.all;\n"
+     "architecture A of E is\n"
+     "  signal R1 : RBIT register;\n"
+     "  signal N1 : bit;\n"
+     "  disconnect N1 : bit after 1 ns;\n"
+     "  disconnect R1, N1 : RBIT after 1 ns;\n"
+     "  disconnect others : RBIT after 2 ns;\n"
+     "  disconnect NOWHERE : RBIT after 2 ns;\n"
+     "begin\n"
+     "  B : block\n"
+     "    signal R2 : RBIT bus;\n"
+     "    disconnect R1 : RBIT after 3 ns;\n"
+     "    disconnect all : RBIT after 4 ns;\n"
+     "  begin\n"
+     "  end block B;\n"
+     "  N1 <= UNDECLARED;\n"
+     "end A;\n",
+     "[A]\n11 disconnect BIT :\n12 disconnect RBIT : R1@9\n13 disconnect RBIT :\n"
+     "14 disconnect RBIT :\n[B]\n18 disconnect RBIT :\n19 disconnect RBIT : R2@17\n",
+     "disconnections_of_guarded_signals.vhd(18): syntactic error: Name must be a guarded "
+     "signal declared in this region.\n"
+     "disconnections_of_guarded_signals.vhd(22): syntactic error: Use symbol `UNDECLARED' "
+     "without declaration.\n"
+     "disconnections_of_guarded_signals.vhd(11): syntactic error: Name must be a guarded "
+     "signal declared in this region.\n"
+     "disconnections_of_guarded_signals.vhd(12): syntactic error: Name must be a guarded "
+     "signal declared in this region.\n"
+     "disconnections_of_guarded_signals.vhd(14): syntactic error: Use symbol `NOWHERE' "
+     "without declaration.\n",
+     5},
 };
 
 }  // namespace
