@@ -18,6 +18,7 @@ package P is
   attribute A of others : constant is 7;
   type DIST is range 0 to 100 units MM; CM = 10 MM; end units;
   attribute A of CM : units is 8;
+  attribute A of P : package is 9;
 end P;
 
 use WORK.P.all;
@@ -45,6 +46,10 @@ architecture RTL of E is
   attribute K of FN : function is 9;
   attribute K of all : label is 10;
   attribute K of RTL : architecture is 11;
+  component CMP
+    port (X : in bit);
+  end component;
+  attribute K of CMP : component is 15;
 begin
   L1 : process (PI)
   begin
