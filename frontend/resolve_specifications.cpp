@@ -46,6 +46,11 @@ Basic *aliasTarget(Basic *node) {
     return node;
 }
 
+bool isLabelled(Basic *statement) {
+    const char *label = statement->get_name();
+    return label && *label;
+}
+
 bool isSubtype(Basic *type) { return type->isRight(type_subtype); }
 
 // A subprogram body whose specification is declared before it in the same
@@ -160,9 +165,12 @@ SLList<Basic *> declaredEntities(Basic *region, const EntityClass &c) {
             found = region->gen_files();
         break;
     case obj_statement:
+        // A statement without a label is no named entity.
         if (region->hasConcStmts())
-            found = region->gen_conc_stmts();
-        if (region->isConcStmt())
+            for (Basic *statement : region->gen_conc_stmts())
+                if (isLabelled(statement))
+                    found.append(statement);
+        if (region->isConcStmt() && isLabelled(region))
             found.append(region);
         break;
     default:

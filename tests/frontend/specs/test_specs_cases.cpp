@@ -244,6 +244,18 @@ const SpecCase cases[] = {
      "disconnections_of_guarded_signals.vhd(14): syntactic error: Use symbol `NOWHERE' "
      "without declaration.\n",
      5},
+    {"unlabelled_statements_are_no_entities", 1,
+     "entity E is end E;\n"
+     "architecture A of E is\n"
+     "  attribute K : integer;\n"
+     "  attribute K of all : label is 1;\n"
+     "  signal S : bit;\n"
+     "begin\n"
+     "  process begin wait; end process;\n"
+     "  L : process begin wait; end process;\n"
+     "  S <= '1';\n"
+     "end A;\n",
+     "[A]\n4 attribute K : L@8\n", "", 0},
 };
 
 }  // namespace
