@@ -256,6 +256,16 @@ const SpecCase cases[] = {
      "  S <= '1';\n"
      "end A;\n",
      "[A]\n4 attribute K : L@8\n", "", 0},
+    {"all_subtypes_are_the_declared_ones", 1,
+     "entity E is end E;\n"
+     "architecture A of E is\n"
+     "  attribute K : integer;\n"
+     "  subtype NIBBLE is bit_vector(0 to 3);\n"
+     "  signal V : bit_vector(0 to 7);\n"
+     "  attribute K of all : subtype is 1;\n"
+     "begin\n"
+     "end A;\n",
+     "[A]\n6 attribute K : NIBBLE@4\n", "", 0},
 };
 
 }  // namespace
