@@ -55,7 +55,7 @@ TEST_P(ConfigGolden, BindingsAndPrintedText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ConfigGolden,
-                         testing::Values(Golden{"confdecl.vhd", 1, 6}),
+                         testing::Values(Golden{"confdecl.vhd", 1, 6}, Golden{"maps93.vhd", 1, 5}),
                          [](const testing::TestParamInfo<Golden> &info) {
                              return stem(info.param.source);
                          });
