@@ -197,8 +197,14 @@ Basic *block_specification(char *name, castNode *index) {
             if (Basic *architecture = architectureOf(curScope->get_entity(), name))
                 candidates.append(architecture);
         } else if (curScope->isRight(obj_comp_conf)) {
-            if (Basic *aspect = curScope->get_entity_aspect())
+            // The bound architecture; an entity aspect names no architecture,
+            // so the block names one of the entity's.
+            Basic *aspect = curScope->get_entity_aspect();
+            if (aspect)
                 candidates = aspect->search(name, 1);
+            if (candidates.empty() && aspect && aspect->isRight(obj_entity))
+                if (Basic *architecture = architectureOf(aspect, name))
+                    candidates.append(architecture);
         } else {
             candidates = curScope->search(name, 1);
         }

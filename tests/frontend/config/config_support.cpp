@@ -99,8 +99,9 @@ void listRegion(std::ostringstream &out, const std::string &indent, Basic *regio
                 << " : " << nameOf(statement->get_component())
                 << associations("generic", statement->gen_generic_maps())
                 << associations("port", statement->gen_port_maps()) << "\n";
-        } else if (statement->isRight(stmt_block)) {
-            out << indent << statement->get_line_number() << " block " << nameOf(statement)
+        } else if (statement->isRight(stmt_block) || statement->isRight(stmt_generate)) {
+            out << indent << statement->get_line_number() << " "
+                << stmtKind[statement->get_stmt_kind()] << " " << nameOf(statement)
                 << associations("generic", statement->gen_generic_maps())
                 << associations("port", statement->gen_port_maps()) << "\n";
             listRegion(out, indent + "  ", statement);

@@ -55,7 +55,8 @@ TEST_P(ConfigGolden, BindingsAndPrintedText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ConfigGolden,
-                         testing::Values(Golden{"confdecl.vhd", 1, 6}, Golden{"maps93.vhd", 1, 5}),
+                         testing::Values(Golden{"confdecl.vhd", 1, 6}, Golden{"maps93.vhd", 1, 5},
+                                         Golden{"nested87.vhd", 0, 6}),
                          [](const testing::TestParamInfo<Golden> &info) {
                              return stem(info.param.source);
                          });
