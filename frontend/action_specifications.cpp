@@ -3,8 +3,6 @@
 // names may denote declarations and statements written after them, so they
 // are resolved only once the region is complete, in source order, with the
 // reporter's line at each specification.
-#include <memory>
-
 #include "action.h"
 #include "action_support.h"
 #include "cast_node.h"
@@ -96,9 +94,14 @@ void resolvePass(const SLList<Basic *> &specifications, SLQueue<List *> &queue, 
     for (Basic *specification : specifications) {
         if (queue.empty())
             break;
-        std::unique_ptr<List> names(queue.deq());
-        Restore<int> line(errCtl.line, specification->get_line_number());
-        for (Basic *node : resolve(specification, names.get()))
+        List *names = queue.deq();
+        SLList<Basic *> denoted;
+        {
+            Restore<int> line(errCtl.line, specification->get_line_number());
+            denoted = resolve(specification, names);
+        }
+        RegionBox::release(names);
+        for (Basic *node : denoted)
             attach(specification, node);
     }
 }

@@ -25,14 +25,22 @@ int isStandardSource() { return errCtl.label && std::strcmp(errCtl.label, StdFil
 
 // Lists still queued belong to a region left without resolving them: they are
 // freed here, once, and can never be paired with another region's
-// specifications. The texts and parse nodes they point to are not theirs.
+// specifications. The parse nodes they point to belong to the pool.
 RegionBox::~RegionBox() {
     while (!confSpecQueue.empty())
-        delete confSpecQueue.deq();
+        release(confSpecQueue.deq());
     while (!discSpecQueue.empty())
-        delete discSpecQueue.deq();
+        release(discSpecQueue.deq());
     while (!attrSpecQueue.empty())
-        delete attrSpecQueue.deq();
+        release(attrSpecQueue.deq());
+}
+
+void RegionBox::release(SLList<char *> *labels) {
+    if (!labels)
+        return;
+    for (char *text : *labels)
+        delete[] text;
+    delete labels;
 }
 
 Basic *push_region(Basic *node, int scope) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """mordane analyses each specification fixture into a fresh work library
-(status 0, no errors); tarbo regenerates the stored units, whose attribute
-and disconnection specifications name the same entities as the text the
-front end printed before saving (the .printed golden file)."""
+(status 0, no errors); tarbo regenerates the stored units, whose attribute,
+configuration and disconnection specifications name the same entities as
+the text the front end printed before saving (the .printed golden file)."""
 import os
 import subprocess
 import sys
@@ -12,6 +12,7 @@ import tempfile
 FIXTURES = [
     ("specs93", "1", [["P"], ["E"], ["E", "RTL"]]),
     ("disconnect", "0", [["RP"], ["D"], ["D", "RTL"]]),
+    ("confspec", "0", [["LEAF"], ["LEAF", "RTL"], ["TOP"], ["TOP", "A"]]),
 ]
 
 
@@ -19,7 +20,9 @@ def spec_lines(text):
     """The specification lines of a printed text, without their indentation."""
     lines = [line.strip() for line in text.splitlines()]
     return [line for line in lines
-            if (line.startswith("attribute ") and " of " in line) or line.startswith("disconnect ")]
+            if (line.startswith("attribute ") and " of " in line)
+            or line.startswith("disconnect ")
+            or (line.startswith("for ") and not line.endswith(" loop"))]
 
 
 def main():

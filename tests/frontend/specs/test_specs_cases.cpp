@@ -266,6 +266,30 @@ const SpecCase cases[] = {
      "begin\n"
      "end A;\n",
      "[A]\n6 attribute K : NIBBLE@4\n", "", 0},
+    {"passes_in_order_attribute_configuration_disconnection", 1,
+     "entity LEAF is port (X : in bit); end LEAF;\n"
+     "entity TOP is end TOP;\n"
+     "architecture A of TOP is\n"
+     "  component C port (X : in bit); end component;\n"
+     "  disconnect S : bit after 1 ns;\n"
+     "  for NOPE : C use entity WORK.LEAF;\n"
+     "  for U1 : C use entity WORK.LEAF;\n"
+     "  attribute K : integer;\n"
+     "  attribute K of NOPE : label is 1;\n"
+     "  signal S : bit;\n"
+     "begin\n"
+     "  U1 : C port map (S);\n"
+     "  U2 : C port map (S);\n"
+     "end A;\n",
+     "[A]\n9 attribute K :\n6 configuration C :\n7 configuration C : U1@12\n"
+     "5 disconnect BIT :\n",
+     "passes_in_order_attribute_configuration_disconnection.vhd(9): syntactic error: Name "
+     "`NOPE' must denote entity of specified class in this declarative region.\n"
+     "passes_in_order_attribute_configuration_disconnection.vhd(6): syntactic error: Name "
+     "`NOPE' must denote label of component instance in this declarative region.\n"
+     "passes_in_order_attribute_configuration_disconnection.vhd(5): syntactic error: Name must "
+     "be a guarded signal declared in this region.\n",
+     3},
 };
 
 }  // namespace

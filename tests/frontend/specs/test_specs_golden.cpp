@@ -59,7 +59,8 @@ TEST_P(SpecificationGolden, DenotedEntitiesAndPrintedText) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, SpecificationGolden,
                          testing::Values(Golden{"specs93.vhd", 1, 3},
-                                         Golden{"disconnect.vhd", 0, 4}),
+                                         Golden{"disconnect.vhd", 0, 4},
+                                         Golden{"confspec.vhd", 0, 4}),
                          [](const testing::TestParamInfo<Golden> &info) {
                              const std::string s = info.param.source;
                              return s.substr(0, s.find('.'));
