@@ -1,5 +1,5 @@
--- A netlist over IEEE std_logic: vectors, slices of nothing, only names,
--- indexed names and aggregates.
+-- A netlist over IEEE std_logic: vectors, names, indexed names, aggregates
+-- and character literals.
 library ieee;
 use ieee.std_logic_1164.all;
 
