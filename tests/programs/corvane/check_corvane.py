@@ -38,6 +38,8 @@ GOLDEN = [
     ("wide", [], ["wide.vhd"], 0),              # lines wrapped at 80 columns
     ("conditional", [], ["conditional.vhd"], 0),  # what the netlist cannot hold
     ("units", [], ["units.vhd"], 0),            # units without modules, two modules of one entity
+    ("outside", [], ["outside.vhd"], 0),        # more of what the netlist leaves out
+    ("notentity", [], ["notentity.vhd"], 0),    # an architecture of a package writes no module
     ("broken", [], ["broken.vhd"], 0),          # a syntax error in an architecture
     ("vhdl93", ["-s"], ["vhdl93.vhd"], 0),      # a VHDL-93 waveform accepted with -s
     ("vhdl87", [], ["vhdl93.vhd"], 0),          # ... and reported without it

@@ -24,6 +24,7 @@ FIXTURES = [
     (["vhdl93.vhd"], False, "87"),
     (["broken.vhd"], False, "87"),
     (["orphan.vhd"], False, "87"),
+    (["notentity.vhd"], False, "87"),
 ]
 
 
