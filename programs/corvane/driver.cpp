@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "action_support.h"
 #include "corvane.h"
@@ -29,22 +31,32 @@ bool canOpen(const char *path) {
     return true;
 }
 
-// True when `output` exists and is the very file `source` (a link or another
-// spelling of it): writing it would destroy the text being translated.
-bool sameFile(const char *source, const char *output) {
-    struct stat in, out;
-    return stat(source, &in) == 0 && stat(output, &out) == 0 && in.st_dev == out.st_dev &&
-           in.st_ino == out.st_ino;
+// The files named as sources in this run, by device and inode: an output
+// file that is one of them (by any spelling or link) would destroy the text
+// of a file being translated.
+using FileId = std::pair<dev_t, ino_t>;
+std::set<FileId> sourceFiles;
+
+void noteSources(char **files, int count) {
+    struct stat info;
+    for (int i = 0; i < count; ++i)
+        if (stat(files[i], &info) == 0)
+            sourceFiles.insert({info.st_dev, info.st_ino});
+}
+
+bool isSource(const char *output) {
+    struct stat info;
+    return stat(output, &info) == 0 && sourceFiles.count({info.st_dev, info.st_ino}) > 0;
 }
 
 // Points standard output at `output`, truncated, after flushing what the
 // previous file wrote. A file that cannot be created leaves standard output
 // as it was: the probe opens it without truncating first, so freopen, which
 // closes standard output when it fails, is only tried on a file that opens.
-bool redirectOutput(const char *source, const char *output) {
+bool redirectOutput(const char *output) {
     std::fflush(stdout);
-    if (sameFile(source, output)) {
-        std::fprintf(stderr, "error: output file (%s) is the source file\n\n", output);
+    if (isSource(output)) {
+        std::fprintf(stderr, "error: output file (%s) is a source file\n\n", output);
         return false;
     }
     FILE *probe = std::fopen(output, "a");
@@ -86,6 +98,7 @@ void installTranslatorActions() { unitCompleted = translateUnit; }
 
 int do_parsing(char **files, int count) {
     int ok = 1;
+    noteSources(files, count);
     for (int i = 0; i < count; ++i) {
         const char *source = files[i];
         const std::string output = outFile ? outFile : veriName(source);
@@ -94,7 +107,7 @@ int do_parsing(char **files, int count) {
             std::fprintf(stderr, "error: not opened file (%s)\n\n", source);
             return 0;
         }
-        if (!redirectOutput(source, output.c_str())) {
+        if (!redirectOutput(output.c_str())) {
             ok = 0;
             continue;
         }

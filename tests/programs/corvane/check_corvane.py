@@ -229,9 +229,9 @@ def check_missing_sources(c):
 
 
 def check_unwritable_outputs(c):
-    """An output that cannot be created, or that is the source itself, is an
-    error for that file; the run goes on and ends with status 1. A failed
-    write is not reported as a created file."""
+    """An output that cannot be created, or that is a source file of the run,
+    is an error for that file; the run goes on and ends with status 1. A
+    failed write is not reported as a created file."""
     root = c.tree()
     run = os.path.join(root, "run")
     os.makedirs(os.path.join(run, "gates.veri"))        # a directory in the way
@@ -247,16 +247,28 @@ def check_unwritable_outputs(c):
     c.expect("-o in a missing directory: messages", r.stderr,
              BANNER + "error: not created file (no/such/dir/net.v)\n\n")
 
-    source = read(os.path.join(run, "gates.vhd"))
+    # An output that is one of the run's source files, under any spelling,
+    # is refused for every file that would write it; the sources stay.
+    sources = {n: read(os.path.join(run, n)) for n in ("gates.vhd", "logic.vhd")}
     shutil.copy(os.path.join(run, "gates.vhd"), os.path.join(run, "copy.veri"))
-    for args, output, path in ((["-o", "gates.vhd", "gates.vhd"], "gates.vhd", "gates.vhd"),
-                               (["-o", "./gates.vhd", "gates.vhd"], "./gates.vhd", "gates.vhd"),
-                               (["copy.veri"], "copy.veri", "copy.veri")):
+    shutil.copy(os.path.join(run, "gates.vhd"), os.path.join(run, "copy.vhd"))
+    sources["copy.veri"] = read(os.path.join(run, "copy.veri"))
+    cases = [
+        (["-o", "gates.vhd", "gates.vhd"], ["gates.vhd"]),
+        (["-o", "./gates.vhd", "gates.vhd"], ["./gates.vhd"]),
+        (["-o", "logic.vhd", "gates.vhd", "logic.vhd"], ["logic.vhd", "logic.vhd"]),
+        (["copy.veri"], ["copy.veri"]),
+        (["copy.vhd", "copy.veri"], ["copy.veri", "copy.veri"]),
+    ]
+    for args, refused in cases:
         r = c.run(root, args)
-        c.expect("output is the source %s: status" % args, r.returncode, 1)
-        c.expect("output is the source %s: messages" % args, r.stderr,
-                 BANNER + "error: output file (%s) is the source file\n\n" % output)
-        c.expect("output is the source %s: source kept" % args, read(os.path.join(run, path)), source)
+        c.expect("output is a source %s: status" % args, r.returncode, 1)
+        c.expect("output is a source %s: refusals" % args,
+                 re.findall(r"error: output file \((.*)\) is a source file\n\n", r.stderr), refused)
+        c.expect("output is a source %s: nothing analysed" % args, "Analyze" in r.stderr, False)
+        for name, text in sources.items():
+            c.expect("output is a source %s: %s kept" % (args, name), read(os.path.join(run, name)),
+                     text)
 
     if os.path.exists("/dev/full"):
         r = c.run(root, ["-o", "/dev/full", "gates.vhd"])
