@@ -19,6 +19,7 @@ FIXTURES = [
     (["conditional.vhd"], True, "87"),
     (["units.vhd"], True, "87"),
     (["twelve.vhd"], True, "87"),
+    (["instances.vhd"], True, "87"),
     (["leaf.vhd", "leaf_inv.vhd"], True, "87"),
     (["vhdl93.vhd"], True, "93"),
     (["vhdl93.vhd"], False, "87"),
