@@ -34,28 +34,29 @@ bool canOpen(const char *path) {
 // The files named as sources in this run, by device and inode: an output
 // file that is one of them (by any spelling or link) would destroy the text
 // of a file being translated.
-using FileId = std::pair<dev_t, ino_t>;
-std::set<FileId> sourceFiles;
+using FileIds = std::set<std::pair<dev_t, ino_t>>;
 
-void noteSources(char **files, int count) {
+FileIds sourceIds(char **files, int count) {
+    FileIds ids;
     struct stat info;
     for (int i = 0; i < count; ++i)
         if (stat(files[i], &info) == 0)
-            sourceFiles.insert({info.st_dev, info.st_ino});
+            ids.insert({info.st_dev, info.st_ino});
+    return ids;
 }
 
-bool isSource(const char *output) {
+bool isSource(const char *output, const FileIds &sources) {
     struct stat info;
-    return stat(output, &info) == 0 && sourceFiles.count({info.st_dev, info.st_ino}) > 0;
+    return stat(output, &info) == 0 && sources.count({info.st_dev, info.st_ino}) > 0;
 }
 
 // Points standard output at `output`, truncated, after flushing what the
 // previous file wrote. A file that cannot be created leaves standard output
 // as it was: the probe opens it without truncating first, so freopen, which
 // closes standard output when it fails, is only tried on a file that opens.
-bool redirectOutput(const char *output) {
+bool redirectOutput(const char *output, const FileIds &sources) {
     std::fflush(stdout);
-    if (isSource(output)) {
+    if (isSource(output, sources)) {
         std::fprintf(stderr, "error: output file (%s) is a source file\n\n", output);
         return false;
     }
@@ -98,7 +99,7 @@ void installTranslatorActions() { unitCompleted = translateUnit; }
 
 int do_parsing(char **files, int count) {
     int ok = 1;
-    noteSources(files, count);
+    const FileIds sources = sourceIds(files, count);
     for (int i = 0; i < count; ++i) {
         const char *source = files[i];
         const std::string output = outFile ? outFile : veriName(source);
@@ -107,7 +108,7 @@ int do_parsing(char **files, int count) {
             std::fprintf(stderr, "error: not opened file (%s)\n\n", source);
             return 0;
         }
-        if (!redirectOutput(output.c_str())) {
+        if (!redirectOutput(output.c_str(), sources)) {
             ok = 0;
             continue;
         }
