@@ -20,6 +20,7 @@ FIXTURES = [
     (["units.vhd"], True, "87"),
     (["twelve.vhd"], True, "87"),
     (["instances.vhd"], True, "87"),
+    (["direct93.vhd"], True, "93"),
     (["leaf.vhd", "leaf_inv.vhd"], True, "87"),
     (["vhdl93.vhd"], True, "93"),
     (["vhdl93.vhd"], False, "87"),
