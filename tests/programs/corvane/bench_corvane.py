@@ -46,9 +46,10 @@ def modules(directory):
 
 
 def measure(command, cwd, env):
-    """Best wall time of three runs, the peak resident size (KiB) and the
-    modules written by the last run; None when a run fails."""
-    best, peak = None, 0
+    """Best wall and CPU times (user and system) of three runs, the peak
+    resident size (KiB) and the modules written by the last run; None when a
+    run fails. CPU time is the steadier figure on a loaded machine."""
+    best, cpu, peak = None, None, 0
     for _ in range(3):
         for name in os.listdir(cwd):
             if name.endswith(".veri"):
@@ -59,31 +60,34 @@ def measure(command, cwd, env):
         _, status, usage = os.wait4(child.pid, 0)
         elapsed = time.monotonic() - start
         if os.waitstatus_to_exitcode(status) != 0:
-            return None, 0, 0
+            return None, None, 0, 0
+        used = usage.ru_utime + usage.ru_stime
         best = elapsed if best is None else min(best, elapsed)
+        cpu = used if cpu is None else min(cpu, used)
         peak = max(peak, usage.ru_maxrss)
-    return best, peak, modules(cwd)
+    return best, cpu, peak, modules(cwd)
 
 
 def main():
     corvane, build, generator = sys.argv[1:4]
     n = int(sys.argv[4]) if len(sys.argv) > 4 else 2000
     env = dict(os.environ, HOX=build)
-    print("%-8s %7s %10s %14s %12s" % ("pairs", "files", "seconds", "us per pair", "peak KiB"))
+    print("%-8s %7s %10s %12s %14s %12s"
+          % ("pairs", "files", "seconds", "CPU seconds", "CPU us/pair", "peak KiB"))
     per_pair = {}
     for pairs in (n, 2 * n, 4 * n):
         d = tempfile.mkdtemp(prefix="hox_bench_corvane_")
         os.makedirs(os.path.join(d, "work"))
         files = write_design(generator, pairs, d)
-        seconds, peak, written = measure([corvane] + files, d, env)
+        seconds, cpu, peak, written = measure([corvane] + files, d, env)
         shutil.rmtree(d)
         if seconds is None or written != pairs:
             print("%-8d failed (%d modules written)" % (pairs, written))
             return 1
-        per_pair[pairs] = seconds / pairs
-        print("%-8d %7d %10.2f %14.1f %12d" % (pairs, len(files), seconds, 1e6 * seconds / pairs,
-                                                peak))
-    print("time per pair at %d and %d pairs against %d: %.2fx, %.2fx"
+        per_pair[pairs] = cpu / pairs
+        print("%-8d %7d %10.2f %12.2f %14.1f %12d" % (pairs, len(files), seconds, cpu,
+                                                      1e6 * cpu / pairs, peak))
+    print("CPU time per pair at %d and %d pairs against %d: %.2fx, %.2fx"
           % (2 * n, 4 * n, n, per_pair[2 * n] / per_pair[n], per_pair[4 * n] / per_pair[n]))
     return 0
 
