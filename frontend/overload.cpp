@@ -204,8 +204,9 @@ Basic *evaluateActualType(castNode *formal, castNode *actual, Basic *subprogram)
     }
     if (formal->get_name_kind() == nk_parenth) {
         castNode *last = formal->argument(formal->args().length() - 1);
-        if (last && last->get_name_kind() == nk_object && last->get_object() &&
-            last->get_object()->isExpression())
+        if (last && (resolverVariant.examineFormalPrefix ||
+                     (last->get_name_kind() == nk_object && last->get_object() &&
+                      last->get_object()->isExpression())))
             formal = last;
     }
     std::vector<Basic *> candidates;

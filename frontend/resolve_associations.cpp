@@ -65,8 +65,9 @@ Basic *castNode::resolve_arrow(Basic *expected) {
     if (formal) {
         if (formal->get_name_kind() == nk_parenth) {
             castNode *prefix = formal->argument(0);
-            if (prefix && prefix->get_name_kind() == nk_object && prefix->get_object() &&
-                prefix->get_object()->isExpression())
+            if (prefix && (resolverVariant.examineFormalPrefix ||
+                           (prefix->get_name_kind() == nk_object && prefix->get_object() &&
+                            prefix->get_object()->isExpression())))
                 prefix->examine_prefix(0);
         }
         Basic *resolved;
