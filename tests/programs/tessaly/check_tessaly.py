@@ -1,0 +1,411 @@
+#!/usr/bin/env python3
+"""Runs the built tessaly on real files in temporary HOX trees and checks its
+exit status, its messages on standard error, the unit files it writes and the
+dependency records of the work library.
+
+usage: check_tessaly.py TESSALY TARBO BUILD_TREE LIBRARY_SOURCES DATA_DIR
+BUILD_TREE holds the analysed IEEE library (read, never written);
+LIBRARY_SOURCES holds std/STANDARD.vhd, analysed as standard.vhd into each
+tree's own STD; DATA_DIR holds the VHDL fixtures.
+"""
+import filecmp
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+BANNER = ("\nIncremental VHDL Analyzer (HOX version 2.8)\n\n"
+          "Analyses VHDL-87 and VHDL-93 design units into design libraries,\n"
+          "keeping the dependency records of the work library.\n\n\n")
+
+
+def usage(path):
+    return ("Usage: %s [options] VHDL_sources ...\n" % path +
+            "\noptions:\n"
+            "\t-w LIB : assign working design library. [default WORK]\n"
+            "\t-s     : apply VHDL'93 specification. [not default]\n"
+            "\t-t     : turn off semantic checking.\n"
+            "\t-v     : turn off verbose mode.\n"
+            "\t-h     : print help messages.\n")
+
+
+class Checker:
+    def __init__(self, tessaly, tarbo, build, sources, data):
+        self.tessaly, self.tarbo = tessaly, tarbo
+        self.build, self.sources, self.data = build, sources, data
+        self.failures = 0
+        self.template = None
+
+    def expect(self, what, got, want):
+        if got != want:
+            self.failures += 1
+            print("FAIL %s:\n  got      %r\n  expected %r" % (what, got, want))
+
+    def tree(self):
+        """A fresh HOX tree: its own STD analysed by tessaly from standard.vhd,
+        IEEE of the build tree, MYLIB, and WORK as run/work; the fixtures in
+        run/. The first tree is made once and copied."""
+        if self.template is None:
+            root = tempfile.mkdtemp(prefix="hox_tessaly_")
+            os.makedirs(os.path.join(root, "etc"))
+            for lib in ("std", "mylib", "run/work"):
+                os.makedirs(os.path.join(root, lib))
+            with open(os.path.join(root, "etc", ".HOXRC"), "w") as f:
+                f.write("LIBRARY STD $HOX/std\nLIBRARY MYLIB $HOX/mylib\n"
+                        "LIBRARY IEEE %s/lib/ieee\nLIBRARY WORK work\n" % self.build)
+            shutil.copy(os.path.join(self.sources, "std", "STANDARD.vhd"),
+                        os.path.join(root, "std", "standard.vhd"))
+            r = self.run(root, ["-w", "std", "-s", "standard.vhd"], cwd=os.path.join(root, "std"))
+            self.expect("STANDARD status", r.returncode, 0)
+            self.expect("STANDARD summary", r.stderr.endswith("standard.vhd: errors: 0\n\n"), True)
+            self.template = root
+        root = tempfile.mkdtemp(prefix="hox_tessaly_")
+        shutil.rmtree(root)
+        shutil.copytree(self.template, root)
+        for name in os.listdir(self.data):
+            if os.path.isfile(os.path.join(self.data, name)):
+                shutil.copy(os.path.join(self.data, name), os.path.join(root, "run"))
+        return root
+
+    def run(self, root, args, cwd=None):
+        env = dict(os.environ, HOX=root)
+        return subprocess.run([self.tessaly] + args, env=env, capture_output=True, text=True,
+                              cwd=cwd or os.path.join(root, "run"))
+
+    def text(self, root, primary, secondary=None, lib="WORK"):
+        """The VHDL text tarbo writes back from a stored unit."""
+        env = dict(os.environ, HOX=root)
+        args = [self.tarbo, "-w", lib, primary] + ([secondary] if secondary else [])
+        r = subprocess.run(args, env=env, capture_output=True, text=True,
+                           cwd=os.path.join(root, "run"))
+        self.expect("tarbo status for %s" % args[3:], r.returncode, 0)
+        return r.stdout.strip() + "\n"
+
+
+def write(root, name, text):
+    with open(os.path.join(root, "run", name), "w") as f:
+        f.write(text)
+
+
+def work(root, *name):
+    return os.path.join(root, "run", "work", *name)
+
+
+def files(directory):
+    return sorted(n for n in os.listdir(directory) if not n.endswith(".vhd"))
+
+
+def record(c, path):
+    """The names of a record, sorted; its count line must match them. A
+    missing record is a failure (and reads as None)."""
+    if not os.path.exists(path):
+        c.expect("record %s exists" % path, False, True)
+        return None
+    with open(path) as f:
+        lines = f.read().split("\n")
+    c.expect("record %s ends with a line feed" % path, lines[-1], "")
+    lines = lines[:-1]
+    c.expect("count line of %s" % path, lines[0] if lines else None, str(len(lines) - 1))
+    return sorted(lines[1:])
+
+
+def read(path):
+    if not os.path.exists(path):
+        return None
+    with open(path) as f:
+        return f.read()
+
+
+def saving(text):
+    """Messages with the object counts of the saved lines blanked."""
+    return re.sub(r"==> `\d+'", "==> `N'", text)
+
+
+def check_usage_paths(c):
+    """Help, option errors and no file: banner and usage on standard error,
+    status 1, nothing on standard output, nothing analysed."""
+    root = c.tree()
+    p = c.tessaly
+    cases = [
+        ([], ""),
+        (["-h"], ""),
+        (["-h", "p.vhd"], ""),
+        (["-x", "p.vhd"], "%s: invalid option -- 'x'\n" % p),
+        (["-w"], "%s: option requires an argument -- 'w'\n" % p),
+        (["-t", "-v", "-s"], ""),
+    ]
+    for args, diagnostic in cases:
+        r = c.run(root, args)
+        c.expect("status of %s" % args, r.returncode, 1)
+        c.expect("stderr of %s" % args, r.stderr, diagnostic + BANNER + usage(p))
+        c.expect("stdout of %s" % args, r.stdout, "")
+    c.expect("nothing analysed", files(work(root)), [])
+
+
+def check_file_not_opened(c):
+    """The second file cannot be opened: the first is analysed with its
+    records, then the not-opened text and the usage, status 1, and the
+    end-of-run step does not touch analyzed.file."""
+    root = c.tree()
+    with open(work(root, "analyzed.file"), "w") as f:
+        f.write("1\nold\n")
+    r = c.run(root, ["p.vhd", "missing.vhd", "d.vhd"])
+    c.expect("not opened status", r.returncode, 1)
+    c.expect("not opened messages", saving(r.stderr), BANNER +
+             "Analyze VHDL file (p.vhd)\n"
+             "\tPackage declaration `P'\n"
+             "\t\t==> `N' objects are saved at `WORK' library.\n"
+             "\np.vhd: errors: 0\n\n"
+             "error: not opened file (missing.vhd)\n\n" + usage(c.tessaly))
+    c.expect("not opened units", files(work(root)),
+             ["P.dep", "P.if", "P.ref", "P.use", "analyzed.file"])
+    c.expect("not opened analyzed.file", read(work(root, "analyzed.file")), "1\nold\n")
+    c.expect("not opened stdout", r.stdout, "")
+
+
+def check_upper_case(c):
+    """Identifiers are stored and quoted in upper case; a unit before a
+    syntax error is stored; the summary counts the error."""
+    root = c.tree()
+    write(root, "foo.vhd", "entity Foo is\nend Foo;\n"
+          "architecture rtl of foo is\nbegin\n    bar baz;\nend rtl;\n")
+    r = c.run(root, ["foo.vhd"])
+    c.expect("upper case status", r.returncode, 0)
+    c.expect("upper case messages", saving(r.stderr), BANNER +
+             "Analyze VHDL file (foo.vhd)\n"
+             "\tEntity declaration `FOO'\n"
+             "\t\t==> `N' objects are saved at `WORK' library.\n"
+             "\tArchitecture body `RTL'\n"
+             "foo.vhd(5): syntatic error: parse error before `BAZ'.\n"
+             "\nfoo.vhd: errors: 1\n\n")
+    c.expect("upper case units", [n for n in files(work(root)) if n.endswith(".if")],
+             ["FOO.if"])
+    c.expect("upper case text", c.text(root, "foo"), "entity FOO is\nend FOO;\n")
+
+
+def check_groups(c):
+    """With -s, a group declaration is accepted in an architecture and is a
+    syntax error in a configuration."""
+    root = c.tree()
+    r = c.run(root, ["-s", "groups.vhd"])
+    c.expect("groups status", r.returncode, 0)
+    errors = re.findall(r"groups\.vhd\(\d+\): .*", r.stderr)
+    c.expect("groups errors", errors,
+             ["groups.vhd(11): syntatic error: parse error before `GROUP'."])
+    c.expect("groups architecture saved", os.path.exists(work(root, "G__A.if")), True)
+    c.expect("groups summary", "groups.vhd: errors: 1\n" in r.stderr, True)
+
+
+def check_standard_file(c):
+    """Only a file named exactly standard.vhd goes without the implicit use
+    of STD.STANDARD: in STANDARD.vhd, BIT is known."""
+    root = c.tree()
+    text = "package q is\n    constant k : bit := '1';\nend q;\n"
+    for name, errors in (("standard.vhd", 1), ("STANDARD.vhd", 0), ("q.vhd", 0)):
+        write(root, name, text)
+        r = c.run(root, ["-t", name])
+        c.expect("standard file %s" % name, "%s: errors: %d\n" % (name, errors) in r.stderr, True)
+
+
+def check_use_clauses(c):
+    """Two-part use clauses and other libraries: only the work library's units
+    are recorded, never a library's name."""
+    root = c.tree()
+    write(root, "uses.vhd",
+          "use work.all;\npackage a is\nend a;\n"
+          "use work.p;\npackage b is\nend b;\n"
+          "library ieee;\nuse ieee.std_logic_1164.all;\npackage c is\nend c;\n"
+          "library ieee;\nuse ieee.std_logic_1164;\npackage d is\nend d;\n"
+          "use work.p.all;\npackage f is\nend f;\n")
+    r = c.run(root, ["p.vhd", "uses.vhd"])
+    c.expect("use clauses status", r.returncode, 0)
+    c.expect("use clauses summary", "uses.vhd: errors: 0\n" in r.stderr, True)
+    for unit, used in (("A", []), ("B", ["P"]), ("C", []), ("D", []), ("F", ["P"])):
+        c.expect("%s.use" % unit, record(c, work(root, unit + ".use")), used)
+    c.expect("P.dep", record(c, work(root, "P.dep")), ["B", "F"])
+    c.expect("no library records", [n for n in files(work(root))
+                                    if n.split(".")[0] in ("WORK", "IEEE", "STD")], [])
+
+
+def check_own_library_name(c):
+    """-w mylib: records go to MYLIB's directory, and the library's own name
+    counts as the work library in use clauses and in the entity's context
+    that an architecture inherits."""
+    root = c.tree()
+    write(root, "m.vhd", "use mylib.p.all;\nentity m is\n    port (s : in state);\nend m;\n"
+          "architecture a of m is\nbegin\nend a;\n")
+    r = c.run(root, ["-w", "mylib", "p.vhd", "m.vhd"])
+    c.expect("mylib status", r.returncode, 0)
+    mylib = os.path.join(root, "mylib")
+    c.expect("mylib files", files(mylib),
+             sorted(["M.dep", "M.if", "M.ref", "M.use", "M__A.dep", "M__A.if", "M__A.ref",
+                     "M__A.use", "P.dep", "P.if", "P.ref", "P.use", "analyzed.file"]))
+    c.expect("mylib M.use", record(c, os.path.join(mylib, "M.use")), ["P"])
+    c.expect("mylib M__A.use", record(c, os.path.join(mylib, "M__A.use")), ["M", "P"])
+    c.expect("mylib P.dep", record(c, os.path.join(mylib, "P.dep")), ["M", "M__A"])
+    c.expect("mylib work untouched", files(work(root)), [])
+
+
+def check_architecture_and_body(c):
+    """An architecture records its entity and the work units of the entity's
+    context; a package body gets no records, yet enters analyzed.file, and
+    the units it uses go with the next unit of its file only."""
+    root = c.tree()
+    write(root, "q.vhd", "package q is\n    constant k : integer := 1;\nend q;\n")
+    write(root, "body.vhd", "package r is\n    function f return integer;\nend r;\n"
+          "use work.q.all;\npackage body r is\n"
+          "    function f return integer is\n    begin\n        return k;\n    end f;\nend r;\n"
+          "package s is\nend s;\n")
+    write(root, "other.vhd", "package t is\nend t;\n")
+    r = c.run(root, ["p.vhd", "d.vhd", "q.vhd", "body.vhd", "other.vhd"])
+    c.expect("body status", r.returncode, 0)
+    c.expect("E__A.use", record(c, work(root, "E__A.use")), ["E", "P"])
+    c.expect("E.dep", record(c, work(root, "E.dep")), ["E__A"])
+    c.expect("R__R records", [n for n in files(work(root)) if n.startswith("R__")], ["R__R.if"])
+    c.expect("S carries the body's use", record(c, work(root, "S.use")), ["Q"])
+    c.expect("S carries the body's references", record(c, work(root, "S.ref")),
+             ["INTEGER", "K"])
+    c.expect("T gets nothing", record(c, work(root, "T.use")), [])
+    c.expect("analyzed.file", record(c, work(root, "analyzed.file")),
+             ["e", "e__a", "p", "q", "r", "s", "t"])
+
+
+def check_block_specification(c):
+    """A configuration records the architecture its block configuration
+    names (entity__architecture)."""
+    root = c.tree()
+    write(root, "conf.vhd", "configuration cf of e is\n    for a\n    end for;\nend cf;\n")
+    r = c.run(root, ["p.vhd", "d.vhd", "conf.vhd"])
+    c.expect("configuration status", r.returncode, 0)
+    c.expect("CF.use", record(c, work(root, "CF.use")), ["E__A"])
+    c.expect("E__A.dep", record(c, work(root, "E__A.dep")), ["CF"])
+
+
+def check_failed_unit_hands_nothing_on(c):
+    """A unit that fails its check uses work.Q; the next file's package R
+    must not take that use over."""
+    root = c.tree()
+    write(root, "q.vhd", "package q is\n    constant k : integer := 1;\nend q;\n")
+    write(root, "bad.vhd", "use work.q.all;\nentity bad is\n"
+          "    subtype small is integer range 0 to 15;\n    constant x : small := 20;\nend bad;\n")
+    write(root, "r.vhd", "package r is\nend r;\n")
+    r = c.run(root, ["q.vhd", "bad.vhd", "r.vhd"])
+    c.expect("failed unit status", r.returncode, 0)
+    c.expect("failed unit reported", "bad.vhd: errors: 0\n" in r.stderr, False)
+    c.expect("failed unit not saved", os.path.exists(work(root, "BAD.if")), False)
+    c.expect("R.use", read(work(root, "R.use")), "0\n")
+    c.expect("R.ref", read(work(root, "R.ref")), "0\n")
+    c.expect("Q.dep", record(c, work(root, "Q.dep")), [])
+
+
+def check_failed_save(c):
+    """U changed, its unit file cannot be written: "fail to save" names it,
+    and its records and those of the units it uses stay as they were."""
+    root = c.tree()
+    write(root, "q.vhd", "package q is\nend q;\n")
+    write(root, "u.vhd", "use work.p.all;\npackage u is\n    constant k : integer := c;\nend u;\n")
+    r = c.run(root, ["p.vhd", "q.vhd", "u.vhd"])
+    c.expect("first run status", r.returncode, 0)
+    keep = os.path.join(root, "keep")
+    os.makedirs(keep)
+    for name in ("U.use", "U.ref", "U.dep", "P.dep", "Q.dep"):
+        shutil.copy(work(root, name), keep)
+    os.remove(work(root, "U.if"))
+    os.makedirs(work(root, "U.if"))
+    write(root, "u.vhd", "use work.q.all;\npackage u is\n    constant k : integer := 4;\nend u;\n")
+    r = c.run(root, ["-t", "u.vhd"])
+    c.expect("failed save status", r.returncode, 0)
+    c.expect("failed save reports", re.findall(r"error: .*", r.stderr)[-2:], [
+        "error: File `work/U.if' can not be opened to save.",
+        "error: fail to save `U'.",
+    ])
+    for name in ("U.use", "U.ref", "U.dep", "P.dep", "Q.dep"):
+        c.expect("%s unchanged" % name,
+                 filecmp.cmp(work(root, name), os.path.join(keep, name), shallow=False), True)
+    c.expect("failed save leaves no temporary file",
+             [n for n in os.listdir(work(root)) if n.startswith(".")], [])
+
+
+def check_moved_package(c):
+    """P gains a declaration at its top, so the stored E can no longer be
+    loaded (its links into P moved); d.vhd is analysed without error all
+    the same and its architecture is written again."""
+    root = c.tree()
+    r = c.run(root, ["p.vhd", "d.vhd"])
+    c.expect("moved first run", r.returncode, 0)
+    before = os.stat(work(root, "E__A.if")).st_mtime_ns
+    shutil.copy(os.path.join(root, "run", "p_added.vhd"), os.path.join(root, "run", "p.vhd"))
+    os.utime(work(root, "E__A.if"), ns=(before - 10**9, before - 10**9))
+    before = os.stat(work(root, "E__A.if")).st_mtime_ns
+    r = c.run(root, ["p.vhd", "d.vhd"])
+    c.expect("moved status", r.returncode, 0)
+    c.expect("moved summary", "\nd.vhd: errors: 0\n\n" in r.stderr, True)
+    c.expect("moved architecture saved", r.stderr.count("objects are saved at"), 3)
+    c.expect("moved architecture rewritten", os.stat(work(root, "E__A.if")).st_mtime_ns > before,
+             True)
+    c.expect("moved text", c.text(root, "e", "a"),
+             "use WORK.P.all;\narchitecture A of E is\nbegin\n"
+             "        Y <= '1' when S = IDLE else '0';\nend A;\n")
+
+
+def check_dummy_subtypes(c):
+    """A constrained indication of an object gets a subtype DummyType<n> of
+    its own in the architecture, numbered on over the files of a run; a
+    subtype declaration and a plain type mark get none."""
+    root = c.tree()
+    write(root, "more.vhd", "entity w is\nend w;\narchitecture a of w is\n"
+          "    signal x : bit_vector(1 to 3);\nbegin\nend a;\n")
+    r = c.run(root, ["dummies.vhd", "more.vhd"])
+    c.expect("dummy status", r.returncode, 0)
+    c.expect("dummy text", c.text(root, "v", "a"),
+             "architecture A of V is\n"
+             "        subtype BYTE is BIT_VECTOR (NATURAL range 7 downto 0);\n"
+             "        subtype DummyType1 is BIT_VECTOR (NATURAL range 7 downto 0);\n"
+             "        signal W : DummyType1;\n"
+             "        signal B : BYTE;\n"
+             "        subtype DummyType2 is INTEGER range 0 to 9;\n"
+             "        signal I : DummyType2;\n"
+             "        signal PLAIN : BIT;\n"
+             "begin\nend A;\n")
+    c.expect("dummy next file", "subtype DummyType3 is BIT_VECTOR" in c.text(root, "w", "a"), True)
+
+
+def check_candidates(c):
+    """An enumeration literal and a function of one name are never candidates
+    together; two use-visible constants of one name are ambiguous."""
+    root = c.tree()
+    write(root, "k.vhd", "package k1 is\n    constant k : integer := 1;\nend k1;\n"
+          "package k2 is\n    constant k : integer := 2;\nend k2;\n")
+    write(root, "amb.vhd", "use work.k1.all, work.k2.all;\npackage amb is\n"
+          "    constant m : integer := k;\nend amb;\n")
+    # The newest declaration is found first: the literal F.
+    write(root, "enum.vhd", "package en is\n    function f return integer;\n"
+          "    type t is (f, g);\n    constant m : integer := f;\n    constant n : t := f;\n"
+          "end en;\n")
+    r = c.run(root, ["-t", "k.vhd", "amb.vhd", "enum.vhd"])
+    c.expect("candidates status", r.returncode, 0)
+    c.expect("candidates errors", re.findall(r"\w+\.vhd\(\d+\): .*", r.stderr), [
+        "amb.vhd(3): syntactic error: Ambiguous overloading of `K' symbol.",
+        "enum.vhd(4): syntactic error: Name `F' is not of the requried type.",
+    ])
+
+
+def main():
+    if len(sys.argv) != 6:
+        print(__doc__)
+        return 2
+    c = Checker(*sys.argv[1:])
+    for check in (check_usage_paths, check_file_not_opened, check_upper_case, check_groups,
+                  check_standard_file, check_use_clauses, check_own_library_name,
+                  check_architecture_and_body, check_block_specification,
+                  check_failed_unit_hands_nothing_on, check_failed_save, check_moved_package,
+                  check_dummy_subtypes, check_candidates):
+        check(c)
+    print("%d failure(s)" % c.failures)
+    return 1 if c.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
