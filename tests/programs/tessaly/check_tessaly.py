@@ -3,7 +3,7 @@
 exit status, its messages on standard error, the unit files it writes and the
 dependency records of the work library.
 
-usage: check_tessaly.py TESSALY TARBO BUILD_TREE LIBRARY_SOURCES DATA_DIR
+usage: check_tessaly.py TESSALY TARBO PELLOC BUILD_TREE LIBRARY_SOURCES DATA_DIR
 BUILD_TREE holds the analysed IEEE library (read, never written);
 LIBRARY_SOURCES holds std/STANDARD.vhd, analysed as standard.vhd into each
 tree's own STD; DATA_DIR holds the VHDL fixtures.
@@ -32,8 +32,8 @@ def usage(path):
 
 
 class Checker:
-    def __init__(self, tessaly, tarbo, build, sources, data):
-        self.tessaly, self.tarbo = tessaly, tarbo
+    def __init__(self, tessaly, tarbo, pelloc, build, sources, data):
+        self.tessaly, self.tarbo, self.pelloc = tessaly, tarbo, pelloc
         self.build, self.sources, self.data = build, sources, data
         self.failures = 0
         self.template = None
@@ -74,14 +74,32 @@ class Checker:
         return subprocess.run([self.tessaly] + args, env=env, capture_output=True, text=True,
                               cwd=cwd or os.path.join(root, "run"))
 
-    def text(self, root, primary, secondary=None, lib="WORK"):
-        """The VHDL text tarbo writes back from a stored unit."""
+    def tool(self, tool, root, primary, secondary=None, lib="WORK"):
+        """What a unit tool writes from a stored unit; it must load cleanly."""
         env = dict(os.environ, HOX=root)
-        args = [self.tarbo, "-w", lib, primary] + ([secondary] if secondary else [])
+        args = [tool, "-w", lib, primary] + ([secondary] if secondary else [])
         r = subprocess.run(args, env=env, capture_output=True, text=True,
                            cwd=os.path.join(root, "run"))
-        self.expect("tarbo status for %s" % args[3:], r.returncode, 0)
-        return r.stdout.strip() + "\n"
+        self.expect("%s status for %s" % (os.path.basename(tool), args[3:]), r.returncode, 0)
+        self.expect("%s reports for %s" % (os.path.basename(tool), args[3:]),
+                    re.findall(r".*error.*", r.stderr), [])
+        return r.stdout
+
+    def text(self, root, primary, secondary=None, lib="WORK"):
+        """The VHDL text tarbo writes back from a stored unit."""
+        return self.tool(self.tarbo, root, primary, secondary, lib).strip() + "\n"
+
+    def dump(self, root, primary, secondary=None, lib="WORK"):
+        return self.tool(self.pelloc, root, primary, secondary, lib)
+
+    def all_load(self, root, directory, lib="WORK"):
+        """Every unit file of a library loads, and its names are upper case."""
+        for name in files(directory):
+            if not name.endswith(".if"):
+                continue
+            unit = name[:-3].split("__")
+            self.expect("upper-case file name %s" % name, name[:-3], name[:-3].upper())
+            self.text(root, *unit, lib=lib)
 
 
 def write(root, name, text):
@@ -227,6 +245,7 @@ def check_use_clauses(c):
     c.expect("P.dep", record(c, work(root, "P.dep")), ["B", "F"])
     c.expect("no library records", [n for n in files(work(root))
                                     if n.split(".")[0] in ("WORK", "IEEE", "STD")], [])
+    c.all_load(root, work(root))
 
 
 def check_own_library_name(c):
@@ -246,6 +265,7 @@ def check_own_library_name(c):
     c.expect("mylib M__A.use", record(c, os.path.join(mylib, "M__A.use")), ["M", "P"])
     c.expect("mylib P.dep", record(c, os.path.join(mylib, "P.dep")), ["M", "M__A"])
     c.expect("mylib work untouched", files(work(root)), [])
+    c.all_load(root, mylib, lib="MYLIB")
 
 
 def check_architecture_and_body(c):
@@ -270,6 +290,7 @@ def check_architecture_and_body(c):
     c.expect("T gets nothing", record(c, work(root, "T.use")), [])
     c.expect("analyzed.file", record(c, work(root, "analyzed.file")),
              ["e", "e__a", "p", "q", "r", "s", "t"])
+    c.all_load(root, work(root))
 
 
 def check_block_specification(c):
@@ -370,6 +391,7 @@ def check_dummy_subtypes(c):
              "        signal PLAIN : BIT;\n"
              "begin\nend A;\n")
     c.expect("dummy next file", "subtype DummyType3 is BIT_VECTOR" in c.text(root, "w", "a"), True)
+    c.all_load(root, work(root))
 
 
 def check_candidates(c):
@@ -392,8 +414,73 @@ def check_candidates(c):
     ])
 
 
+def check_inertial(c):
+    """Signal assignments without a delay mechanism are inertial, with or
+    without -s; an explicit transport stays."""
+    root = c.tree()
+    write(root, "sig.vhd", "entity e is\n    port (a : in bit; y, z, t : out bit);\nend e;\n"
+          "architecture a of e is\nbegin\n    y <= a;\n    t <= transport a;\n"
+          "    process (a)\n    begin\n        z <= a;\n    end process;\nend a;\n")
+    for options in ([], ["-s"]):
+        r = c.run(root, options + ["sig.vhd"])
+        c.expect("inertial status %s" % options, r.returncode, 0)
+        dump = c.dump(root, "e", "a")
+        c.expect("assign options %s" % options,
+                 re.findall(r"assign_option *: (\w+)", dump), ["inertial", "transport", "inertial"])
+
+
+def check_abandoned_file(c):
+    """An architecture of an entity that is not in the library abandons the
+    rest of its file after the units before it were saved; the next file is
+    read from its own start; errors leave the status at 0."""
+    root = c.tree()
+    write(root, "lost.vhd", "package keep is\nend keep;\n"
+          "architecture a of nowhere is\nbegin\nend a;\npackage never is\nend never;\n")
+    write(root, "next.vhd", "package fine is\nend fine;\n")
+    r = c.run(root, ["lost.vhd", "next.vhd"])
+    c.expect("abandoned status", r.returncode, 0)
+    c.expect("abandoned messages", saving(r.stderr), BANNER +
+             "Analyze VHDL file (lost.vhd)\n"
+             "\tPackage declaration `KEEP'\n"
+             "\t\t==> `N' objects are saved at `WORK' library.\n"
+             "\tArchitecture body `A'\n"
+             "lost.vhd(3): syntactic error: Intermediate file corresponding to an entity "
+             "`NOWHERE' is not in the library `WORK'.\n"
+             "\nlost.vhd: errors: 1\n\n"
+             "Analyze VHDL file (next.vhd)\n"
+             "\tPackage declaration `FINE'\n"
+             "\t\t==> `N' objects are saved at `WORK' library.\n"
+             "\nnext.vhd: errors: 0\n\n")
+    c.expect("abandoned units", [n for n in files(work(root)) if n.endswith(".if")],
+             ["FINE.if", "KEEP.if"])
+    c.expect("abandoned analyzed.file", record(c, work(root, "analyzed.file")), ["fine", "keep"])
+
+
+def check_records_kept(c):
+    """A second run with the same use set rewrites only the .ref record; a
+    unit that stops using P leaves P.dep."""
+    root = c.tree()
+    r = c.run(root, ["p.vhd", "d.vhd"])
+    c.expect("kept first status", r.returncode, 0)
+    c.expect("kept P.dep", record(c, work(root, "P.dep")), ["E", "E__A"])
+    c.expect("kept E.ref", record(c, work(root, "E.ref")), ["BIT", "STATE"])
+    c.expect("kept E__A.ref", record(c, work(root, "E__A.ref")),
+             ["BIT__'0'", "BIT__'1'", "S", "STATE__IDLE", "Y"])
+    stamps = {n: os.stat(work(root, n)).st_ino for n in ("E.use", "E.dep", "P.dep", "E.ref")}
+    r = c.run(root, ["d.vhd"])
+    c.expect("kept second status", r.returncode, 0)
+    for name in ("E.use", "E.dep", "P.dep"):
+        c.expect("%s untouched" % name, os.stat(work(root, name)).st_ino, stamps[name])
+    c.expect("E.ref rewritten", os.stat(work(root, "E.ref")).st_ino != stamps["E.ref"], True)
+    write(root, "d2.vhd", "entity e is\n    port (y : out bit);\nend e;\n")
+    r = c.run(root, ["d2.vhd"])
+    c.expect("dropped status", r.returncode, 0)
+    c.expect("dropped E.use", record(c, work(root, "E.use")), [])
+    c.expect("dropped P.dep", record(c, work(root, "P.dep")), ["E__A"])
+
+
 def main():
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 7:
         print(__doc__)
         return 2
     c = Checker(*sys.argv[1:])
@@ -401,7 +488,8 @@ def main():
                   check_standard_file, check_use_clauses, check_own_library_name,
                   check_architecture_and_body, check_block_specification,
                   check_failed_unit_hands_nothing_on, check_failed_save, check_moved_package,
-                  check_dummy_subtypes, check_candidates):
+                  check_dummy_subtypes, check_candidates, check_inertial, check_abandoned_file,
+                  check_records_kept):
         check(c)
     print("%d failure(s)" % c.failures)
     return 1 if c.failures else 0
