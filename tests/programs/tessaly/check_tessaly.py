@@ -3,7 +3,9 @@
 exit status, its messages on standard error, the unit files it writes and the
 dependency records of the work library.
 
-usage: check_tessaly.py TESSALY TARBO PELLOC BUILD_TREE LIBRARY_SOURCES DATA_DIR
+usage: check_tessaly.py [--ghdl] TESSALY TARBO PELLOC BUILD_TREE LIBRARY_SOURCES DATA_DIR
+With --ghdl, GHDL judges the fixtures and the VHDL text written back from
+units with dummy subtypes (exit status 77 when GHDL is not installed).
 BUILD_TREE holds the analysed IEEE library (read, never written);
 LIBRARY_SOURCES holds std/STANDARD.vhd, analysed as standard.vhd into each
 tree's own STD; DATA_DIR holds the VHDL fixtures.
@@ -479,11 +481,47 @@ def check_records_kept(c):
     c.expect("dropped P.dep", record(c, work(root, "P.dep")), ["E__A"])
 
 
+def ghdl_cases(c):
+    """The fixtures, legal VHDL, and the text tarbo writes back from the units
+    that got dummy subtypes, which must be legal VHDL too; two use-visible
+    constants of one name are illegal, as tessaly finds them."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                    "support"))
+    from ghdl_cases import agree_with_ghdl
+
+    def fixture(name):
+        return read(os.path.join(c.data, name))
+
+    root = c.tree()
+    r = c.run(root, ["-s", "dummies.vhd"])
+    c.expect("ghdl dummies status", r.returncode, 0)
+    written = c.text(root, "v") + c.text(root, "v", "a")
+    architecture_groups = fixture("groups.vhd").split("\nconfiguration")[0]
+    cases = [
+        ("package and entity", True, "87", fixture("p.vhd") + fixture("d.vhd")),
+        ("moved package", True, "87", fixture("p_added.vhd") + fixture("d.vhd")),
+        ("dummy subtype source", True, "93", fixture("dummies.vhd")),
+        ("dummy subtypes written back", True, "93", written),
+        ("groups in an architecture", True, "93", architecture_groups),
+        ("two use-visible constants", False, "87",
+         "package k1 is\n    constant k : integer := 1;\nend k1;\n"
+         "package k2 is\n    constant k : integer := 2;\nend k2;\n"
+         "use work.k1.all, work.k2.all;\npackage amb is\n"
+         "    constant m : integer := k;\nend amb;\n"),
+    ]
+    status = agree_with_ghdl(cases)
+    return 1 if c.failures else status
+
+
 def main():
-    if len(sys.argv) != 7:
+    ghdl = len(sys.argv) > 1 and sys.argv[1] == "--ghdl"
+    arguments = sys.argv[2:] if ghdl else sys.argv[1:]
+    if len(arguments) != 6:
         print(__doc__)
         return 2
-    c = Checker(*sys.argv[1:])
+    c = Checker(*arguments)
+    if ghdl:
+        return ghdl_cases(c)
     for check in (check_usage_paths, check_file_not_opened, check_upper_case, check_groups,
                   check_standard_file, check_use_clauses, check_own_library_name,
                   check_architecture_and_body, check_block_specification,
