@@ -306,6 +306,23 @@ def check_block_specification(c):
     c.expect("E__A.dep", record(c, work(root, "E__A.dep")), ["CF"])
 
 
+def check_bindings(c):
+    """A configuration records its architecture and the work-library entity
+    its binding names; an entity bound from another library is not recorded
+    (it has no records in the work library)."""
+    root = c.tree()
+    r = c.run(root, ["-w", "mylib", "x.vhd"])
+    c.expect("bindings mylib status", r.returncode, 0)
+    r = c.run(root, ["p.vhd", "d.vhd", "top.vhd"])
+    c.expect("bindings status", r.returncode, 0)
+    c.expect("bindings summary", "\ntop.vhd: errors: 0\n" in r.stderr, True)
+    c.expect("CT.use", record(c, work(root, "CT.use")), ["E", "TOP__S"])
+    c.expect("E.dep", record(c, work(root, "E.dep")), ["CT", "E__A"])
+    c.expect("TOP__S.dep", record(c, work(root, "TOP__S.dep")), ["CT"])
+    c.expect("mylib X.dep", record(c, os.path.join(root, "mylib", "X.dep")), ["X__B"])
+    c.all_load(root, work(root))
+
+
 def check_failed_unit_hands_nothing_on(c):
     """A unit that fails its check uses work.Q; the next file's package R
     must not take that use over."""
@@ -527,7 +544,7 @@ def main():
                   check_architecture_and_body, check_block_specification,
                   check_failed_unit_hands_nothing_on, check_failed_save, check_moved_package,
                   check_dummy_subtypes, check_candidates, check_inertial, check_abandoned_file,
-                  check_records_kept):
+                  check_records_kept, check_bindings):
         check(c)
     print("%d failure(s)" % c.failures)
     return 1 if c.failures else 0
