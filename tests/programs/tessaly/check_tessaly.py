@@ -433,6 +433,19 @@ def check_candidates(c):
     ])
 
 
+def check_formal_conversion(c):
+    """A formal written as a conversion function call is resolved: its
+    function is found where the instance stands, its parameter among the
+    component's ports."""
+    root = c.tree()
+    r = c.run(root, ["-s", "conv.vhd"])
+    c.expect("conversion status", r.returncode, 0)
+    c.expect("conversion errors", re.findall(r"conv\.vhd\(\d+\): .*", r.stderr), [])
+    c.expect("conversion summary", "\nconv.vhd: errors: 0\n" in r.stderr, True)
+    c.expect("conversion text", "port map (I=>TO_INT(V=>A), TO_BIT(V=>O)=>Y);" in
+             c.text(root, "conv", "s"), True)
+
+
 def check_inertial(c):
     """Signal assignments without a delay mechanism are inertial, with or
     without -s; an explicit transport stays."""
@@ -520,6 +533,7 @@ def ghdl_cases(c):
         ("dummy subtype source", True, "93", fixture("dummies.vhd")),
         ("dummy subtypes written back", True, "93", written),
         ("groups in an architecture", True, "93", architecture_groups),
+        ("conversions in a port map", True, "93", fixture("conv.vhd")),
         ("two use-visible constants", False, "87",
          "package k1 is\n    constant k : integer := 1;\nend k1;\n"
          "package k2 is\n    constant k : integer := 2;\nend k2;\n"
@@ -544,7 +558,7 @@ def main():
                   check_architecture_and_body, check_block_specification,
                   check_failed_unit_hands_nothing_on, check_failed_save, check_moved_package,
                   check_dummy_subtypes, check_candidates, check_inertial, check_abandoned_file,
-                  check_records_kept, check_bindings):
+                  check_records_kept, check_bindings, check_formal_conversion):
         check(c)
     print("%d failure(s)" % c.failures)
     return 1 if c.failures else 0
