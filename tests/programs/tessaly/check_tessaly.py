@@ -185,6 +185,18 @@ def check_file_not_opened(c):
     c.expect("not opened stdout", r.stdout, "")
 
 
+def check_undefined_library(c):
+    """A work library that the configuration does not define ends the run
+    with status 1 when the first unit starts."""
+    root = c.tree()
+    r = c.run(root, ["-w", "nolib", "p.vhd"])
+    c.expect("undefined library status", r.returncode, 1)
+    c.expect("undefined library report",
+             "Design library `NOLIB' is not defined in the configuration file `.hoxrc'." in r.stderr,
+             True)
+    c.expect("undefined library writes nothing", files(work(root)), [])
+
+
 def check_upper_case(c):
     """Identifiers are stored and quoted in upper case; a unit before a
     syntax error is stored; the summary counts the error."""
@@ -411,6 +423,17 @@ def check_dummy_subtypes(c):
              "begin\nend A;\n")
     c.expect("dummy next file", "subtype DummyType3 is BIT_VECTOR" in c.text(root, "w", "a"), True)
     c.all_load(root, work(root))
+    # A resolution function alone also makes one; the count starts again
+    # with every run.
+    write(root, "res.vhd", "package rp is\n    function wired (v : bit_vector) return bit;\n"
+          "end rp;\nuse work.rp.all;\nentity r is\nend r;\narchitecture a of r is\n"
+          "    signal s : wired bit;\nbegin\nend a;\n")
+    r = c.run(root, ["-t", "res.vhd"])
+    c.expect("resolved status", r.returncode, 0)
+    c.expect("resolved text", c.text(root, "r", "a"),
+             "use WORK.RP.all;\narchitecture A of R is\n"
+             "        subtype DummyType1 is WIRED BIT;\n        signal S : DummyType1;\n"
+             "begin\nend A;\n")
 
 
 def check_candidates(c):
@@ -558,7 +581,8 @@ def main():
                   check_architecture_and_body, check_block_specification,
                   check_failed_unit_hands_nothing_on, check_failed_save, check_moved_package,
                   check_dummy_subtypes, check_candidates, check_inertial, check_abandoned_file,
-                  check_records_kept, check_bindings, check_formal_conversion):
+                  check_records_kept, check_bindings, check_formal_conversion,
+                  check_undefined_library):
         check(c)
     print("%d failure(s)" % c.failures)
     return 1 if c.failures else 0
