@@ -467,6 +467,14 @@ def check_formal_conversion(c):
     c.expect("conversion summary", "\nconv.vhd: errors: 0\n" in r.stderr, True)
     c.expect("conversion text", "port map (I=>TO_INT(V=>A), TO_BIT(V=>O)=>Y);" in
              c.text(root, "conv", "s"), True)
+    # Formals indexed element by element name the component's port, also
+    # where a signal of the same name stands beside the instance.
+    r = c.run(root, ["-s", "indexed.vhd"])
+    c.expect("indexed errors", re.findall(r"indexed\.vhd\(\d+\): .*", r.stderr), [])
+    c.expect("indexed summary", "\nindexed.vhd: errors: 0\n" in r.stderr, True)
+    text = c.text(root, "idx", "s")
+    c.expect("indexed text", re.findall(r"port map .*", text),
+             ["port map (V(0)=>A(0), V(1)=>A(1));", "port map (V(0)=>V(1), V(1)=>A(1));"])
 
 
 def check_inertial(c):
@@ -557,6 +565,7 @@ def ghdl_cases(c):
         ("dummy subtypes written back", True, "93", written),
         ("groups in an architecture", True, "93", architecture_groups),
         ("conversions in a port map", True, "93", fixture("conv.vhd")),
+        ("indexed formals in a port map", True, "93", fixture("indexed.vhd")),
         ("two use-visible constants", False, "87",
          "package k1 is\n    constant k : integer := 1;\nend k1;\n"
          "package k2 is\n    constant k : integer := 2;\nend k2;\n"
