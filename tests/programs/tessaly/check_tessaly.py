@@ -73,8 +73,12 @@ class Checker:
 
     def run(self, root, args, cwd=None):
         env = dict(os.environ, HOX=root)
-        return subprocess.run([self.tessaly] + args, env=env, capture_output=True, text=True,
-                              cwd=cwd or os.path.join(root, "run"))
+        r = subprocess.run([self.tessaly] + args, env=env, capture_output=True, text=True,
+                           cwd=cwd or os.path.join(root, "run"))
+        # A sanitizer build reports its findings on standard error.
+        self.expect("sanitizer reports of %s" % args,
+                    re.findall(r".*(?:runtime error:|AddressSanitizer).*", r.stderr), [])
+        return r
 
     def tool(self, tool, root, primary, secondary=None, lib="WORK"):
         """What a unit tool writes from a stored unit; it must load cleanly."""
