@@ -345,10 +345,12 @@ def check_oracle():
 
 
 # ---------------------------------------------------------------- bench
-def nested_design(selectors, depth):
+def nested_design(selectors, depth, holes=False, flat=False):
     """A process whose state signal st (an enumeration of `selectors`
     literals) is cased on, with `depth` nested ifs on inputs in every
-    alternative: about selectors * 2**depth branches."""
+    alternative: selectors * 2**depth branches. With holes every third path
+    leaves st unassigned, so its next state bits are settled from the
+    branches that precede it. Flat: the nested ifs alone, without the case."""
     names = ['s%d' % k for k in range(selectors)]
     ins = ['i%d' % k for k in range(depth)]
     out = ['entity big is',
@@ -361,8 +363,9 @@ def nested_design(selectors, depth):
         pad = ' ' * indent
         if level == depth:
             target = names[(k * 7 + level) % selectors]
-            return [pad + 'st <= %s;' % target,
-                    pad + 'y <= B"%s";' % format((k * 5) % 16, '04b')]
+            hold = holes and k % 3 == 0
+            return ([] if hold else [pad + 'st <= %s;' % target]) + [
+                pad + 'y <= B"%s";' % format((k * 5) % 16, '04b')]
         lines = [pad + "if %s = '1' then" % ins[level]]
         lines += nest(level + 1, 2 * k + 1, indent + 2)
         lines.append(pad + 'else')
@@ -370,10 +373,16 @@ def nested_design(selectors, depth):
         lines.append(pad + 'end if;')
         return lines
 
-    for k, name in enumerate(names):
-        out.append('      when %s =>' % name)
-        out += nest(0, k, 8)
-    out += ['    end case;', '  end process;', 'end fsm;']
+    if flat:
+        # No case on st: every branch leaves st free, the holes undetermined.
+        out.pop()
+        out += nest(0, 0, 4)
+    else:
+        for k, name in enumerate(names):
+            out.append('      when %s =>' % name)
+            out += nest(0, k, 8)
+        out.append('    end case;')
+    out += ['  end process;', 'end fsm;']
     return '\n'.join(out) + '\n'
 
 
@@ -385,21 +394,26 @@ def bench():
         with open(os.path.join(root, 'etc', '.HOXRC'), 'w') as f:
             f.write('LIBRARY STD %s/lib/std\nLIBRARY WORK work\n' % BUILD)
         run_dir = os.path.join(root, 'run')
-        for selectors, depth in ((16, 7), (32, 6), (16, 8)):
+        for selectors, depth, holes, flat in (
+                (16, 7, False, False), (32, 6, False, False), (16, 8, False, False),
+                (16, 7, True, False), (16, 8, True, False),
+                (16, 11, True, True), (8, 11, True, True), (16, 12, True, True)):
             with open(os.path.join(run_dir, 'big.vhd'), 'w') as f:
-                f.write(nested_design(selectors, depth))
+                f.write(nested_design(selectors, depth, holes, flat))
             subprocess.run([MORDANE, 'big.vhd'], cwd=run_dir, check=True, capture_output=True,
                            env=dict(os.environ, HOX=root))
             for level in ('0', '3'):
                 start = time.time()
-                proc = subprocess.run([QUILLOP, '-l', level, '-f', 'k', 'big'], cwd=run_dir,
+                proc = subprocess.run([QUILLOP, '-w', 'WORK', '-l', level, '-f', 'k', 'big'], cwd=run_dir,
                                       capture_output=True, text=True,
                                       env=dict(os.environ, HOX=root))
                 elapsed = time.time() - start
                 branches = re.search(r'\.p (\d+)', proc.stdout)
-                print('%2d states, depth %d, level %s: %s transitions written, %.2f s, status %d'
-                      % (selectors, depth, level, branches.group(1) if branches else '?',
-                         elapsed, proc.returncode))
+                print('%2d states, depth %d%s%s, level %s: %s transitions written, %.2f s, '
+                      'status %d' % (selectors, depth, ', holes' if holes else '',
+                                     ', flat' if flat else '', level,
+                                     branches.group(1) if branches else '?', elapsed,
+                                     proc.returncode))
     finally:
         shutil.rmtree(root)
     return []
