@@ -1,6 +1,7 @@
 // Registration of the signals and variables of a stored architecture on a
 // machine: the object's kind gives the signal kind, its type the bounds (an
 // enumeration is coded in as many bits as halving its literal count takes).
+// Every refusal is a fatal report, which ends the run.
 #include <cmath>
 
 #include "ir/globals.h"
@@ -44,8 +45,10 @@ int enumerationBound(int literals) {
 // literal cannot size the signal.
 int literalBound(Basic *bound, const char *name) {
     if (!bound || !bound->isRight(obj_literal) ||
-        !(bound->isRight(lit_integer) || bound->isRight(lit_float)))
+        !(bound->isRight(lit_integer) || bound->isRight(lit_float))) {
         errCtl.error(st_fatal, kWhere, "The bounds of `%s' must be literals.", name);
+        return 0;
+    }
     return static_cast<int>(std::trunc(bound->get_abstract_value()));
 }
 
@@ -56,8 +59,10 @@ void arrayBounds(Basic *node, const char *name, int &lbound, int &rbound) {
     while (range && range->isRight(obj_operator) && range->isRight(op_range))
         range = range->get_range();
     if (!range || !range->isRight(obj_operator) ||
-        !(range->isRight(op_to) || range->isRight(op_downto)))
+        !(range->isRight(op_to) || range->isRight(op_downto))) {
         errCtl.error(st_fatal, kWhere, "The array object `%s' has no index constraint.", name);
+        return;
+    }
     lbound = literalBound(range->get_left(), name);
     rbound = literalBound(range->get_right(), name);
 }

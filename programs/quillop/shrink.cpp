@@ -88,7 +88,10 @@ public:
 private:
     enum Plane { kCurFixed, kCurLo, kCurHi, kNextFixed, kNextLo, kNextHi, kPlanes };
 
-    const Word *row(int id) const { return &bits_[static_cast<std::size_t>(id) * kPlanes * words_]; }
+    // A machine without state bits has empty rows.
+    const Word *row(int id) const {
+        return bits_.data() + static_cast<std::size_t>(id) * kPlanes * words_;
+    }
 
     void store(int id, std::size_t k, vbit value, bool next) {
         Word *r = &bits_[static_cast<std::size_t>(id) * kPlanes * words_ + (k / 64) * kPlanes];
