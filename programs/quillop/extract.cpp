@@ -119,6 +119,26 @@ Basic *alternativeCondition(Basic *alt) {
     return choices.empty() ? nullptr : choices.rear();
 }
 
+// A variable assigned earlier on the path is read as its new value: a cube
+// that fixes it to another value does not hold, and one that fixes it to
+// that value says nothing of the value the variable had before.
+bool readsAssignedValues(branchNode *cube, const branchNode *b) {
+    for (const signalNode *s : b->get_table()->signals()) {
+        if (s->get_skind() != sk_variable)
+            continue;
+        for (int p = s->get_number(); p < s->get_number() + s->get_width(); ++p) {
+            const vbit assigned = b->get_nvalue(p);
+            const vbit read = cube->get_ovalue(p);
+            if ((assigned != v_zero && assigned != v_one) || (read != v_zero && read != v_one))
+                continue;
+            if (read != assigned)
+                return false;
+            cube->set_ovalue(p, v_dc);
+        }
+    }
+    return true;
+}
+
 SLList<branchNode *> extractAlternative(Basic *alt, branchNode *b) {
     processNode *machine = b->get_table();
     Basic *condition = alternativeCondition(alt);
@@ -129,7 +149,7 @@ SLList<branchNode *> extractAlternative(Basic *alt, branchNode *b) {
         cubes.append(machine->make_branch());
     SLList<branchNode *> kept;
     for (branchNode *cube : cubes)
-        if (!cube->conflict(b, 3))
+        if (readsAssignedValues(cube, b) && !cube->conflict(b, 3))
             kept.append(cube->reduce(b));
     return applyStatements(alt->gen_sequ_stmts(), std::move(kept));
 }
@@ -245,11 +265,11 @@ SLList<branchNode *> extract_branchs(Basic *statement, branchNode *b) {
         const SLList<Basic *> alternatives = statement->isRight(stmt_if)
                                                  ? statement->gen_if_alts()
                                                  : statement->gen_case_alts();
-        for (Basic *alt : alternatives) {
-            branchNode *copy = b->duplicate();
-            copy->update(b, sk_variable);
-            append(result, extract_branchs(alt, copy));
-        }
+        // Each alternative takes a copy; variables assigned so far are read
+        // as their new values by the alternative's conditions, so the copy's
+        // current values stay those of the state the path leaves.
+        for (Basic *alt : alternatives)
+            append(result, extract_branchs(alt, b->duplicate()));
         return result;
     }
     case stmt_if_alt:

@@ -29,7 +29,7 @@ MORDANE = QUILLOP = BUILD = DATA = None
 # Source files and the level mordane analyses them at.
 SOURCES = [('detector.vhd', '0'), ('traffic.vhd', '0'), ('vending.vhd', '0'),
            ('waits.vhd', '0'), ('edges.vhd', '0'), ('xnor93.vhd', '1'),
-           ('registry.vhd', '0'), ('refused.vhd', '0')]
+           ('registry.vhd', '0'), ('refused.vhd', '0'), ('sticky.vhd', '0')]
 
 
 def make_tree():
@@ -77,6 +77,7 @@ GOLDEN = [
     ('traffic_level2', ['-l', '2', '-f', 'k', 'traffic'], 0),
     ('vending_kiss', ['-f', 'k', 'vending'], 0),
     ('vending_level3', ['-l', '3', '-f', 'k', 'vending'], 0),
+    ('sticky_kiss', ['-f', 'k', 'sticky'], 0),
     # An entity name leads to its last architecture; so does the pair given
     # as the primary name of the architecture itself.
     ('waitnot_kiss', ['-f', 'k', 'waitnot'], 0),
@@ -156,6 +157,7 @@ DESIGNS = {
                 ('y', 'out', 'BIT')],
     'overlap': [('clk', 'in', 'BIT'), ('a', 'in', 'BIT'), ('b', 'in', 'BIT'), ('y', 'out', 'BIT')],
     'blocks': [('clk', 'in', 'BIT'), ('a', 'in', 'BIT'), ('y', 'out', 'BIT')],
+    'sticky': [('clk', 'in', 'BIT'), ('a', 'in', 'BIT'), ('y', 'out', 'BIT')],
 }
 SOURCE_OF = {'waitnot': 'waits.vhd', 'overlap': 'edges.vhd', 'blocks': 'registry.vhd'}
 HAND_KISS = ['detector', 'traffic', 'vending']
