@@ -4,6 +4,7 @@
 // of each cube), and values are written bit by bit into a branch.
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "extract.h"
 #include "ir/globals.h"
@@ -170,8 +171,29 @@ SLList<branchNode *> complement_cubes(const SLList<branchNode *> &a, processNode
     return result;
 }
 
+namespace {
+// Operands followed at once; a chain of links this deep is no condition of a
+// design (a damaged unit could even link an operator to itself). Chains of
+// "or", as long as the alternatives of a case, are walked without recursion.
+int cubeDepth = 0;
+constexpr int kMaxCubeDepth = 2000;
+constexpr std::size_t kMaxOrChain = 1000000;
+
+struct DepthGuard {
+    DepthGuard() { ++cubeDepth; }
+    ~DepthGuard() { --cubeDepth; }
+    DepthGuard(const DepthGuard &) = delete;
+    DepthGuard &operator=(const DepthGuard &) = delete;
+};
+}  // namespace
+
 SLList<branchNode *> extract_cubes(Basic *expression, processNode *machine, long long value) {
+    const DepthGuard guard;
     SLList<branchNode *> cubes;
+    if (cubeDepth > kMaxCubeDepth) {
+        errCtl.error(st_error, kCubes, "The expression is nested too deeply.");
+        return cubes;
+    }
     if (!expression) {
         errCtl.error(st_error, kCubes, "This expression is not allowed form.");
         return cubes;
@@ -191,21 +213,38 @@ SLList<branchNode *> extract_cubes(Basic *expression, processNode *machine, long
         return cubes;
     }
     const operator_kind kind = expression->get_operator_kind();
+    if (kind == op_or) {
+        // c1 or c2 or ... nested to the left: the cubes of each operand in order.
+        std::vector<Basic *> rights;
+        Basic *left = expression;
+        while (left && left->isRight(op_or)) {
+            if (rights.size() == kMaxOrChain) {
+                errCtl.error(st_error, kCubes, "The expression is nested too deeply.");
+                return cubes;
+            }
+            rights.push_back(left->get_right());
+            left = left->get_left();
+        }
+        cubes = extract_cubes(left, machine, 1);
+        for (auto r = rights.rbegin(); r != rights.rend(); ++r)
+            append(cubes, extract_cubes(*r, machine, 1));
+        return cubes;
+    }
     switch (kind) {
     case op_and:
-    case op_or:
     case op_nand:
     case op_nor:
     case op_xor: {
         const SLList<branchNode *> left = extract_cubes(expression->get_left(), machine, 1);
         const SLList<branchNode *> right = extract_cubes(expression->get_right(), machine, 1);
-        SLList<branchNode *> either = left;
-        append(either, right);
         switch (kind) {
         case op_and: return reduce_cubes(left, right);
-        case op_or: return either;
         case op_nand: return complement_cubes(reduce_cubes(left, right), machine);
-        case op_nor: return complement_cubes(either, machine);
+        case op_nor: {
+            SLList<branchNode *> either = left;
+            append(either, right);
+            return complement_cubes(either, machine);
+        }
         default: {
             // Each operand list serves twice: nothing here consumes it.
             cubes = reduce_cubes(left, complement_cubes(right, machine));

@@ -286,6 +286,36 @@ TEST(QuillopCubes, RefusedConditionsGiveNoCube) {
     }
 }
 
+TEST(QuillopCubes, ConditionsLinkedIntoACycleAreRefused) {
+    Fixture &x = fx();
+    Reports reports;
+    Basic *loop = x.op(op_and, x.a, x.b);
+    loop->set_right(loop);
+    EXPECT_TRUE(extract_cubes(loop, x.machine, 1).empty());
+    // Both operands of the deepest "and" are refused.
+    const std::string deep = "line(0): error: The expression is nested too deeply.\n";
+    EXPECT_EQ(reports.take(), deep + deep);
+    Basic *circle = x.op(op_or, x.a, x.b);
+    circle->set_left(circle);
+    EXPECT_TRUE(extract_cubes(circle, x.machine, 1).empty());
+    EXPECT_EQ(reports.take(), deep);
+}
+
+TEST(QuillopCubes, LongOrChainsAreNoDeepRecursion) {
+    // The conditions of a case of many alternatives: 100,000 choices joined
+    // by "or" to the left, each a = t; their cubes in order.
+    Fixture &x = fx();
+    Reports reports;
+    Basic *chain = x.eq(x.a, x.t);
+    for (int k = 1; k < 100000; ++k)
+        chain = x.op(op_or, chain, x.eq(k % 2 ? x.b : x.a, x.t));
+    const SLList<branchNode *> cubes = extract_cubes(chain, x.machine, 1);
+    ASSERT_EQ(cubes.length(), 100000);
+    EXPECT_EQ(x.text(cubes.front()), "1 - - - --- ----");
+    EXPECT_EQ(x.text(*++cubes.begin()), "- 1 - - --- ----");
+    EXPECT_EQ(reports.take(), "");
+}
+
 TEST(QuillopCubes, ComplementIsTheProductOfEachCubesComplement) {
     Fixture &x = fx();
     struct Case {
