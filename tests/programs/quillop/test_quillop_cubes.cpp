@@ -11,6 +11,7 @@
 #include "ir/globals.h"
 #include "ir/ostrel.h"
 #include "quillop.h"
+#include "shrink.h"
 #include "table.h"
 #include "test_reports.h"
 
@@ -133,6 +134,25 @@ struct Fixture {
             }
         }
         return x;
+    }
+    // A branch from current and next values in the format of text().
+    branchNode *branch(const std::string &current, const std::string &next) {
+        branchNode *x = cube(current);
+        branchNode *n = cube(next);
+        for (int p = 0; p < x->get_width(); ++p)
+            x->set_nvalue(p, n->get_ovalue(p) == v_dc ? v_undef : n->get_ovalue(p));
+        return x;
+    }
+    // "current > next" per branch, an undetermined next value shown as "-".
+    std::vector<std::string> lines(const SLList<branchNode *> &list) const {
+        std::vector<std::string> out;
+        for (const branchNode *x : list) {
+            std::string next = text(x, true);
+            for (char &ch : next)
+                ch = ch == '?' ? '-' : ch;
+            out.push_back(text(x) + " > " + next);
+        }
+        return out;
     }
     SLList<branchNode *> cubes(const std::vector<std::string> &values) {
         SLList<branchNode *> list;
@@ -352,6 +372,54 @@ TEST(QuillopCubes, ConjunctionKeepsPairsWithoutConflict) {
     };
     for (const Case &c : cases)
         EXPECT_EQ(x.texts(reduce_cubes(x.cubes(c.left), x.cubes(c.right))), c.out);
+}
+
+// In the branch texts below "-" as a next value stands for "?".
+TEST(QuillopSettling, UnreachableBranchesGoAndTheStartingStateStays) {
+    Fixture &x = fx();
+    Reports reports;
+    // x reaches y, y reaches w, nothing reaches x; w only itself. z leaves
+    // the state every bit starts in (all 0).
+    const std::string x1 = "- - - 0 111 0000", y1 = "- - - 0 110 0000";
+    const std::string w1 = "- - - 0 101 0000", z1 = "- - - 0 000 0000";
+    SLList<branchNode *> list;
+    list.append(x.branch(x1, y1));
+    list.append(x.branch(y1, w1));
+    list.append(x.branch(w1, w1));
+    list.append(x.branch(z1, z1));
+    list.append(x.branch(z1, "- - - 1 000 0000"));
+    list.append(x.branch("- - - 1 000 0000", z1));
+    stValueTrace(list, x.machine);
+    EXPECT_EQ(x.lines(list),
+              (Texts{z1 + " > " + z1, z1 + " > - - - 1 000 0000", "- - - 1 000 0000 > " + z1}));
+}
+
+TEST(QuillopSettling, UndeterminedBitsTakeThePredecessorsValues) {
+    Fixture &x = fx();
+    // s is left open by b: its predecessors give 1 (a) and 0 (the start),
+    // so b is doubled; c's predecessor a gives only 1.
+    SLList<branchNode *> list;
+    list.append(x.branch("1 - - 0 000 0000", "- - - 1 000 0000"));
+    list.append(x.branch("0 - - - 000 0000", "- - - - 000 0000"));
+    list.append(x.branch("- 1 - 1 000 0000", "- - - - 001 0000"));
+    stValueTrace(list, x.machine);
+    EXPECT_EQ(x.lines(list),
+              (Texts{"1 - - 0 000 0000 > - - - 1 000 0000", "0 - - 0 000 0000 > - - - 0 000 0000",
+                     "0 - - 1 000 0000 > - - - 1 000 0000",
+                     "- 1 - 1 000 0000 > - - - 1 001 0000"}));
+}
+
+TEST(QuillopSettling, FlatteningDoublesBranchesLeftOpenWhereOthersDiffer) {
+    Fixture &x = fx();
+    SLList<branchNode *> list;
+    list.append(x.branch("- - - 1 000 0000", "- - - 0 000 0000"));
+    list.append(x.branch("- - - 0 000 0000", "- - - 1 000 0000"));
+    list.append(x.branch("1 - - 1 000 0000", "- - - - 000 0000"));
+    stNextFlatten(list, x.machine);
+    EXPECT_EQ(x.lines(list),
+              (Texts{"- - - 1 000 0000 > - - - 0 000 0000", "- - - 0 000 0000 > - - - 1 000 0000",
+                     "1 - - 0 000 0000 > - - - 0 000 0000",
+                     "1 - - 1 000 0000 > - - - 1 000 0000"}));
 }
 
 TEST(QuillopCubes, RegistrationSizesEnumerationsByHalving) {
