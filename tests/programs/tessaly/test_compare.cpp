@@ -302,10 +302,10 @@ TEST_F(Comparison, EntityInterfaces) {
         const char *added, *deleted, *changed;
         int elab;
     } cases[] = {
-        {"unchanged", "A", s.bit, "'0'", "", "", "", 0},
-        {"another default", "A", s.bit, "'1'", "", "", "", 0},
-        {"another type", "A", s.integer, "'0'", "", "", "A E", 1},
-        {"another name", "B", s.bit, "'0'", "B", "A", "E", 1},
+        {"unchanged", "A", s.bit, "0", "", "", "", 0},
+        {"another default", "A", s.bit, "1", "", "", "", 0},
+        {"another type", "A", s.integer, "0", "", "", "A E", 1},
+        {"another name", "B", s.bit, "0", "B", "A", "E", 1},
     };
     auto entity = [](const char *port, Basic *type, const char *value) {
         Design *d = new Design;
@@ -318,7 +318,7 @@ TEST_F(Comparison, EntityInterfaces) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const Outcome out = compareTops(entity("A", s.bit, "'0'"), entity(c.port, c.type, c.value));
+        const Outcome out = compareTops(entity("A", s.bit, "0"), entity(c.port, c.type, c.value));
         EXPECT_EQ(out.failure, "");
         EXPECT_EQ(out.added, c.added);
         EXPECT_EQ(out.deleted, c.deleted);
