@@ -511,8 +511,8 @@ std::optional<CompareFailure> make_change_set(NameSet &added, NameSet &deleted, 
         items.reserve(newItems.length());
         names.reserve(newItems.length());
         for (Basic *item : newItems) {
-            freeItems[resolved_name(item)].push_back(items.size());
             names.push_back(resolved_name(item));
+            freeItems[names.back()].push_back(items.size());
             items.push_back(item);
         }
         std::vector<bool> matched(items.size(), false);

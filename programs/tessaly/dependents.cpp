@@ -46,6 +46,8 @@ NameSet setOf(const std::vector<String> &names) {
 // "<what> symbols A B  are referenced in D\n" when D's references meet the names.
 std::optional<StepFailure> referenced(const char *what, const NameSet &names, const NameSet &refs,
                                       const String &dependant) {
+    if (names.empty())
+        return std::nullopt;
     NameSet common;
     union_set(common, names, refs);
     if (common.empty())
@@ -121,9 +123,11 @@ std::optional<StepFailure> determine_analyze_files(const NameSet &added, const N
                 return stop;
             if (auto stop = referenced("deleted", deleted, refs, dependant))
                 return stop;
-            NameSet common;
-            union_set(common, changed, refs);
-            wanted = wanted || !common.empty();
+            if (!wanted && !changed.empty()) {
+                NameSet common;
+                union_set(common, changed, refs);
+                wanted = !common.empty();
+            }
         }
         if (wanted)
             queue(unit->get_spath(), noFiles);
