@@ -243,6 +243,54 @@ def check_dummy_numbers(c):
     c.finish(root)
 
 
+def check_added_referenced(c):
+    root = c.tree("a name added to P that a dependant references from Q")
+    write(root, "p.vhd", P)
+    write(root, "q.vhd", "package q is\n  constant x : integer := 5;\nend q;\n")
+    write(root, "d.vhd", """use work.p.all;
+use work.q.all;
+entity d is
+  port (o : out integer);
+end d;
+
+architecture rtl of d is
+begin
+  o <= x;
+end rtl;
+""")
+    c.clean(c.run(root, "p.vhd", "q.vhd", "d.vhd"), ["p.vhd", "q.vhd", "d.vhd"])
+    # Added and deleted together: only the added names are told.
+    write(root, "p.vhd", P.replace("c : integer := 1;", "x : integer := 1;"))
+    r = c.run(root, "p.vhd")
+    c.expect("status", r.returncode, 3)
+    c.expect("last message", r.stderr.endswith("\nadded symbols X  are referenced in D__RTL\n"), True)
+    c.expect("files analysed", c.analysed(r), ["p.vhd"])
+    shutil.rmtree(root)
+
+
+def check_stranded(c):
+    root = c.tree("a re-analysed dependant whose node table moved")
+    write(root, "p.vhd", P)
+    write(root, "b.vhd", "use work.p.all;\npackage b is\n  constant k : integer := c;\nend b;\n")
+    write(root, "t.vhd", """use work.b.all;
+entity t is
+  port (o : out integer);
+end t;
+
+architecture rtl of t is
+begin
+  o <= k;
+end rtl;
+""")
+    c.clean(c.run(root, "p.vhd", "b.vhd", "t.vhd"), ["p.vhd", "b.vhd", "t.vhd"])
+    # b.vhd edited without being named: its re-analysis moves B's table.
+    write(root, "b.vhd", "use work.p.all;\npackage b is\n  constant first : integer := 0;\n"
+                         "  constant k : integer := c;\nend b;\n")
+    write(root, "p.vhd", P.replace("c : integer", "c : natural"))
+    c.clean(c.run(root, "p.vhd"), ["p.vhd", "b.vhd", "t.vhd"])
+    c.finish(root)
+
+
 def check_package_body_only(c):
     root = c.tree("only a package body analysed")
     write(root, "p.vhd", "package p is\n  function f(a : integer) return integer;\nend p;\n")
@@ -265,7 +313,7 @@ def main():
     for check in (check_unchanged, check_changed_type, check_deleted, check_marks,
                   check_removed_file, check_unchanged_constructs, check_added_at_top,
                   check_truncated, check_dependant_unit_deleted, check_dummy_numbers,
-                  check_package_body_only):
+                  check_added_referenced, check_stranded, check_package_body_only):
         check(c)
     print("%d failed" % c.failures)
     return 1 if c.failures else 0
