@@ -100,13 +100,34 @@ void expectComparison(Design *stored, Design *current, const Expected &e) {
 TEST(ComparisonOfText, UnchangedUnitsCompareEqual) {
     const auto before = analyse("unchanged.vhd");
     const auto after = analyse("unchanged.vhd");
-    ASSERT_EQ(before.size(), 4u);
+    ASSERT_EQ(before.size(), 6u);
     for (const auto &[name, unit] : before) {
         SCOPED_TRACE(name);
         expectComparison(unit, after.at(name), {"", "", "", 0});
         // The same text gives the same node table: links into it still load.
         EXPECT_FALSE(node_table_moved(unit, after.at(name)));
     }
+}
+
+// The architecture of the unchanged text holds what its comparison is
+// meant to meet: a configuration specification and a function call as the
+// actual of a port map.
+TEST(ComparisonOfText, UnchangedTextHoldsTheConstructs) {
+    const auto units = analyse("unchanged.vhd");
+    Basic *arch = units.at("e__rtl")->get_top();
+    EXPECT_EQ(arch->gen_conf_specs().length(), 1);
+    SLList<Basic *> instances;
+    instance_names(instances, arch);
+    ASSERT_EQ(instances.length(), 2);
+    Basic *second = nullptr;
+    for (Basic *instance : instances)
+        second = instance;
+    const SLList<Basic *> maps = second->gen_port_maps();
+    ASSERT_EQ(maps.length(), 1);
+    Basic *actual = maps.front()->get_actual();
+    ASSERT_NE(actual, nullptr);
+    EXPECT_EQ(actual->get_object_type(), obj_operator);
+    EXPECT_EQ(actual->get_operator_kind(), op_func_call);
 }
 
 TEST(ComparisonOfText, ChangedUnits) {

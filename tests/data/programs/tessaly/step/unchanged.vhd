@@ -1,10 +1,12 @@
 -- Declarations whose comparison with an unchanged copy must find nothing:
 -- a use clause of a whole unit, a physical type, an unconstrained array,
 -- an out parameter, 'LENGTH and a function call in ranges, aggregates,
--- qualified expressions and conversions.
+-- qualified expressions and conversions, a configuration specification
+-- and a function call in a port map.
 package q is
   constant k : integer := 3;
   function width(a : integer) return integer;
+  function inv(b : bit) return bit;
 end q;
 
 use work.q.all;
@@ -25,6 +27,15 @@ package p is
   constant g : bit := not '1' xor '0';
 end p;
 
+entity leaf is
+  port (x : in bit);
+end leaf;
+
+architecture rtl of leaf is
+begin
+end rtl;
+
+use work.q.all;
 entity e is
   generic (n : integer := 4);
   port (a : in bit_vector(0 to 3); b : out bit);
@@ -35,7 +46,9 @@ architecture rtl of e is
     port (x : in bit);
   end component;
   signal t : bit_vector(0 to 3);
+  for u1 : c use entity work.leaf(rtl);
 begin
   u1 : c port map (x => a(0));
+  u2 : c port map (x => inv(a(2)));
   b <= a(1);
 end rtl;
