@@ -198,9 +198,8 @@ begin
   o <= c(0 to 3) and d and s;
 end rtl;
 """)
-    # Without the semantic check: the instantiation has no port map yet.
-    c.clean(c.run(root, "-t", "unchanged.vhd", "u.vhd"), ["unchanged.vhd", "u.vhd"])
-    c.clean(c.run(root, "-t", "unchanged.vhd"), ["unchanged.vhd"])
+    c.clean(c.run(root, "unchanged.vhd", "u.vhd"), ["unchanged.vhd", "u.vhd"])
+    c.clean(c.run(root, "unchanged.vhd"), ["unchanged.vhd"])
     c.finish(root)
 
 
