@@ -417,6 +417,39 @@ TEST_F(Step, StrandedDependantsOfAReAnalysedFile) {
     EXPECT_EQ(driverCalls.size(), 1u);
 }
 
+// A stored unit of a batch file that no longer loads cannot show that its
+// table stayed: its dependants follow. Its failed load is not reported.
+TEST_F(Step, StoredUnitOfABatchThatNoLongerLoads) {
+    // B's unit file ends after its header, and the library is scanned
+    // afresh, so B is filed from its header alone.
+    Design *written = package("B", "b.vhd", {"C"}, false);
+    written->set_path(T(path("B.if")));
+    ASSERT_NE(written->save(0), nullptr);
+    ASSERT_EQ(truncate(path("B.if").c_str(), 512), 0);
+    ASSERT_EQ(lib->search("B", ""), nullptr);
+    lib->open();
+    Design *stored = lib->search("B", "");
+    ASSERT_NE(stored, nullptr);
+    ASSERT_NE(stored, written);
+    ASSERT_STREQ(stored->get_spath(), "b.vhd");
+    Design *loaded = package("B", "b.vhd", {"C"}, false);
+    package("T", "t.vhd", {});
+    record("B.dep", {"T"});
+    analyzeFiles.add("b.vhd");
+    driverPlay = [this, loaded](const std::string &file) {
+        if (file == "b.vhd")
+            lib->add_designs(loaded);
+        return 1;
+    };
+    Reports reports;
+    errCtl.count = 3;
+    EXPECT_FALSE(run_dep_files());
+    EXPECT_EQ(reports.take(), "");
+    EXPECT_EQ(errCtl.count, 0);  // take() resets it; the step itself kept 3
+    ASSERT_EQ(driverCalls.size(), 2u);
+    EXPECT_EQ(driverCalls[1].files, std::vector<std::string>{"t.vhd"});
+}
+
 // ---- analyzed.file and the exit statuses.
 
 // A stop of the step still merges "analyzed.file" into the work library:
