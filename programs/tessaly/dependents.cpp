@@ -59,7 +59,8 @@ std::optional<StepFailure> referenced(const char *what, const NameSet &names, co
     return failure(message, 3);
 }
 
-// Queues a dependant's source file unless it ran in this run already.
+// Queues a dependant's source file, except the file of the unit built last
+// and files that ran in this run already.
 void queue(const char *path, const PathSet &excluded) {
     if (!path || !*path)
         return;
@@ -74,8 +75,8 @@ void queue(const char *path, const PathSet &excluded) {
 const PathSet noFiles;
 
 // Loads a unit in full without a word on standard error and without
-// touching the reporter's count: a stored unit that no longer loads is
-// answered as such, not reported.
+// touching the reporter's state: a stored unit that no longer loads is
+// only left marked as failed (Design::load_failed), not reported.
 void loadQuietly(Design *unit) {
     std::FILE *sink = std::fopen("/dev/null", "w");
     if (!sink)
