@@ -26,7 +26,7 @@ SLList<Design *> newDesignList;
 String curDesignName;
 String workLibPath;
 NameSet analyzedDUNames;
-NameSet analyzedFiles;
+PathSet analyzedFiles;
 int incMode = 1;
 int elabUpper = 0;
 

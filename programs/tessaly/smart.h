@@ -35,9 +35,9 @@ extern String curDesignName;
 // Directory of the work library of the last unit that got records, with "/".
 extern String workLibPath;
 // The run's analysed units (lower-case design names; upper case for a unit
-// marked for re-elaboration) and their source paths.
+// marked for re-elaboration) and their source paths (compared exactly).
 extern NameSet analyzedDUNames;
-extern NameSet analyzedFiles;
+extern PathSet analyzedFiles;
 // 1 while record upkeep runs; 0 during the re-analysis of dependent files.
 extern int incMode;
 // Set by the comparison of a re-analysed unit; reset by update_analyzedDU_file.

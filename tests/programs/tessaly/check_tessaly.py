@@ -541,7 +541,11 @@ def check_records_kept(c):
     c.expect("E.ref rewritten", os.stat(work(root, "E.ref")).st_ino != stamps["E.ref"], True)
     write(root, "d2.vhd", "entity e is\n    port (y : out bit);\nend e;\n")
     r = c.run(root, ["d2.vhd"])
-    c.expect("dropped status", r.returncode, 0)
+    # The new E lost port S, which its architecture references: the
+    # end-of-run step stops with status 3 after the records were kept.
+    c.expect("dropped status", r.returncode, 3)
+    c.expect("dropped message", r.stderr.endswith("\ndeleted symbols S  are referenced in E__A\n"),
+             True)
     c.expect("dropped E.use", record(c, work(root, "E.use")), [])
     c.expect("dropped P.dep", record(c, work(root, "P.dep")), ["E__A"])
 
