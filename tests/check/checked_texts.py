@@ -1,0 +1,353 @@
+#!/usr/bin/env python3
+"""Tables of whole VHDL texts per checked class, each run through the built
+mordane with checking on: every row names the reports its text must give
+(line, rule) in order, or none for a legal text; the rule stands for its id
+and its exact message. The same rows go to GHDL, which must take the legal
+texts and refuse the broken ones.
+
+usage: checked_texts.py mordane MORDANE BUILD_TREE
+       checked_texts.py ghdl
+BUILD_TREE holds etc/.HOXRC and the analysed STD and IEEE libraries (read,
+never written). Exits 77 (skipped) in ghdl mode when ghdl is not installed.
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from ghdl_cases import agree_with_ghdl  # noqa: E402
+
+# Rule: (rule id, message as printed; "%s" filled from the row).
+RULES = {
+    # Aggregates.
+    "rec.Others": ("7.3.2.0_OthersAllowed", "Others association must appears last and has this single choice."),
+    "rec.Full": ("7.3.2.0_FullAssociation", "Each element of the value defined by an aggregate must be "
+                 "represented once and only once in the aggregate."),
+    "arr.Others": ("7.3.2.0_OthersAllowed", "Others association must appear last and has this single choice."),
+    "arr.Multiple": ("7.3.2.2_MultipleAssociation", "An element of the value defined by an aggregate must be "
+                     "represented only once in an aggregate."),
+    "arr.Bound": ("7.3.2.2_ChoiceBound", "Choice is out of bound of index."),
+    # Attribute names.
+    "attr.Prefix": ("6.6.0.0_AttributePrefix", "Illegal name as the prefix of attribute name."),
+    "attr.Unconstrained": ("6.6.0.0_AttributeUnconstrained", "Prefix of Attribute cannot be an unconstrained array."),
+    "attr.Parameter": ("14.1.0.0_AttributeParameter", "Illegal expression for the parameter of an attribute name."),
+    "attr.Succ": ("14.1.0.0_AttributeSucc", "The parameter cannot equal the prefix'HIGH."),
+    "attr.Pred": ("14.1.0.0_AttributePred", "The parameter cannot equal the prefix'LOW."),
+    "attr.Leftof": ("14.1.0.0_AttributeLeftof", "The parameter cannot equal the prefix'LEFT."),
+    "attr.Rightof": ("14.1.0.0_AttributeRightof", "The parameter cannot equal the prefix'RIGHT."),
+    # Ranges and slices.
+    "range.Allowed": ("3.2.1.0_RangeAllowed", "Index constraint is illegal."),
+    "slice.Bound": ("6.5.0.0_SliceBoundAllowed", "Bounds of the slice cannot exceed those defined by the discrete "
+                    "range."),
+    "slice.Direction": ("6.5.0.0_RangeDirectionSame", "Slice discrete range direction is opposite that of prefix."),
+    # Calls.
+    "call.Association": ("4.3.2.2_AssociationAllowed", "Each formal parameter of `%s' function should be "
+                         "associated fully and exactly once in function call."),
+    "proc.Flow": ("9.2.0.0_FlowAllowed", "If the parent of procedure is a process statement containing a wait "
+                  "statement, then that procedure cannot contain a wait statement."),
+    "proc.Association": ("4.3.2.2_AssociationAllowed", "Each formal parameter of `%s' procedure should be "
+                         "associated fully and exactly once in procedure call."),
+    "cproc.Association": ("4.3.2.2_AssociationAllowed", "1. Each formal parameters of `%s' procedure should be "
+                          "associated fully and exactly once in procedure call.\n2. When formal parameter is "
+                          "subelement, associated actual should be locally static."),
+    "cproc.Flow": ("1.1.3.0_FlowAllowed", "Each formal parameter of `%s' procedure that is invoked by a concurrent "
+                   "procedure call should be of class constant or signal. And if that appears in a entity "
+                   "statement part should be a passive  procedure call."),
+    "arrow.Class": ("3.2.1.1_AssociationClass", "1) Association class mismatch between actual and its "
+                    "corresponding to formal. 2) If formal is variable parameter of file type, then its "
+                    "corresponding actual cannot be a type conversion function."),
+    "arrow.Mode": ("3.2.1.1_AssociationMode", "Mode mismatch between actual and its corresponding formal."),
+    # Blocks.
+    "block.Association": ("4.3.2.2_AssociationAllowed", "Each local generic and port (or subelement thereof) "
+                          "should be associated fully and exactly once in a block statement."),
+    "label.Unique": ("4.1.0.0_NameUnique", "Illegal redeclaration of symbol `%s'."),
+    # Selected signal assignments.
+    "sel.Label": ("4.1.0.0_NameUnique", "Illegal redeclaration of label `%s'."),
+    "sel.Type": ("8.7.0.0_TypeAllowed", "Select expression should be of discrete type, or of a one-dimensional "
+                 "character array type. if the select expression is of a one-dimensional character array type, "
+                 "then the expression should be the name of an object whose subtype is locally static, or it "
+                 "should be a qualified expression or type conversion whose type mark denotes a locally static "
+                 "subtype."),
+    "sel.Readable": ("8.7.0.0_ModeReadable", "Select expression in a selected signal assignment must be readable."),
+    "sel.Target": ("8.3.0.0_TargetAllowed", "Target must denote a signal for which writing is permitted. If the "
+                   "target is in the form of an aggregate, the expression of each element association should be a "
+                   "locally static signal name. And the element association cannot contains an Others choice or a "
+                   "choice that is a discrete range."),
+    "sel.Exclusive": ("9.5.2.0_ChoiceMutualExclusive", "The choices in a selected waveform should be mutually "
+                      "exclusive"),
+    "sel.Exhaustive": ("9.5.2.0_ChoiceExhaustive", "The choices in a selected waveform should be exhaustive."),
+    "selwave.Flow": ("8.7.0.0_FlowAllowed", "Others choice is only allowed for the last alternative and as its "
+                     "only choice."),
+    "selwave.Static": ("8.7.0.0_StaticChoice", "Simple expression and discrete ranges given as choices in a "
+                       "selected waveform should be locally static."),
+    "selwave.Belong": ("8.7.0.0_ChoiceBelong", "Out of constraint of case expression by value of choice element."),
+    # Case statements.
+    "case.Type": ("8.7.0.0_TypeAllowed", "Case expression should be of discrete type, or of one-dimensional "
+                  "character array type. if the case expression is of a one-dimensional character array type, "
+                  "then the expression should be the name of an object whose subtype is locally static, or it "
+                  "should be a qualified expression or type conversion whose type mark denotes a locally static "
+                  "subtype."),
+    "case.Readable": ("8.7.0.0_ModeReadable", "Case expression in a case statement should be readable."),
+    "case.Cover": ("8.7.0.0_ChoiceCover", "The choices in a case statement should be exhaustiveand mutually "
+                   "exclusive."),
+    "alt.Flow": ("8.7.0.0_FlowAllowed", "Others choice of case alternative is only allowed for the last "
+                 "alternative."),
+    "alt.Static": ("8.7.0.0_StaticChoice", "Case alternative choice should be locally static."),
+    "alt.Belong": ("4.3.3.2_ChoiceBelong", "Out of constraint of case expression by value of choice element."),
+    # Component instantiations.
+    "inst.Association": ("5.2.1.0_AssociationAllowed", "Each local generic and port of `%s' component should be "
+                         "associated fully and exactly once in a component instantiation statement."),
+    "inst.Port": ("1.1.1.0_PortAllowed", "A port of any mode other than in may be unconnected as long as its type "
+                  "is not an unconstrained array type"),
+    "inst.StaticName": ("1.1.2.0_PortAllowed", "Association actual does not have a static name"),
+    "inst.Generic": ("1.1.1.1_GenericAllowed", "Association actual does not have a static expression"),
+    # Reports of other checks that a row's text also breaks.
+    "lit.Belong": ("7.3.4.0_ValueBelong", "Out of constraint denoted at target type by literal."),
+    "sig.Constraint": ("4.3.1.2_RangeAllowed", "Constraint of signal `%s' is illegal."),
+    "wave.Readable": ("8.4.1.0_ModeReadable", "Value expression in waveform should be readable."),
+    "const.Length": ("4.3.1.1_LengthSame", "Array index range length mismatch between constant `%s' and its "
+                     "default expression."),
+    "wave.Length": ("8.4.1.0_LengthSame", "Array index range length mismatch between target of signal assignment "
+                    "and its corresponding value expression."),
+}
+
+ENTITY = "entity e is port (pin : in bit; pout : out bit); end e;\n"
+
+
+def arch(decls, stmts=""):
+    """The entity on line 1, the architecture from line 2: one declaration
+    line makes its statements start on line 5."""
+    return ENTITY + f"architecture a of e is\n{decls}\nbegin\n{stmts}\nend a;\n"
+
+
+def in_process(body, decls="", sensitivity=""):
+    """A process on line 5 whose declarations stand on line 6 and whose
+    statement part starts on line 8."""
+    return arch("signal s : bit;", f"process {sensitivity}\n{decls}\nbegin\n{body}\nend process;")
+
+
+Q = "'"  # attribute tick inside f-strings
+
+# (class, what, level, text, [(line, rule[, %s argument])...]).
+CASES = [
+    # Record and array aggregates: the chain stops at the first failing rule.
+    ("aggregate", "record aggregate named in full", "93",
+     arch("type rec is record a : integer; b : bit; end record; constant c : rec := (b => '0', a => 1);"), []),
+    ("aggregate", "record aggregate in positions", "93",
+     arch("type rec is record a : integer; b : bit; end record; constant c : rec := (1, '0');"), []),
+    ("aggregate", "record aggregate missing a field", "93",
+     arch("type rec is record a : integer; b : bit; end record; constant c : rec := (a => 1);"),
+     [(3, "rec.Full")]),
+    ("aggregate", "record aggregate with others first", "93",
+     arch("type rec is record a : integer; b : bit; end record; constant c : rec := (others => 1, a => 2);"),
+     [(3, "rec.Others")]),
+    ("aggregate", "record aggregate with others for two fields", "93",
+     arch("type rec is record a, b : integer; end record; constant c : rec := (others => 1);"), []),
+    ("aggregate", "array aggregate with a repeated index", "93",
+     arch("type arr is array (0 to 3) of integer; constant c : arr := (0 => 1, 1 => 2, 2 => 3, 3 => 4, 3 => 5);"),
+     [(3, "arr.Multiple")]),
+    ("aggregate", "array aggregate with an index beyond the range", "93",
+     arch("type arr is array (0 to 3) of integer; constant c : arr := (0 => 1, 1 => 2, 2 => 3, 4 => 4);"),
+     [(3, "arr.Bound"), (3, "const.Length", "c")]),
+    ("aggregate", "array aggregate with others before a name", "93",
+     arch("type arr is array (0 to 3) of integer;\nsignal s : arr;", "s <= (others => 1, 0 => 2);"),
+     [(6, "arr.Others"), (6, "wave.Length")]),
+    ("aggregate", "array aggregate with a name and others", "93",
+     arch("type arr is array (0 to 3) of integer; constant c : arr := (0 => 1, others => 0);"), []),
+    ("aggregate", "array aggregate of a range and a name", "93",
+     arch("type arr is array (0 to 3) of integer; constant c : arr := (0 to 2 => 1, 3 => 0);"), []),
+
+    # Attribute names.
+    ("attribute name", "'LENGTH of a scalar type", "93",
+     arch(f"constant c : integer := integer{Q}length;"), [(3, "attr.Prefix"), (3, "attr.Parameter")]),
+    ("attribute name", "'LENGTH of an unconstrained array type", "93",
+     arch(f"type arr is array (natural range <>) of bit; constant c : integer := arr{Q}length;"),
+     [(3, "attr.Unconstrained")]),
+    ("attribute name", "'LENGTH of a constrained array type", "93",
+     arch(f"type arr is array (0 to 3) of bit; constant c : integer := arr{Q}length;"), []),
+    ("attribute name", "'LENGTH of a signal with a dimension", "93",
+     arch(f"signal v : bit_vector(7 downto 0); constant c : integer := v{Q}length(1);"), []),
+    ("attribute name", "'SUCC of the last literal", "93",
+     arch(f"type col is (r, g, b); constant c : col := col{Q}succ(b);"), [(3, "attr.Succ")]),
+    ("attribute name", "'SUCC inside the type", "93",
+     arch(f"type col is (r, g, b); constant c : col := col{Q}succ(g);"), []),
+    ("attribute name", "'PRED of the first literal", "93",
+     arch(f"type col is (r, g, b); constant c : col := col{Q}pred(r);"), [(3, "attr.Pred")]),
+    ("attribute name", "'LEFTOF of the left literal", "93",
+     arch(f"type col is (r, g, b); constant c : col := col{Q}leftof(r);"), [(3, "attr.Leftof")]),
+    ("attribute name", "'RIGHTOF of the right literal", "93",
+     arch(f"type col is (r, g, b); constant c : col := col{Q}rightof(b);"), [(3, "attr.Rightof")]),
+    ("attribute name", "'EVENT of an out port", "93",
+     arch("signal t : boolean;", f"t <= pout{Q}event;"), [(5, "wave.Readable")]),
+
+    # Index constraints and slices.
+    ("range", "string index from 0", "93",
+     arch("signal s : string(0 to 3);"), [(3, "lit.Belong"), (3, "sig.Constraint", "s"), (3, "range.Allowed")]),
+    ("range", "string index from 1", "93", arch("signal s : string(1 to 4);"), []),
+    ("range", "slice below the prefix's range", "93",
+     arch("signal s : bit_vector(1 to 8); signal t : bit_vector(0 to 3);", "t <= s(0 to 3);"),
+     [(5, "slice.Bound")]),
+    ("range", "slice against the prefix's direction", "93",
+     arch("signal s : bit_vector(7 downto 0); signal t : bit_vector(0 to 3);", "t <= s(0 to 3);"),
+     [(5, "slice.Direction")]),
+    ("range", "slice inside the prefix's range", "93",
+     arch("signal s : bit_vector(1 to 8); signal t : bit_vector(0 to 3);", "t <= s(1 to 4);"), []),
+
+    # Procedure calls.
+    ("procedure call", "procedure with a wait called from a sensitive process", "93",
+     arch("procedure p (a : integer) is begin wait; end;", "process (pin) begin\np(1);\nend process;"),
+     [(6, "proc.Flow")]),
+    ("procedure call", "procedure with a wait called from a waiting process", "93",
+     arch("procedure p (a : integer) is begin wait; end;", "process begin\np(1);\nwait;\nend process;"), []),
+
+    # Concurrent procedure calls.
+    ("concurrent procedure call", "variable parameter", "93",
+     arch("procedure p (variable v : inout integer) is begin end;", "p(3);"),
+     [(5, "arrow.Class"), (5, "arrow.Mode"), (5, "cproc.Flow", "p")]),
+    ("concurrent procedure call", "signal and constant parameters", "93",
+     arch("procedure p (signal x : in bit; constant k : integer) is begin end;", "p(pin, 3);"), []),
+    ("concurrent procedure call", "label used twice", "93",
+     arch("procedure p (constant k : integer) is begin end;", "c1 : p(1);\nc1 : p(2);"),
+     [(6, "label.Unique", "c1")]),
+
+    # Block statements.
+    ("block", "port left without a map", "93",
+     arch("signal s : bit;", "b : block port (x : in bit); begin end block;"), [(5, "block.Association")]),
+    ("block", "generic left without a map", "93",
+     arch("signal s : bit;", "b : block generic (g : integer); begin end block;"), [(5, "block.Association")]),
+    ("block", "guarded block", "93",
+     arch("signal s : bit;", "b : block (pin = '1') begin s <= guarded pin; end block;"), []),
+    ("block", "label used twice", "93",
+     arch("signal s : bit;", "b : block begin end block;\nb : block begin end block;"), [(6, "label.Unique", "b")]),
+
+    # Selected signal assignments.
+    ("selected signal assignment", "a literal missing", "93",
+     arch("type col is (r, g, b); signal c : col; signal t : bit;", "with c select t <= '1' when r, '0' when g;"),
+     [(5, "sel.Exhaustive")]),
+    ("selected signal assignment", "every literal chosen", "93",
+     arch("type col is (r, g, b); signal c : col; signal t : bit;",
+          "with c select t <= '1' when r, '0' when g | b;"), []),
+    ("selected signal assignment", "a literal chosen twice", "93",
+     arch("type col is (r, g, b); signal c : col; signal t : bit;",
+          "with c select t <= '1' when r, '0' when g | r, '0' when b;"),
+     [(5, "sel.Exclusive"), (5, "sel.Exhaustive")]),
+    ("selected signal assignment", "select on a real", "93",
+     arch("signal c : real; signal t : bit;", "with c select t <= '1' when others;"), [(5, "sel.Type")]),
+    ("selected signal assignment", "select on an out port", "93",
+     arch("signal t : bit;", "with pout select t <= '1' when others;"), [(5, "sel.Readable")]),
+    ("selected signal assignment", "target an in port", "93",
+     arch("signal c : integer;", "with c select pin <= '1' when others;"), [(5, "sel.Target")]),
+    ("selected signal assignment", "choice of a signal", "93",
+     arch("signal c, d : integer; signal t : bit;", "with c select t <= '1' when d, '0' when others;"),
+     [(5, "selwave.Static")]),
+    ("selected signal assignment", "others first", "93",
+     arch("type col is (r, g, b); signal c : col; signal t : bit;", "with c select t <= '1' when others, '0' when r;"),
+     [(5, "selwave.Flow")]),
+    ("selected signal assignment", "integer choices with others", "93",
+     arch("signal c : integer; signal t : bit;", "with c select t <= '1' when 0 | 2, '0' when 1, 'X' when others;"
+          .replace("'X'", "'0'")), []),
+    ("selected signal assignment", "label used twice", "93",
+     arch("signal c : integer; signal t : bit;",
+          "l : with c select t <= '1' when others;\nl : with c select t <= '0' when others;"),
+     [(6, "sel.Label", "l")]),
+
+    # Case statements.
+    ("case statement", "integer subtype with a gap", "93",
+     in_process("case i is when 0 => null; when 2 to 7 => null; end case;",
+                "subtype sm is integer range 0 to 7; variable i : sm;", "(pin)"), [(8, "case.Cover")]),
+    ("case statement", "integer subtype covered", "93",
+     in_process("case i is when 0 => null; when 1 to 7 => null; end case;",
+                "subtype sm is integer range 0 to 7; variable i : sm;", "(pin)"), []),
+    ("case statement", "a value chosen twice", "93",
+     in_process("case i is when 0 => null; when 0 => null; when others => null; end case;",
+                "variable i : integer;", "(pin)"), [(8, "case.Cover")]),
+    ("case statement", "others first", "93",
+     in_process("case i is when others => null; when 0 => null; end case;", "variable i : integer;", "(pin)"),
+     [(8, "case.Cover"), (8, "alt.Flow")]),
+    ("case statement", "choice of a variable", "93",
+     in_process("case i is when j => null; when others => null; end case;", "variable i, j : integer;", "(pin)"),
+     [(8, "alt.Static")]),
+    ("case statement", "case on a real", "93",
+     in_process("case r is when others => null; end case;", "variable r : real;", "(pin)"),
+     [(8, "case.Type"), (8, "case.Cover")]),
+    ("case statement", "case on an out port", "93",
+     in_process("case pout is when others => null; end case;", "", "(pin)"), [(8, "case.Readable")]),
+    ("case statement", "enumeration covered by a range", "93",
+     in_process("case c is when r to g => null; when b => null; end case;",
+                "type col is (r, g, b); variable c : col;", "(pin)"), []),
+    ("case statement", "enumeration missing a literal", "93",
+     in_process("case c is when r => null; when b => null; end case;",
+                "type col is (r, g, b); variable c : col;", "(pin)"), [(8, "case.Cover")]),
+    ("case statement", "choice outside the subtype", "93",
+     in_process("case i is when 0 to 3 => null; when 7 => null; end case;",
+                "subtype sm is integer range 0 to 3; variable i : sm;", "(pin)"),
+     [(8, "case.Cover"), (8, "lit.Belong"), (8, "alt.Belong")]),
+]
+
+
+def expected_text(rows):
+    out = []
+    for entry in rows:
+        line, rule = entry[0], entry[1]
+        message = RULES[rule][1]
+        if len(entry) > 2:
+            message = message % entry[2]
+        out.append(f"case.vhd({line}): semantic error: {message}\n")
+    return "".join(out)
+
+
+NOISE = re.compile(r"^(\nVHDL Analyzer.*\n.*\n.*\n|Analyze VHDL File.*|\.\.\. .*|    Saving .*|File: .*|)$")
+
+
+def reports_of(stderr):
+    """The reports of a run: standard error without the banner, progress,
+    save and summary lines."""
+    body = stderr.split("Analyze VHDL File (case.vhd)\n", 1)[-1]
+    body = body.rsplit("File: case.vhd, Errors: ", 1)[0]
+    return "".join(line + "\n" for line in body.split("\n")
+                   if line and not line.startswith("... ") and not line.startswith("    Saving "))
+
+
+def run_mordane(mordane, build):
+    failures = 0
+    with tempfile.TemporaryDirectory() as tmp:
+        for number, (cls, what, level, text, rows) in enumerate(CASES):
+            run = os.path.join(tmp, f"case{number}")
+            os.makedirs(os.path.join(run, "work"))
+            with open(os.path.join(run, "case.vhd"), "w") as f:
+                f.write(text)
+            r = subprocess.run([mordane, "-s", "1" if level == "93" else "0", "case.vhd"], cwd=run,
+                               env=dict(os.environ, HOX=build), capture_output=True, text=True)
+            got = reports_of(r.stderr)
+            want = expected_text(rows)
+            count = re.search(r"File: case.vhd, Errors: (\d+)", r.stderr)
+            saved = sorted(os.listdir(os.path.join(run, "work")))
+            problems = []
+            if got != want:
+                problems.append(f"reports:\n{got}expected:\n{want}")
+            if r.returncode != 0 or not count or int(count.group(1)) != len(rows):
+                problems.append(f"status {r.returncode}, summary {count.group(0) if count else None}")
+            if (not rows) != ("e__a.if" in saved):
+                problems.append(f"saved units {saved}")
+            if problems:
+                failures += 1
+                print(f"FAIL {cls}: {what}\n" + "\n".join(problems))
+    print(f"{len(CASES) - failures} of {len(CASES)} texts report as their rows say")
+    return 1 if failures else 0
+
+
+def main(argv):
+    if len(argv) >= 2 and argv[1] == "ghdl":
+        return agree_with_ghdl([(f"{cls}: {what}", not rows, "93c" if level == "93" else "87", text)
+                                for cls, what, level, text, rows in CASES],
+                               flags=("-Werror=runtime-error",))
+    if len(argv) == 4 and argv[1] == "mordane":
+        return run_mordane(os.path.abspath(argv[2]), os.path.abspath(argv[3]))
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
