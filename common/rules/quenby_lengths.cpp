@@ -31,6 +31,11 @@ Basic *throughAccess(Basic *type) {
     return type;
 }
 
+bool isArrayValued(Basic *node) {
+    Basic *base = getBaseType(getExprType(node));
+    return base && base->isRight(type_array);
+}
+
 bool isValueAttributeOnTypes(attr_kind kind) {
     return kind == attr_succ || kind == attr_pred || kind == attr_leftof || kind == attr_rightof;
 }
@@ -43,6 +48,10 @@ int isLengthSame(Basic *target, Basic *value) {
     const std::vector<range_t> a = shapeOf(target);
     const std::vector<range_t> b = shapeOf(value);
     if (!b.empty() && b.front().length == kLengthNull)
+        return 1;
+    // An array value without a shape ('IMAGE, an aggregate whose choices
+    // give no range) has a length not known statically: never a mismatch.
+    if ((a.empty() && isArrayValued(target)) || (b.empty() && isArrayValued(value)))
         return 1;
     if (a.size() != b.size())
         return 0;
