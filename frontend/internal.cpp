@@ -111,7 +111,10 @@ int isSameLiteralType(Basic *literal, Basic *type, int literalClassFlag) {
     case lit_bit_string:
         if (!literalClassFlag)
             return named(type, "bit_vector");
-        return typed && base->isRight(type_array) && named(getBaseType(base->get_type()), "bit");
+        // In VHDL-93 a bit-string literal is the string of its bits and so
+        // fits every string type (STD_LOGIC_VECTOR among them).
+        return typed && base->isRight(type_array) &&
+               (named(getBaseType(base->get_type()), "bit") || (specFlag >= 1 && isStringType(type)));
     case lit_null:
         return typed && base->isRight(type_access);
     default:

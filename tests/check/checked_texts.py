@@ -5,8 +5,12 @@ mordane with checking on: every row names the reports its text must give
 and its exact message. The same rows go to GHDL, which must take the legal
 texts and refuse the broken ones.
 
-usage: checked_texts.py mordane MORDANE BUILD_TREE
-       checked_texts.py ghdl
+Beside the rows, whole legal designs (DESIGNS, VHDL-87 when the file name
+ends in 87.vhd, else VHDL-93; IEEE packages, every statement kind) must
+analyse without a report and save every unit.
+
+usage: checked_texts.py mordane MORDANE BUILD_TREE DESIGNS
+       checked_texts.py ghdl DESIGNS
 BUILD_TREE holds etc/.HOXRC and the analysed STD and IEEE libraries (read,
 never written). Exits 77 (skipped) in ghdl mode when ghdl is not installed.
 """
@@ -103,6 +107,8 @@ RULES = {
                   "is not an unconstrained array type"),
     "inst.StaticName": ("1.1.2.0_PortAllowed", "Association actual does not have a static name"),
     "inst.Generic": ("1.1.1.1_GenericAllowed", "Association actual does not have a static expression"),
+    # Aliases.
+    "alias.Static": ("4.3.4_StaticName", "Aliased name should be a locally static name."),
     # Reports of other checks that a row's text also breaks.
     "lit.Belong": ("7.3.4.0_ValueBelong", "Out of constraint denoted at target type by literal."),
     "sig.Constraint": ("4.3.1.2_RangeAllowed", "Constraint of signal `%s' is illegal."),
@@ -199,6 +205,14 @@ CASES = [
      [(5, "slice.Direction")]),
     ("range", "slice inside the prefix's range", "93",
      arch("signal s : bit_vector(1 to 8); signal t : bit_vector(0 to 3);", "t <= s(1 to 4);"), []),
+
+    # Aliases: the aliased name must be static, globally static is enough.
+    ("alias", "alias of an element at a generic's index", "93",
+     "entity g is generic (n : positive := 4); end g;\narchitecture a of g is\n"
+     "signal r : bit_vector(n - 1 downto 0);\nalias top : bit is r(n - 1);\nbegin\nend a;\n", []),
+    ("alias", "alias of an element at a signal's index", "93",
+     arch("signal r : bit_vector(3 downto 0); signal i : integer := 0; alias x : bit is r(i);"),
+     [(3, "alias.Static")]),
 
     # Procedure calls.
     ("procedure call", "procedure with a wait called from a sensitive process", "93",
@@ -315,41 +329,73 @@ def reports_of(stderr):
                    if line and not line.startswith("... ") and not line.startswith("    Saving "))
 
 
-def run_mordane(mordane, build):
+def designs(directory):
+    """(name, level, text) of every legal design."""
+    found = []
+    for name in sorted(os.listdir(directory)):
+        if name.endswith(".vhd"):
+            with open(os.path.join(directory, name)) as f:
+                found.append((name, "87" if name.endswith("87.vhd") else "93", f.read()))
+    return found
+
+
+def analyse(mordane, build, run, level, text):
+    os.makedirs(os.path.join(run, "work"))
+    with open(os.path.join(run, "case.vhd"), "w") as f:
+        f.write(text)
+    return subprocess.run([mordane, "-s", "1" if level == "93" else "0", "case.vhd"], cwd=run,
+                          env=dict(os.environ, HOX=build), capture_output=True, text=True)
+
+
+def run_designs(mordane, build, directory):
+    """Every legal design: no report, a zero count, every unit saved."""
     failures = 0
+    with tempfile.TemporaryDirectory() as tmp:
+        for name, level, text in designs(directory):
+            r = analyse(mordane, build, os.path.join(tmp, name), level, text)
+            units = len(re.findall(r"^\.\.\. ", r.stderr, re.M))
+            saves = len(re.findall(r"^    Saving ", r.stderr, re.M))
+            if reports_of(r.stderr) or "File: case.vhd, Errors: 0\n" not in r.stderr or saves != units \
+                    or r.returncode != 0:
+                failures += 1
+                print(f"FAIL design {name}: {units} units, {saves} saved\n{reports_of(r.stderr)}")
+    return failures
+
+
+def run_mordane(mordane, build, directory):
+    failures = run_designs(mordane, build, directory)
     with tempfile.TemporaryDirectory() as tmp:
         for number, (cls, what, level, text, rows) in enumerate(CASES):
             run = os.path.join(tmp, f"case{number}")
-            os.makedirs(os.path.join(run, "work"))
-            with open(os.path.join(run, "case.vhd"), "w") as f:
-                f.write(text)
-            r = subprocess.run([mordane, "-s", "1" if level == "93" else "0", "case.vhd"], cwd=run,
-                               env=dict(os.environ, HOX=build), capture_output=True, text=True)
+            r = analyse(mordane, build, run, level, text)
             got = reports_of(r.stderr)
             want = expected_text(rows)
             count = re.search(r"File: case.vhd, Errors: (\d+)", r.stderr)
-            saved = sorted(os.listdir(os.path.join(run, "work")))
             problems = []
             if got != want:
                 problems.append(f"reports:\n{got}expected:\n{want}")
             if r.returncode != 0 or not count or int(count.group(1)) != len(rows):
                 problems.append(f"status {r.returncode}, summary {count.group(0) if count else None}")
-            if (not rows) != ("e__a.if" in saved):
-                problems.append(f"saved units {saved}")
+            units = len(re.findall(r"^\.\.\. ", r.stderr, re.M))
+            saves = len(re.findall(r"^    Saving ", r.stderr, re.M))
+            if (saves == units) if rows else (saves != units):
+                problems.append(f"{saves} of {units} units saved")
             if problems:
                 failures += 1
                 print(f"FAIL {cls}: {what}\n" + "\n".join(problems))
-    print(f"{len(CASES) - failures} of {len(CASES)} texts report as their rows say")
+    print(f"{failures} failure(s) among {len(CASES)} rows and the legal designs")
     return 1 if failures else 0
 
 
 def main(argv):
-    if len(argv) >= 2 and argv[1] == "ghdl":
-        return agree_with_ghdl([(f"{cls}: {what}", not rows, "93c" if level == "93" else "87", text)
-                                for cls, what, level, text, rows in CASES],
+    if len(argv) == 3 and argv[1] == "ghdl":
+        rows = [(f"{cls}: {what}", not rows, level, text) for cls, what, level, text, rows in CASES]
+        rows += [(f"design {name}", True, level, text) for name, level, text in designs(argv[2])]
+        return agree_with_ghdl([(what, legal, "93c" if level == "93" else "87", text)
+                                for what, legal, level, text in rows],
                                flags=("-Werror=runtime-error",))
-    if len(argv) == 4 and argv[1] == "mordane":
-        return run_mordane(os.path.abspath(argv[2]), os.path.abspath(argv[3]))
+    if len(argv) == 5 and argv[1] == "mordane":
+        return run_mordane(*(os.path.abspath(a) for a in argv[2:5]))
     print(__doc__)
     return 2
 
