@@ -29,6 +29,10 @@ RULES = {
     "rec.Others": ("7.3.2.0_OthersAllowed", "Others association must appears last and has this single choice."),
     "rec.Full": ("7.3.2.0_FullAssociation", "Each element of the value defined by an aggregate must be "
                  "represented once and only once in the aggregate."),
+    "rec.ElementType": ("7.3.2.1_ElementTypeMatch", "The expression of each element association must be of the "
+                        "element type."),
+    "choice.Allowed": ("7.3.2.0_ChoiceAllowed", "Expression given in the element association of a record aggregate "
+                       "should be compatible to the record element type."),
     "arr.Others": ("7.3.2.0_OthersAllowed", "Others association must appear last and has this single choice."),
     "arr.Multiple": ("7.3.2.2_MultipleAssociation", "An element of the value defined by an aggregate must be "
                      "represented only once in an aggregate."),
@@ -151,6 +155,16 @@ CASES = [
      [(3, "rec.Others")]),
     ("aggregate", "record aggregate with others for two fields", "93",
      arch("type rec is record a, b : integer; end record; constant c : rec := (others => 1);"), []),
+    ("aggregate", "record aggregate with others for fields of two types", "93",
+     arch("type rec is record a : integer; b : bit; end record; constant c : rec := (others => 1);"),
+     [(3, "rec.ElementType")]),
+    ("aggregate", "record aggregate with a name and others", "93",
+     arch("type rec is record a : integer; b : bit; end record; constant c : rec := (b => '1', others => 1);"), []),
+    ("choice", "two fields of two types for one bit", "93",
+     arch("type rec is record a : integer; b : bit; end record; constant c : rec := (a | b => '1');"),
+     [(3, "choice.Allowed")]),
+    ("choice", "two integer fields for one integer", "93",
+     arch("type rec is record a : integer; b : integer; end record; constant c : rec := (a | b => 1);"), []),
     ("aggregate", "array aggregate with a repeated index", "93",
      arch("type arr is array (0 to 3) of integer; constant c : arr := (0 => 1, 1 => 2, 2 => 3, 3 => 4, 3 => 5);"),
      [(3, "arr.Multiple")]),
