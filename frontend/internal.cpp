@@ -202,7 +202,8 @@ int isWithinFunction(Basic *declaration, Basic *scope) {
     Basic *function = scope;
     for (int steps = 0; function && !function->isFunction() && !function->hasContext(); ++steps)
         function = steps < kMaxScopeSteps ? scopeOf(function) : nullptr;
-    if (!function || !function->isFunction())
+    // An impure function (its flag set) may read every object it sees.
+    if (!function || !function->isFunction() || function->get_flag())
         return 1;
     Basic *node = declaration;
     for (int steps = 0; node && steps < kMaxScopeSteps; ++steps) {

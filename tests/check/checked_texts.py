@@ -113,7 +113,12 @@ RULES = {
     "inst.Generic": ("1.1.1.1_GenericAllowed", "Association actual does not have a static expression"),
     # Aliases.
     "alias.Static": ("4.3.4_StaticName", "Aliased name should be a locally static name."),
-    # Reports of other checks that a row's text also breaks.
+    # Reports of other checks, and of the front end (no rule id), that a
+    # row's text also gives.
+    "return.Flow": ("8.11.0.0_FlowAllowed", "Return statement must appear within subprogram body. If appearing in a "
+                    "function body, must have an expression. If appearing in a procedure body, cannot have an "
+                    "expression."),
+    "syntax.Region": (None, "A signal or variable `%s' was not declared within subprogram region."),
     "lit.Belong": ("7.3.4.0_ValueBelong", "Out of constraint denoted at target type by literal."),
     "sig.Constraint": ("4.3.1.2_RangeAllowed", "Constraint of signal `%s' is illegal."),
     "wave.Readable": ("8.4.1.0_ModeReadable", "Value expression in waveform should be readable."),
@@ -228,6 +233,14 @@ CASES = [
      arch("signal r : bit_vector(3 downto 0); signal i : integer := 0; alias x : bit is r(i);"),
      [(3, "alias.Static")]),
 
+    # Functions: only an impure one reads a signal declared outside it.
+    ("function call", "impure function reads a signal", "93",
+     arch("signal cnt : integer;\nimpure function full return boolean is begin return cnt = 4; end;",
+          "process begin assert not full; wait; end process;"), []),
+    ("function call", "pure function reads a signal", "93",
+     arch("signal cnt : integer;\nfunction full return boolean is begin return cnt = 4; end;"),
+     [(4, "syntax.Region", "cnt"), (4, "return.Flow")]),
+
     # Procedure calls.
     ("procedure call", "procedure with a wait called from a sensitive process", "93",
      arch("procedure p (a : integer) is begin wait; end;", "process (pin) begin\np(1);\nend process;"),
@@ -327,7 +340,8 @@ def expected_text(rows):
         message = RULES[rule][1]
         if len(entry) > 2:
             message = message % entry[2]
-        out.append(f"case.vhd({line}): semantic error: {message}\n")
+        kind = "semantic" if RULES[rule][0] else "syntactic"
+        out.append(f"case.vhd({line}): {kind} error: {message}\n")
     return "".join(out)
 
 
@@ -407,7 +421,7 @@ def main(argv):
         rows += [(f"design {name}", True, level, text) for name, level, text in designs(argv[2])]
         return agree_with_ghdl([(what, legal, "93c" if level == "93" else "87", text)
                                 for what, legal, level, text in rows],
-                               flags=("-Werror=runtime-error",))
+                               flags=("-Werror=runtime-error", "-Werror=pure"))
     if len(argv) == 5 and argv[1] == "mordane":
         return run_mordane(*(os.path.abspath(a) for a in argv[2:5]))
     print(__doc__)
