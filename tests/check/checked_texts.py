@@ -45,6 +45,8 @@ RULES = {
     "attr.Pred": ("14.1.0.0_AttributePred", "The parameter cannot equal the prefix'LOW."),
     "attr.Leftof": ("14.1.0.0_AttributeLeftof", "The parameter cannot equal the prefix'LEFT."),
     "attr.Rightof": ("14.1.0.0_AttributeRightof", "The parameter cannot equal the prefix'RIGHT."),
+    "name.Prefix": ("6.1.0.0_PrefixAllowed", "Prefix of access type cannot be a name of formal parameter of mode "
+                    "Out."),
     # Ranges and slices.
     "range.Allowed": ("3.2.1.0_RangeAllowed", "Index constraint is illegal."),
     "slice.Bound": ("6.5.0.0_SliceBoundAllowed", "Bounds of the slice cannot exceed those defined by the discrete "
@@ -209,6 +211,14 @@ CASES = [
     ("attribute name", "'IMAGE into a string signal", "93",
      arch("type col is (r, g, b); signal x : col; signal st : string(1 to 3);",
           f"process begin st <= col{Q}image(x); wait; end process;"), []),
+    ("attribute name", "'VAL of an in port", "93",
+     "entity e is port (pi : in integer); end e;\narchitecture a of e is\ntype col is (r, g, b);\n"
+     f"signal c : col;\nbegin\nc <= col{Q}val(pi);\nend a;\n", []),
+    ("selected name", ".ALL of an out access parameter", "93",
+     arch("type ptr is access integer;\nprocedure p (variable x : out ptr) is begin x.all := 1; end;"),
+     [(4, "name.Prefix")]),
+    ("selected name", ".ALL of an inout access parameter", "93",
+     arch("type ptr is access integer;\nprocedure p (variable x : inout ptr) is begin x.all := 1; end;"), []),
     ("attribute name", "'EVENT of an out port", "93",
      arch("signal t : boolean;", f"t <= pout{Q}event;"), [(5, "wave.Readable")]),
 
