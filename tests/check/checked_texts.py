@@ -251,6 +251,22 @@ CASES = [
      arch("signal cnt : integer;\nfunction full return boolean is begin return cnt = 4; end;"),
      [(4, "syntax.Region", "cnt"), (4, "return.Flow")]),
 
+    # Lengths of objects declared with an index constraint of their own.
+    ("length", "five bits into a constant of four", "93",
+     arch('constant c : bit_vector(3 downto 0) := "10101";'), [(3, "const.Length", "c")]),
+    ("length", "four bits into a constant of four", "93", arch('constant c : bit_vector(3 downto 0) := "1010";'), []),
+    ("length", "aggregate of five into a signal of four", "93",
+     arch("signal b : bit_vector(3 downto 0);", "b <= ('1', '0', '1', '0', '1');"), [(5, "wave.Length")]),
+    ("length", "two halves into a signal of four", "93",
+     arch("signal b : bit_vector(3 downto 0); signal h : bit_vector(1 downto 0);", "b <= h & h;"), []),
+    ("length", "five characters into an unsigned of four", "93",
+     "library ieee; use ieee.std_logic_1164.all; use ieee.numeric_std.all;\nentity e is end e;\n"
+     "architecture a of e is\nsignal u : unsigned(3 downto 0);\nbegin\nu <= \"10101\";\nend a;\n",
+     [(6, "wave.Length")]),
+    ("length", "a resized value into an unsigned of four", "93",
+     "library ieee; use ieee.std_logic_1164.all; use ieee.numeric_std.all;\nentity e is end e;\n"
+     "architecture a of e is\nsignal u : unsigned(3 downto 0);\nbegin\nu <= resize(u + 1, 4);\nend a;\n", []),
+
     # Procedure calls.
     ("procedure call", "procedure with a wait called from a sensitive process", "93",
      arch("procedure p (a : integer) is begin wait; end;", "process (pin) begin\np(1);\nend process;"),
