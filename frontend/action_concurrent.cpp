@@ -211,6 +211,8 @@ Basic *component_instantiation(object_type kind, char *label, castNode *name, ch
         return push_region(nullptr, 0);
     statement->set_component(unit);
     addConcurrent(statement);
-    curPrefix = unit;
+    // The map aspects associate with the design entity: a configuration's
+    // entity stands for it.
+    curPrefix = unit->isRight(obj_configuration) ? unit->get_entity() : unit;
     return push_region(statement, 0);
 }
