@@ -112,7 +112,6 @@ RULES = {
     "inst.Port": ("1.1.1.0_PortAllowed", "A port of any mode other than in may be unconnected as long as its type "
                   "is not an unconstrained array type"),
     "inst.StaticName": ("1.1.2.0_PortAllowed", "Association actual does not have a static name"),
-    "inst.Generic": ("1.1.1.1_GenericAllowed", "Association actual does not have a static expression"),
     # Aliases.
     "alias.Static": ("4.3.4_StaticName", "Aliased name should be a locally static name."),
     # Reports of other checks, and of the front end (no rule id), that a
@@ -146,6 +145,22 @@ def in_process(body, decls="", sensitivity=""):
 
 
 Q = "'"  # attribute tick inside f-strings
+
+LEAF = ("entity leaf is\n  generic (w : integer := 4);\n"
+        "  port (clk : in bit; d : in bit_vector(3 downto 0); q : out bit_vector);\nend leaf;\n"
+        "architecture rtl of leaf is\nbegin\nend rtl;\n")
+
+
+def instance(stmt):
+    """Entity leaf (an unconstrained out port) and its architecture on lines 1
+    to 7, its configuration, an architecture with component cell; the
+    instantiation stands on line 20."""
+    return (LEAF + "configuration leaf_conf of leaf is\n  for rtl\n  end for;\nend leaf_conf;\n"
+            "entity top is end top;\narchitecture s of top is\n"
+            "  component cell\n    generic (w : integer);\n    port (a : in bit; y : out bit);\n  end component;\n"
+            "  signal clk, b : bit; signal d, q : bit_vector(3 downto 0); signal n : integer := 4;\n"
+            f"begin\n{stmt}\nend s;\n")
+
 
 # (class, what, level, text, [(line, rule[, %s argument])...]).
 CASES = [
@@ -243,6 +258,11 @@ CASES = [
      arch("signal r : bit_vector(3 downto 0); signal i : integer := 0; alias x : bit is r(i);"),
      [(3, "alias.Static")]),
 
+    # Function calls: every parameter associated once.
+    ("function call", "a parameter named after its position", "93",
+     arch("function f (a : integer; b : integer := 0) return integer is begin return a + b; end; signal x : integer;", "x <= f(1, a => 1);"), [(5, "call.Association", "f")]),
+    ("function call", "named in any order, a default left out", "93",
+     arch("function f (a : integer; b : integer := 0) return integer is begin return a + b; end; signal x : integer;", "x <= f(b => 1, a => 2) + f(a => 3) + f(4);"), []),
     # Functions: only an impure one reads a signal declared outside it.
     ("function call", "impure function reads a signal", "93",
      arch("signal cnt : integer;\nimpure function full return boolean is begin return cnt = 4; end;",
@@ -267,7 +287,41 @@ CASES = [
      "library ieee; use ieee.std_logic_1164.all; use ieee.numeric_std.all;\nentity e is end e;\n"
      "architecture a of e is\nsignal u : unsigned(3 downto 0);\nbegin\nu <= resize(u + 1, 4);\nend a;\n", []),
 
+    # Component instantiations: of a component, of an entity, of a
+    # configuration (the messages name the entity).
+    ("component instantiation", "in port of an entity left out", "93",
+     instance("u0 : entity work.leaf port map (d => d, q => q);"), [(20, "inst.Association", "leaf")]),
+    ("component instantiation", "in port of a configuration left out", "93",
+     instance("u0 : configuration work.leaf_conf port map (d => d, q => q);"), [(20, "inst.Association", "leaf")]),
+    ("component instantiation", "port of a component named twice", "93",
+     instance("u0 : cell generic map (w => 2) port map (a => clk, a => clk, y => b);"),
+     [(20, "inst.Association", "cell")]),
+    ("component instantiation", "generic of a component left out", "93",
+     instance("u0 : cell port map (a => clk, y => b);"), [(20, "inst.Association", "cell")]),
+    ("component instantiation", "unconstrained out port left open", "93",
+     instance("u0 : entity work.leaf port map (clk => clk, d => d, q => open);"), [(20, "inst.Port")]),
+    ("component instantiation", "expression as the actual of a port", "93",
+     instance("u0 : entity work.leaf port map (clk => clk, d => d and d, q => q);"),
+     [(20, "inst.StaticName"), (20, "arrow.Class")]),
+    ("component instantiation", "label used twice", "93",
+     instance("u0 : cell generic map (w => 2) port map (a => clk, y => b);\n"
+              "u0 : cell generic map (w => 2) port map (a => clk, y => b);"), [(21, "label.Unique", "u0")]),
+    ("component instantiation", "every form legal, out ports open", "93",
+     instance("u0 : cell generic map (w => 2) port map (a => clk, y => open);\n"
+              "u1 : cell generic map (2) port map (clk, b);\n"
+              "u2 : entity work.leaf(rtl) generic map (4) port map (clk, d, q);\n"
+              "u3 : entity work.leaf port map (clk => clk, d => d, q => q);\n"
+              "u4 : configuration work.leaf_conf port map (clk, d, q);"), []),
+    ("component instantiation", "VHDL-87 instance of a component", "87",
+     instance("u0 : cell generic map (w => 2) port map (a => clk, y => b);"), []),
+
     # Procedure calls.
+    ("procedure call", "a parameter named after its position", "93",
+     arch("procedure p (a : integer; b : integer := 0) is begin end;", "process begin p(1, a => 2); wait; end process;"),
+     [(5, "proc.Association", "p")]),
+    ("procedure call", "named in any order, a default left out", "93",
+     arch("procedure p (a : integer; b : integer := 0) is begin end;",
+          "process begin p(b => 2, a => 1); p(a => 1); wait; end process;"), []),
     ("procedure call", "procedure with a wait called from a sensitive process", "93",
      arch("procedure p (a : integer) is begin wait; end;", "process (pin) begin\np(1);\nend process;"),
      [(6, "proc.Flow")]),
@@ -280,6 +334,11 @@ CASES = [
      [(5, "arrow.Class"), (5, "arrow.Mode"), (5, "cproc.Flow", "p")]),
     ("concurrent procedure call", "signal and constant parameters", "93",
      arch("procedure p (signal x : in bit; constant k : integer) is begin end;", "p(pin, 3);"), []),
+    ("concurrent procedure call", "a signal parameter named twice", "93",
+     arch("procedure p (constant a : integer; signal b : in bit) is begin end;", "p(1, b => pin, b => pin);"),
+     [(5, "cproc.Association", "p")]),
+    ("concurrent procedure call", "named signal parameter", "93",
+     arch("procedure p (constant a : integer; signal b : in bit) is begin end;", "p(b => pin, a => 1);"), []),
     ("concurrent procedure call", "label used twice", "93",
      arch("procedure p (constant k : integer) is begin end;", "c1 : p(1);\nc1 : p(2);"),
      [(6, "label.Unique", "c1")]),

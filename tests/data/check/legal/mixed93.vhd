@@ -78,6 +78,8 @@ architecture mixed of top is
   signal mem : mem_t;
   signal bv : bit_vector(0 to 7);
 begin
+  u0 : leaf generic map (w => 4) port map (clk => clk, d => din, q => r1);
+  u1 : entity work.leaf(rtl) generic map (4) port map (clk, din, open);
 
   with sel select
     flag <= '1' when "00",
