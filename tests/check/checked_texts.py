@@ -411,6 +411,20 @@ CASES = [
     ("case statement", "enumeration missing a literal", "93",
      in_process("case c is when r => null; when b => null; end case;",
                 "type col is (r, g, b); variable c : col;", "(pin)"), [(8, "case.Cover")]),
+    ("case statement", "bit vector signal, every value in two alternatives", "93",
+     in_process('case v is when "00" | "01" => null; when "10" | "11" => null; end case;', "", "(v)")
+     .replace("signal s : bit;", "signal v : bit_vector(1 downto 0);"), []),
+    ("case statement", "bit vector signal, a value missing", "93",
+     in_process('case v is when "00" => null; when "01" => null; when "10" => null; end case;', "", "(v)")
+     .replace("signal s : bit;", "signal v : bit_vector(1 downto 0);"), [(8, "case.Cover")]),
+    ("case statement", "bit vector subtype, every value", "93",
+     in_process('case v is when "00" | "01" | "10" | "11" => null; end case;', "", "(v)")
+     .replace("signal s : bit;", "subtype two is bit_vector(1 downto 0); signal v : two;"), []),
+    ("case statement", "std_logic_vector without others", "93",
+     "library ieee; use ieee.std_logic_1164.all;\n" +
+     in_process('case v is when "00" => null; when "01" => null; when "10" => null; when "11" => null; end case;',
+                "", "(v)").replace("signal s : bit;", "signal v : std_logic_vector(1 downto 0);"),
+     [(9, "case.Cover")]),
     ("case statement", "choice outside the subtype", "93",
      in_process("case i is when 0 to 3 => null; when 7 => null; end case;",
                 "subtype sm is integer range 0 to 3; variable i : sm;", "(pin)"),
