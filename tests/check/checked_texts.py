@@ -114,6 +114,10 @@ RULES = {
     "inst.StaticName": ("1.1.2.0_PortAllowed", "Association actual does not have a static name"),
     # Aliases.
     "alias.Static": ("4.3.4_StaticName", "Aliased name should be a locally static name."),
+    "op.Divide": ("7.2.6.0_DivideByZero", "Can not divided by zero."),
+    "op.Power": ("7.2.7.0_a", "Left operand of `**' operator should be floating type."),
+    "index.Belong": ("6.5.0.0_IndexBelong", "Out of constraint of indexed name by index value."),
+    "const.Belong": ("4.3.1.1_ValueBelong", "Out of constraint of constant `%s' by value of default expression."),
     # Reports of other checks, and of the front end (no rule id), that a
     # row's text also gives.
     "return.Flow": ("8.11.0.0_FlowAllowed", "Return statement must appear within subprogram body. If appearing in a "
@@ -200,6 +204,18 @@ CASES = [
      arch("type arr is array (0 to 3) of integer; constant c : arr := (0 => 1, others => 0);"), []),
     ("aggregate", "array aggregate of a range and a name", "93",
      arch("type arr is array (0 to 3) of integer; constant c : arr := (0 to 2 => 1, 3 => 0);"), []),
+
+    # Operators and indexed names with static operands.
+    ("operator", "division by a static zero", "93",
+     arch("constant c : integer := 4 / 0;"), [(3, "op.Divide"), (3, "const.Belong", "c")]),
+    ("operator", "division by a static two", "93", arch("constant c : integer := 4 / 2;"), []),
+    ("operator", "integer to a negative static power", "93",
+     arch("constant c : integer := 2 ** (-2);"), [(3, "op.Power")]),
+    ("operator", "real to a negative static power", "93", arch("constant c : real := 2.0 ** (-2);"), []),
+    ("indexed name", "static index beyond the range", "93",
+     arch("signal v : bit_vector(7 downto 0); signal t : bit;", "t <= v(8);"), [(5, "index.Belong")]),
+    ("indexed name", "static index inside the range", "93",
+     arch("signal v : bit_vector(7 downto 0); signal t : bit;", "t <= v(7);"), []),
 
     # Attribute names.
     ("attribute name", "'LENGTH of a scalar type", "93",
