@@ -531,6 +531,10 @@ def run_mordane(mordane, build, directory):
 
 
 def main(argv):
+    names = [(cls, what) for cls, what, *_ in CASES]
+    if len(set(names)) != len(names):
+        print("rows named twice:", sorted({n for n in names if names.count(n) > 1}))
+        return 1
     if len(argv) == 3 and argv[1] == "ghdl":
         rows = [(f"{cls}: {what}", not rows, level, text) for cls, what, level, text, rows in CASES]
         rows += [(f"design {name}", True, level, text) for name, level, text in designs(argv[2])]
