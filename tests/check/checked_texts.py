@@ -118,6 +118,13 @@ RULES = {
     "op.Power": ("7.2.7.0_a", "Left operand of `**' operator should be floating type."),
     "index.Belong": ("6.5.0.0_IndexBelong", "Out of constraint of indexed name by index value."),
     "const.Belong": ("4.3.1.1_ValueBelong", "Out of constraint of constant `%s' by value of default expression."),
+    "sig.Target": ("8.3.0.0_TargetAllowed", "Target must denote a signal for which writing is permitted. If the "
+                   "target is in the form of an aggregate, the expression of each element association should be a "
+                   "locally static signal name. And the element association cannot contains an Others choice or a "
+                   "choice that is a discrete range."),
+    "process.Passive": ("1.1.3.0_FlowAllowed", "Process statement in entity statement part should be a passive "
+                        "process."),
+    "var.Belong": ("8.4.0.0_ValueBelong", "Out of constraint of target by value of assign expression."),
     # Reports of other checks, and of the front end (no rule id), that a
     # row's text also gives.
     "return.Flow": ("8.11.0.0_FlowAllowed", "Return statement must appear within subprogram body. If appearing in a "
@@ -216,6 +223,26 @@ CASES = [
      arch("signal v : bit_vector(7 downto 0); signal t : bit;", "t <= v(8);"), [(5, "index.Belong")]),
     ("indexed name", "static index inside the range", "93",
      arch("signal v : bit_vector(7 downto 0); signal t : bit;", "t <= v(7);"), []),
+
+    # Designs on the IEEE packages that break one rule each.
+    ("design", "process writes an in port", "93",
+     "library ieee; use ieee.std_logic_1164.all;\n"
+     "entity e is port (a : in std_logic; y : out std_logic); end e;\narchitecture a of e is\nbegin\n"
+     "process (a) begin\n  a <= '1';\n  y <= a;\nend process;\nend a;\n", [(6, "sig.Target")]),
+    ("design", "process of an entity drives a port", "93",
+     "library ieee; use ieee.std_logic_1164.all;\n"
+     "entity e is port (a : in std_logic; y : out std_logic);\nbegin\n"
+     "  process (a) begin\n    y <= a;\n  end process;\nend e;\n", [(4, "process.Passive")]),
+    ("design", "passive process of an entity", "93",
+     "library ieee; use ieee.std_logic_1164.all;\n"
+     "entity e is port (a : in std_logic; y : out std_logic);\nbegin\n"
+     "  process (a) begin\n    assert a /= 'X';\n  end process;\nend e;\n", []),
+    ("design", "variable of a natural range takes 16", "93",
+     "library ieee; use ieee.std_logic_1164.all; use ieee.numeric_std.all;\n"
+     "entity e is port (a : in std_logic_vector(3 downto 0); y : out unsigned(3 downto 0)); end e;\n"
+     "architecture a of e is\nbegin\nprocess (a)\n  variable n : natural range 0 to 15;\nbegin\n"
+     "  n := to_integer(unsigned(a));\n  n := 16;\n  y <= to_unsigned(n, 4);\nend process;\nend a;\n",
+     [(9, "var.Belong")]),
 
     # Attribute names.
     ("attribute name", "'LENGTH of a scalar type", "93",
