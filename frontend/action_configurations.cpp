@@ -271,8 +271,9 @@ Basic *configuration_specification(SLList<char *> *labels, castNode *component) 
     specification->set_component(resolved);
     // The labels name instances that may follow: they are resolved when the
     // region ends, paired with the specifications of the region in order.
-    if (curRegion && curRegion->add_conf_specs(specification) && !regionStack.empty())
-        regionStack.top()->confSpecQueue.enq(labels);
+    RegionBox *entry = specificationEntry();
+    if (entry && curRegion->add_conf_specs(specification))
+        entry->confSpecQueue.enq(labels);
     else
         dropLabels(labels);
     return push_region(specification, 0);

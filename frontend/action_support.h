@@ -12,6 +12,7 @@
 class Basic;
 class Design;
 class castNode;
+class RegionBox;
 
 // Thrown by an opening action whose library or primary unit cannot be found
 // or loaded; the driver (analyzeFile) catches it and goes on with the next
@@ -60,6 +61,12 @@ int analyzeFile(const char *path);
 // Deferred specifications of the closing region, resolved right before the
 // region is closed, in the order attribute, configuration, disconnection.
 void resolve_deferred_specifications(bool attributes, bool configurations, bool disconnections);
+// The region-stack entry on which a specification of curRegion queues its
+// names: the top entry when it opened curRegion itself; null for an entry
+// that stands for a construct that was not built (no region, or the region
+// of the entry below it reopened). A specification made without such an
+// entry is neither added to the region nor queued.
+RegionBox *specificationEntry();
 
 // Context clauses.
 Basic *buildUseClause(SLList<char *> *names);

@@ -23,10 +23,24 @@ SLStack<Basic *> prefixStack;
 
 int isStandardSource() { return errCtl.label && std::strcmp(errCtl.label, StdFile) == 0; }
 
+// Lists still queued belong to a region left without resolving them: they are
+// freed here, once, and can never be paired with another region's
+// specifications. The parse nodes they point to belong to the pool.
 RegionBox::~RegionBox() {
-    confSpecQueue.clear();
-    discSpecQueue.clear();
-    attrSpecQueue.clear();
+    while (!confSpecQueue.empty())
+        release(confSpecQueue.deq());
+    while (!discSpecQueue.empty())
+        release(discSpecQueue.deq());
+    while (!attrSpecQueue.empty())
+        release(attrSpecQueue.deq());
+}
+
+void RegionBox::release(SLList<char *> *labels) {
+    if (!labels)
+        return;
+    for (char *text : *labels)
+        delete[] text;
+    delete labels;
 }
 
 Basic *push_region(Basic *node, int scope) {

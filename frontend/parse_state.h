@@ -13,8 +13,11 @@ class Design;
 class castNode;
 
 // One entry of the region stack: the region it opened, the scope in force
-// inside it, and the specifications resolved when the region closes. The
-// queued lists are not freed with the entry.
+// inside it, and the name lists of the specifications resolved when the
+// region closes. The entry owns the queued lists, with the label texts of
+// configuration lists (not the parse nodes of the others): whoever dequeues
+// one frees it, and the lists left when the entry is deleted are freed with
+// it.
 class RegionBox {
 public:
     RegionBox() = default;
@@ -28,6 +31,10 @@ public:
     SLQueue<SLList<castNode *> *> discSpecQueue;
     // The first node of each list carries the entity-class word.
     SLQueue<SLList<castNode *> *> attrSpecQueue;
+
+    // Frees a dequeued list: its cells, and the texts of a label list.
+    static void release(SLList<char *> *labels);
+    static void release(SLList<castNode *> *names) { delete names; }
 };
 
 // The design unit being built; every action creates its nodes through it.

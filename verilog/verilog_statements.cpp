@@ -56,7 +56,12 @@ int tarbo_waveform_stmt(Basic *waveform) {
 int tarbo_comp_inst_stmt(Basic *instance) {
     _vp.enter();
     errCtl.line = instance->get_line_number();
-    const std::string module = zvName(instance->get_component());
+    // A configuration stands for its entity, whose module bears the
+    // entity's name.
+    Basic *unit = instance->get_component();
+    if (unit && unit->isRight(obj_configuration) && unit->get_entity())
+        unit = unit->get_entity();
+    const std::string module = zvName(unit);
     const char *label = instance->get_name();
     _vp.put("%s %s", module.c_str(), label ? label : "");
     ++_vp.indent;

@@ -166,7 +166,9 @@ const ErrorCase kCases[] = {
      "begin\n"
      "end S2;\n",
      false, 1,
-     "errors.vhd(19): syntactic error: Default generic maps are illegal for the design unit `EA'.\n"},
+     "errors.vhd(19): syntactic error: Default generic maps are illegal for the design unit `EA'.\n"
+     // The region ends without an instance of the component: ALL binds nothing.
+     "errors.vhd(19): warning: The `All' must denote one or more labels in this declarative region.\n"},
     {"DefaultPortMapsIllegal",
      "architecture S3 of ET is\n"
      "  component C4\n"
@@ -177,7 +179,9 @@ const ErrorCase kCases[] = {
      "begin\n"
      "end S3;\n",
      false, 1,
-     "errors.vhd(19): syntactic error: Default port maps are illegal for the design unit `EA'.\n"},
+     "errors.vhd(19): syntactic error: Default port maps are illegal for the design unit `EA'.\n"
+     // The region ends without an instance of the component: ALL binds nothing.
+     "errors.vhd(19): warning: The `All' must denote one or more labels in this declarative region.\n"},
     {"ComponentOfConfigurationSpecificationUnknown",
      "architecture S4 of ET is\n"
      "  for all : NOCOMP use entity WORK.EA;\n"

@@ -169,12 +169,20 @@ TEST_F(RegionStack, PoppingTheLastEntryReportsTheEmptyStack) {
         regionStack.push(saved.pop());
 }
 
-TEST_F(RegionStack, AnEntryDropsItsQueuedListsWithoutFreeingThem) {
+// The entry owns the lists still queued when it is popped: it frees each
+// once (a list on the stack here would be a bad free under the sanitizers),
+// and the entry below keeps its own lists untouched.
+TEST_F(RegionStack, AnEntryFreesTheListsStillQueued) {
     push_region(b().top(), 1);
-    SLList<castNode *> names;
-    regionStack.top()->attrSpecQueue.enq(&names);
-    regionStack.top()->discSpecQueue.enq(&names);
-    pop_region(0);  // must not delete the list it does not own
-    names.append(nullptr);
-    EXPECT_EQ(names.length(), 1);
+    auto *below = new SLList<castNode *>;
+    regionStack.top()->attrSpecQueue.enq(below);
+    push_region(b().top(), 0);
+    regionStack.top()->attrSpecQueue.enq(new SLList<castNode *>);
+    regionStack.top()->discSpecQueue.enq(new SLList<castNode *>);
+    regionStack.top()->confSpecQueue.enq(new SLList<char *>);
+    pop_region(0);
+    ASSERT_EQ(regionStack.top()->attrSpecQueue.length(), 1);
+    below->append(nullptr);
+    EXPECT_EQ(below->length(), 1);
+    pop_region(0);
 }

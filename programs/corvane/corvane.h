@@ -1,0 +1,33 @@
+// The translator's own state and entry points: the option flags, the output
+// file named by -o, the per-file driver and the hook that hands each finished
+// design unit to the Verilog writer.
+#ifndef HOX_CORVANE_H
+#define HOX_CORVANE_H
+
+#include <string>
+
+// Option flags cleared by -t and -v; the translator reads neither.
+extern int semanticFlag;
+extern int verboseFlag;
+// The program name as invoked, printed in the usage text.
+extern const char *progname;
+// The output file of every source file when -o names one, else null.
+extern const char *outFile;
+
+// The output file of a source file without -o: the base name cut before its
+// first "." in the source's own directory, then ".veri" ("src/a.b.vhd" gives
+// "src/a.veri", "a" gives "a.veri").
+std::string veriName(const std::string &source);
+
+// Translates the `count` source files in order, each into its output file.
+// Answers 1 when every file was translated and written; 0 after a source
+// file that cannot be opened (the files after it are not touched) or an
+// output file that cannot be created or written or that is one of the
+// source files (the run goes on).
+int do_parsing(char **files, int count);
+
+// Makes every finished design unit report its node count and go to the
+// Verilog writer, on standard output.
+void installTranslatorActions();
+
+#endif
