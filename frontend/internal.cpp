@@ -110,7 +110,7 @@ int isSameLiteralType(Basic *literal, Basic *type, int literalClassFlag) {
         return literalClassFlag ? isStringType(type) : named(type, "string");
     case lit_bit_string:
         if (!literalClassFlag)
-            return named(type, "bit_vector");
+            return named(type, "bit_vector") || (specFlag >= 1 && isStringType(type));
         // In VHDL-93 a bit-string literal is the string of its bits and so
         // fits every string type (STD_LOGIC_VECTOR among them).
         return typed && base->isRight(type_array) &&

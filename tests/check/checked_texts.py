@@ -225,6 +225,10 @@ CASES = [
      arch("signal v : bit_vector(7 downto 0); signal t : bit;", "t <= v(7);"), []),
 
     # Designs on the IEEE packages that break one rule each.
+    ("design", "bit-string literals of a std_logic_vector", "93",
+     "library ieee; use ieee.std_logic_1164.all;\nentity e is end e;\narchitecture a of e is\n"
+     "signal s : std_logic_vector(7 downto 0); signal b : boolean;\nbegin\n"
+     "s <= x\"0F\";\nb <= s = x\"0F\" or s = std_logic_vector'(x\"F0\");\nend a;\n", []),
     ("design", "process writes an in port", "93",
      "library ieee; use ieee.std_logic_1164.all;\n"
      "entity e is port (a : in std_logic; y : out std_logic); end e;\narchitecture a of e is\nbegin\n"
