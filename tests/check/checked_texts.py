@@ -491,9 +491,6 @@ def expected_text(rows):
     return "".join(out)
 
 
-NOISE = re.compile(r"^(\nVHDL Analyzer.*\n.*\n.*\n|Analyze VHDL File.*|\.\.\. .*|    Saving .*|File: .*|)$")
-
-
 def reports_of(stderr):
     """The reports of a run: standard error without the banner, progress,
     save and summary lines."""
