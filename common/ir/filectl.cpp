@@ -3,6 +3,8 @@
 // completely and abandon the load on a short read instead of answering garbage.
 #include "ir/filectl.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -11,19 +13,38 @@
 
 namespace {
 constexpr int kQuote = 0x22;
+constexpr std::size_t kDescriptorBuffer = 64 * 1024;
 }
 
 FileCtl<FILE *>::~FileCtl() {
     if (file_)
-        std::fclose(file_);
+        std::fclose(file_);  // before the buffer it may still use
 }
 
 int FileCtl<FILE *>::open(const char *path, const char *mode) {
     if (file_)
         std::fclose(file_);
+    buffer_.reset();
     file_ = std::fopen(path, mode);
     writeFailed_ = false;
     return file_ ? 1 : 0;
+}
+
+int FileCtl<FILE *>::wopenDescriptor(int fd) {
+    if (file_)
+        std::fclose(file_);
+    buffer_.reset();
+    writeFailed_ = false;
+    file_ = fd >= 0 ? fdopen(fd, "wb+") : nullptr;
+    if (!file_) {
+        if (fd >= 0)
+            ::close(fd);
+        return 0;
+    }
+    buffer_.reset(new char[kDescriptorBuffer]);
+    if (std::setvbuf(file_, buffer_.get(), _IOFBF, kDescriptorBuffer) != 0)
+        buffer_.reset();
+    return 1;
 }
 
 int FileCtl<FILE *>::close() {
@@ -32,6 +53,7 @@ int FileCtl<FILE *>::close() {
     const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_);
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
+    buffer_.reset();
     return (flushed && closed && !writeFailed_) ? 1 : 0;
 }
 

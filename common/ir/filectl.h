@@ -6,6 +6,7 @@
 #define HOX_FILECTL_H
 
 #include <cstdio>
+#include <memory>
 
 // Thrown by a failed read of a unit file; caught only where a unit load is
 // recovered. Never crosses a public interface.
@@ -26,6 +27,10 @@ public:
     int ropen(const char *path) { return open(path, "rb"); }
     int wopen(const char *path) { return open(path, "wb+"); }
     int rwopen(const char *path) { return open(path, "rb+"); }
+    // Takes over a descriptor opened for writing (a freshly created file) as
+    // the stream, as "wb+" would without truncating; the descriptor is closed
+    // with the stream, also when this fails.
+    int wopenDescriptor(int fd);
 
     // Writes never jump; their failures are remembered and answered by close().
     void writeWord(int value);
@@ -57,6 +62,9 @@ private:
 
     FILE *file_ = nullptr;
     bool writeFailed_ = false;
+    // The buffer of a stream taken over by wopenDescriptor: one large block,
+    // so a whole unit file usually goes out in one write.
+    std::unique_ptr<char[]> buffer_;
 };
 
 #endif
