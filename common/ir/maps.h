@@ -21,13 +21,13 @@ protected:
         K key;
         V value;
         mapElem *next;
-        mapElem *prev;  // null at the head of a chain
+        mapElem *prev;  // the head's is the tail of its chain
     };
 
 public:
     static constexpr int kBuckets = 512;
 
-    HashMap() : buckets{}, tails{} {}
+    HashMap() : buckets{} {}
     virtual ~HashMap() {
         for (mapElem *&head : buckets)
             while (head) {
@@ -50,25 +50,32 @@ public:
     // order; an index from each key to the first element of its run answers
     // without walking them, however many keys share a bucket.
     void regist(const K &key, const V &value) {
-        const int bucket = hashFnt(key);
+        mapElem *&head = buckets[hashFnt(key)];
         mapElem *e = new mapElem{key, value, nullptr, nullptr};
         mapElem *&first = firstOfKey[key];
-        if (first) {
-            e->prev = first->prev;
-            e->next = first;
-            (first->prev ? first->prev->next : buckets[bucket]) = e;
-            first->prev = e;
+        if (!head) {
+            e->prev = e;
+            head = e;
+        } else if (!first) {
+            mapElem *tail = head->prev;
+            tail->next = e;
+            e->prev = tail;
+            head->prev = e;
         } else {
-            e->prev = tails[bucket];
-            (tails[bucket] ? tails[bucket]->next : buckets[bucket]) = e;
-            tails[bucket] = e;
+            e->next = first;
+            e->prev = first->prev;
+            if (first == head)
+                head = e;
+            else
+                first->prev->next = e;
+            first->prev = e;
         }
         first = e;
     }
 
     // Removes the first element holding exactly this pair, if any.
     void cancel(const K &key, const V &value) {
-        const int bucket = hashFnt(key);
+        mapElem *&head = buckets[hashFnt(key)];
         const auto run = firstOfKey.find(key);
         if (run == firstOfKey.end())
             return;
@@ -81,8 +88,7 @@ public:
                 else
                     firstOfKey.erase(run);
             }
-            (e->prev ? e->prev->next : buckets[bucket]) = e->next;
-            (e->next ? e->next->prev : tails[bucket]) = e->prev;
+            unlink(head, e);
             delete e;
             return;
         }
@@ -99,6 +105,22 @@ public:
     V &operator()(void *pos) const { return static_cast<mapElem *>(pos)->value; }
 
 protected:
+    // Chains are linked both ways; the head's prev is the chain's tail, the
+    // tail's next is null.
+    static void unlink(mapElem *&head, mapElem *e) {
+        if (e == head) {
+            head = e->next;
+            if (head)
+                head->prev = e->prev;
+            return;
+        }
+        e->prev->next = e->next;
+        if (e->next)
+            e->next->prev = e->prev;
+        else
+            head->prev = e->prev;
+    }
+
     // The first element of the run of a key, null when the key is absent.
     const mapElem *runOf(const K &key) const {
         const auto run = firstOfKey.find(key);
@@ -106,7 +128,6 @@ protected:
     }
 
     mapElem *buckets[kBuckets];
-    mapElem *tails[kBuckets];
     std::unordered_map<K, mapElem *> firstOfKey;
 };
 
