@@ -6,7 +6,6 @@
 #define HOX_FILECTL_H
 
 #include <cstdio>
-#include <memory>
 
 // Thrown by a failed read of a unit file; caught only where a unit load is
 // recovered. Never crosses a public interface.
@@ -62,9 +61,10 @@ private:
 
     FILE *file_ = nullptr;
     bool writeFailed_ = false;
-    // The buffer of a stream taken over by wopenDescriptor: one large block,
-    // so a whole unit file usually goes out in one write.
-    std::unique_ptr<char[]> buffer_;
+    // A stream taken over by wopenDescriptor may use the one large buffer
+    // of the process, so a whole unit file usually goes out in one write.
+    bool lentBuffer_ = false;
+    void releaseBuffer();
 };
 
 #endif
