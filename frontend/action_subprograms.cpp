@@ -7,6 +7,7 @@
 #include "internal.h"
 #include "eval/glossary.h"
 #include "ir/fennick.h"
+#include "nodes/search.h"
 #include "parseState.h"
 
 namespace {
@@ -46,6 +47,18 @@ Basic *specification(subprog_kind kind, char *designator, SLList<Basic *> *param
     return subprogram;
 }
 
+// The implicit subprograms of the region's shallow search for a name; a
+// symbol table answers them without listing every explicit homograph.
+std::vector<Basic *> implicitHomographs(Basic *region, const char *name) {
+    if (auto *table = dynamic_cast<_symbols *>(region))
+        return table->implicitSubprograms(name);
+    std::vector<Basic *> found;
+    for (Basic *candidate : region->search(name, 0))
+        if (candidate && candidate->get_line_number() < 0 && candidate->isRight(obj_subprogram))
+            found.push_back(candidate);
+    return found;
+}
+
 }  // namespace
 
 Basic *subprogram_declaration(subprog_kind kind, char *designator, SLList<Basic *> *parameters,
@@ -53,7 +66,7 @@ Basic *subprogram_declaration(subprog_kind kind, char *designator, SLList<Basic 
     Basic *subprogram = specification(kind, designator, parameters, returnType);
     if (!subprogram || !curRegion)
         return subprogram;
-    for (Basic *candidate : curRegion->search(subprogram->get_name(), 0)) {
+    for (Basic *candidate : implicitHomographs(curRegion, subprogram->get_name())) {
         if (candidate && candidate->get_line_number() < 0 && candidate->isRight(obj_subprogram) &&
             isSameSubprogram(candidate, subprogram)) {
             curRegion->sub_subprograms(candidate);

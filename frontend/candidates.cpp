@@ -1,8 +1,9 @@
 // Candidate collection: the declarations a name may denote (for attribute
 // and parenthesized names, the types its value may have), kept in the parse
 // node as a cache. The answer for a simple name is also kept per region and
-// name until a change to any symbol table or unit link (searchEpoch), so a
-// name with thousands of homographs is filtered once, not once per use.
+// name until a change to a unit link (searchEpoch) or to the declarations of
+// that name (nameEpoch), so a name with thousands of homographs is filtered
+// once, not once per use, however many other names are declared meanwhile.
 #include "internal.h"
 
 #include <map>
@@ -138,6 +139,7 @@ struct SearchKeyHash {
 };
 struct SearchAnswer {
     unsigned long epoch;
+    unsigned long nameEpoch;
     const Design *design;
     Basic *top;
     const char *library;
@@ -207,14 +209,15 @@ castNode *castNode::examine_simple_name(int clear) {
     Basic *top = curDesign ? curDesign->get_top() : nullptr;
     auto cached = searchAnswers.find(key);
     if (cached != searchAnswers.end() && cached->second.epoch == searchEpoch &&
-        cached->second.design == curDesign && cached->second.top == top &&
+        cached->second.nameEpoch == nameEpoch(key.name) && cached->second.design == curDesign && cached->second.top == top &&
         cached->second.library == workLibName) {
         share_symbols(cached->second.list);
         return this;
     }
     const SLList<Basic *> found = region->search(name, deep);
     std::shared_ptr<const CandidateList> list = filterFound(found);
-    searchAnswers[key] = SearchAnswer{searchEpoch, curDesign, top, workLibName, list};
+    searchAnswers[key] =
+        SearchAnswer{searchEpoch, nameEpoch(key.name), curDesign, top, workLibName, list};
     share_symbols(list);
     return this;
 }

@@ -115,13 +115,26 @@ bool registers(Basic *owner, Basic *item, Names names) {
     return false;
 }
 
+// What an added or removed item changes for name searches: a use clause what
+// any name may denote; an interface item what its own name denotes inside
+// the owner and the owner's profile. Registrations note their own key.
+void noteChange(Basic *owner, Basic *item, Names names) {
+    if (item->isRight(obj_use)) {
+        ++searchEpoch;
+    } else if (names == Names::ifSymbols) {
+        if (item->hasName())
+            touchName(item->get_name());
+        if (owner->hasName())
+            touchName(owner->get_name());
+    }
+}
+
 int addItem(Basic *owner, SLList<Basic *> &list, Basic *item, bool accepted,
             const char *where, const char *message, Names names, bool scope) {
     if (!item || !accepted)
         return refuseNode(where, message);
     list.append(item);
-    if (registers(owner, item, names) || names == Names::ifSymbols || item->isRight(obj_use))
-        ++searchEpoch;
+    noteChange(owner, item, names);
     if (registers(owner, item, names))
         owner->regist(item->get_name(), item);
     if (scope)
@@ -136,8 +149,7 @@ int subItem(Basic *owner, SLList<Basic *> &list, Basic *item,
     if (!item)
         return refuseNode(where, message);
     list.remove_all(item);
-    if (registers(owner, item, names) || names == Names::ifSymbols || item->isRight(obj_use))
-        ++searchEpoch;
+    noteChange(owner, item, names);
     if (registers(owner, item, names))
         owner->cancel(item->get_name(), item);
     return 1;

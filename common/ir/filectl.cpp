@@ -3,6 +3,8 @@
 // completely and abandon the load on a short read instead of answering garbage.
 #include "ir/filectl.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -11,19 +13,51 @@
 
 namespace {
 constexpr int kQuote = 0x22;
+char sharedBuffer[64 * 1024];
+bool sharedBufferLent = false;
 }
 
 FileCtl<FILE *>::~FileCtl() {
     if (file_)
-        std::fclose(file_);
+        std::fclose(file_);  // before the buffer it may still use is lent again
+    releaseBuffer();
 }
 
 int FileCtl<FILE *>::open(const char *path, const char *mode) {
     if (file_)
         std::fclose(file_);
+    releaseBuffer();
     file_ = std::fopen(path, mode);
     writeFailed_ = false;
     return file_ ? 1 : 0;
+}
+
+int FileCtl<FILE *>::wopenDescriptor(int fd) {
+    if (file_)
+        std::fclose(file_);
+    releaseBuffer();
+    writeFailed_ = false;
+    file_ = fd >= 0 ? fdopen(fd, "wb+") : nullptr;
+    if (!file_) {
+        if (fd >= 0)
+            ::close(fd);
+        return 0;
+    }
+    // One block for the whole run, lent to one stream at a time: a large
+    // allocation per save would make the allocator sort its free lists
+    // every time. A second stream open at once keeps the usual buffer.
+    if (!sharedBufferLent && std::setvbuf(file_, sharedBuffer, _IOFBF, sizeof sharedBuffer) == 0) {
+        sharedBufferLent = true;
+        lentBuffer_ = true;
+    }
+    return 1;
+}
+
+void FileCtl<FILE *>::releaseBuffer() {
+    if (lentBuffer_) {
+        lentBuffer_ = false;
+        sharedBufferLent = false;
+    }
 }
 
 int FileCtl<FILE *>::close() {
@@ -32,6 +66,7 @@ int FileCtl<FILE *>::close() {
     const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_);
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
+    releaseBuffer();
     return (flushed && closed && !writeFailed_) ? 1 : 0;
 }
 

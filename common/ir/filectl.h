@@ -26,6 +26,10 @@ public:
     int ropen(const char *path) { return open(path, "rb"); }
     int wopen(const char *path) { return open(path, "wb+"); }
     int rwopen(const char *path) { return open(path, "rb+"); }
+    // Takes over a descriptor opened for writing (a freshly created file) as
+    // the stream, as "wb+" would without truncating; the descriptor is closed
+    // with the stream, also when this fails.
+    int wopenDescriptor(int fd);
 
     // Writes never jump; their failures are remembered and answered by close().
     void writeWord(int value);
@@ -57,6 +61,10 @@ private:
 
     FILE *file_ = nullptr;
     bool writeFailed_ = false;
+    // A stream taken over by wopenDescriptor may use the one large buffer
+    // of the process, so a whole unit file usually goes out in one write.
+    bool lentBuffer_ = false;
+    void releaseBuffer();
 };
 
 #endif

@@ -3,6 +3,8 @@
 #ifndef HOX_GLOBALS_H
 #define HOX_GLOBALS_H
 
+#include <string>
+
 #include "ir/kestrin.h"
 
 // The error reporter on standard error (kestrin.cpp).
@@ -14,9 +16,20 @@ extern kestrin errCtl;
 extern int specFlag;
 extern int synthesisFlag;
 
-// Raised by every change that can alter what a name search answers
-// (registrations, interface lists, use and library clauses, unit links,
-// units filed in a library), so that callers may cache search answers.
+// Raised by every change that can alter what name searches answer whatever
+// the name (use and library clauses, unit links, units filed in a library),
+// so that callers may cache search answers.
 extern unsigned long searchEpoch;
+
+// The changes that alter only the answers for one name: a declaration
+// registered or cancelled under its key, an interface item added to or
+// removed from a subprogram or component under its name (which also changes
+// the profile of the owner, so the owner's name counts too). nameEpoch
+// answers a number that changes with every such change under the symbol key
+// `key` (0 before the first); touchName records one for a name (search.cpp).
+// A cached search answer stays right while searchEpoch and the name's
+// nameEpoch are both unchanged.
+unsigned long nameEpoch(const std::string &key);
+void touchName(const char *name);
 
 #endif

@@ -1,5 +1,6 @@
 // Map templates of the intermediate-form core.
-// HashMap: 512 chained buckets, equal keys adjacent with the newest first.
+// HashMap: 512 chained buckets, equal keys adjacent with the newest first,
+// with an index from each key to its run of equal keys.
 // StringMap: HashMap over String keys with the suite's string hash.
 // LinearMap: append-only table of pairs addressed by position.
 #ifndef HOX_MAPS_H
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <unordered_map>
 #include <vector>
 
 #include "ir/sllist.h"
@@ -19,6 +21,7 @@ protected:
         K key;
         V value;
         mapElem *next;
+        mapElem *prev;  // the head's is the tail of its chain
     };
 
 public:
@@ -43,25 +46,51 @@ public:
     }
 
     // Adds the pair just before the first element with an equal key, or at the
-    // end of the chain when the key is new to the bucket.
+    // end of the chain when the key is new to the bucket. The chains keep the
+    // order; an index from each key to the first element of its run answers
+    // without walking them, however many keys share a bucket.
     void regist(const K &key, const V &value) {
-        mapElem *e = new mapElem{key, value, nullptr};
-        mapElem **link = &buckets[hashFnt(key)];
-        while (*link && !((*link)->key == key))
-            link = &(*link)->next;
-        e->next = *link;
-        *link = e;
+        mapElem *&head = buckets[hashFnt(key)];
+        mapElem *e = new mapElem{key, value, nullptr, nullptr};
+        mapElem *&first = firstOfKey[key];
+        if (!head) {
+            e->prev = e;
+            head = e;
+        } else if (!first) {
+            mapElem *tail = head->prev;
+            tail->next = e;
+            e->prev = tail;
+            head->prev = e;
+        } else {
+            e->next = first;
+            e->prev = first->prev;
+            if (first == head)
+                head = e;
+            else
+                first->prev->next = e;
+            first->prev = e;
+        }
+        first = e;
     }
 
     // Removes the first element holding exactly this pair, if any.
     void cancel(const K &key, const V &value) {
-        for (mapElem **link = &buckets[hashFnt(key)]; *link; link = &(*link)->next) {
-            mapElem *e = *link;
-            if (e->key == key && e->value == value) {
-                *link = e->next;
-                delete e;
-                return;
+        mapElem *&head = buckets[hashFnt(key)];
+        const auto run = firstOfKey.find(key);
+        if (run == firstOfKey.end())
+            return;
+        for (mapElem *e = run->second; e && e->key == key; e = e->next) {
+            if (!(e->value == value))
+                continue;
+            if (e == run->second) {
+                if (e->next && e->next->key == key)
+                    run->second = e->next;
+                else
+                    firstOfKey.erase(run);
             }
+            unlink(head, e);
+            delete e;
+            return;
         }
     }
 
@@ -76,7 +105,30 @@ public:
     V &operator()(void *pos) const { return static_cast<mapElem *>(pos)->value; }
 
 protected:
+    // Chains are linked both ways; the head's prev is the chain's tail, the
+    // tail's next is null.
+    static void unlink(mapElem *&head, mapElem *e) {
+        if (e == head) {
+            head = e->next;
+            if (head)
+                head->prev = e->prev;
+            return;
+        }
+        e->prev->next = e->next;
+        if (e->next)
+            e->next->prev = e->prev;
+        else
+            head->prev = e->prev;
+    }
+
+    // The first element of the run of a key, null when the key is absent.
+    const mapElem *runOf(const K &key) const {
+        const auto run = firstOfKey.find(key);
+        return run == firstOfKey.end() ? nullptr : run->second;
+    }
+
     mapElem *buckets[kBuckets];
+    std::unordered_map<K, mapElem *> firstOfKey;
 };
 
 // The suite's string hash: h = 2h + c over the characters taken as signed
@@ -101,9 +153,8 @@ public:
     // All values registered under exactly this key, newest first.
     SLList<V> lookup(const String &key) const {
         SLList<V> found;
-        for (auto *e = Base::buckets[hashFnt(key)]; e; e = e->next)
-            if (e->key == key)
-                found.append(e->value);
+        for (auto *e = Base::runOf(key); e && e->key == key; e = e->next)
+            found.append(e->value);
         return found;
     }
 };

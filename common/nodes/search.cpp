@@ -7,6 +7,7 @@
 #include "nodes/search.h"
 
 #include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 #include "ir/fennick.h"
@@ -23,6 +24,29 @@ String symbolKey(const char *name) {
     if (name[0] == '\'')
         return String(name);
     return upcase(name);
+}
+
+namespace {
+
+// The last change under each key, numbered by one counter for all keys.
+std::unordered_map<String, unsigned long> &nameChanges() {
+    static std::unordered_map<String, unsigned long> changes;
+    return changes;
+}
+unsigned long lastNameChange = 0;
+
+void touchKey(const String &key) { nameChanges()[key] = ++lastNameChange; }
+
+}  // namespace
+
+unsigned long nameEpoch(const std::string &key) {
+    const auto found = nameChanges().find(key);
+    return found == nameChanges().end() ? 0 : found->second;
+}
+
+void touchName(const char *name) {
+    if (name && *name)
+        touchKey(symbolKey(name));
 }
 
 // Out of line for the reason given in ambrel.h.
@@ -43,18 +67,68 @@ SLList<Basic *> _symbols::gen_symbols() {
     return all;
 }
 
+namespace {
+bool isImplicitSubprogram(Basic *node) {
+    return node && node->get_line_number() < 0 && node->isRight(obj_subprogram);
+}
+}  // namespace
+
 void _symbols::regist(const char *name, Basic *node) {
     if (name && *name) {
-        symbols.regist(symbolKey(name), node);
-        ++searchEpoch;
+        const String key = symbolKey(name);
+        symbols.regist(key, node);
+        touchKey(key);
+        if (isImplicitSubprogram(node)) {
+            std::vector<Basic *> &same = implicit_[key];
+            same.insert(same.begin(), node);
+        }
     }
 }
 
 void _symbols::cancel(const char *name, Basic *node) {
     if (name && *name) {
-        symbols.cancel(symbolKey(name), node);
-        ++searchEpoch;
+        const String key = symbolKey(name);
+        symbols.cancel(key, node);
+        touchKey(key);
+        const auto same = implicit_.find(key);
+        if (same != implicit_.end()) {
+            std::vector<Basic *> &nodes = same->second;
+            for (auto at = nodes.begin(); at != nodes.end(); ++at)
+                if (*at == node) {
+                    nodes.erase(at);
+                    break;
+                }
+            if (nodes.empty())
+                implicit_.erase(same);
+        }
     }
+}
+
+std::vector<Basic *> _symbols::implicitSubprograms(const char *name) {
+    std::vector<Basic *> found;
+    if (!name || !*name)
+        return found;
+    const auto own = implicit_.find(symbolKey(name));
+    if (own != implicit_.end())
+        found = own->second;
+    // The primary unit's own declarations, as search(name, 0) adds them.
+    Basic *primary = nullptr;
+    if (isRight(obj_arch_body) || isRight(obj_configuration))
+        primary = get_entity();
+    else if (isRight(obj_pack_body))
+        primary = get_package();
+    if (primary && primary != this) {
+        if (auto *table = dynamic_cast<_symbols *>(primary)) {
+            const auto theirs = table->implicit_.find(symbolKey(name));
+            if (theirs != table->implicit_.end())
+                found.insert(found.end(), theirs->second.begin(), theirs->second.end());
+        } else {
+            for (Basic *node : primary->search(name, 0))
+                if (isImplicitSubprogram(node))
+                    found.push_back(node);
+        }
+    }
+    return found;
 }
 
 SLList<Basic *> _symbols::lookup(const char *name) const {

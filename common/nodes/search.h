@@ -4,6 +4,9 @@
 #ifndef HOX_SEARCH_H
 #define HOX_SEARCH_H
 
+#include <unordered_map>
+#include <vector>
+
 #include "ir/ambrel.h"
 #include "ir/maps.h"
 #include "ir/strings.h"
@@ -32,6 +35,11 @@ public:
     // The nodes registered under the key of `name`, newest first.
     SLList<Basic *> lookup(const char *name) const;
 
+    // What search(name, 0) answers, kept to the implicit subprograms (those
+    // with a negative line): found without listing the explicit homographs,
+    // however many there are.
+    std::vector<Basic *> implicitSubprograms(const char *name);
+
     // Name lookup: the own table; for an architecture body or configuration
     // its entity, for a package body its package (searched shallow). With
     // `deep` also the unit's own name (and an architecture's entity name), the
@@ -41,6 +49,11 @@ public:
 
 protected:
     StringMap<Basic *> symbols;
+
+private:
+    // The implicit subprograms registered under each key, in the order of
+    // the table (newest first).
+    std::unordered_map<String, std::vector<Basic *>> implicit_;
 };
 
 // The design-unit mix-in: a symbol table and the link to the unit's context

@@ -122,7 +122,9 @@ void generate_stmt::generate() {
     SLList<Basic *> comments = gen_comments();
     _vp.put("%s: ", get_name());
     if (Basic *scheme = get_scheme()) {
-        if (scheme->isRight(obj_constant))
+        // A for scheme's parameter is a constant scoped by this statement; a
+        // constant declared elsewhere is the condition of an if scheme.
+        if (scheme->isRight(obj_constant) && scheme->hasScope() && scheme->get_scope() == this)
             scheme->generate();
         else
             _vp.put("if %s ", zvExpression(scheme));

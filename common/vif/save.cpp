@@ -3,14 +3,18 @@
 // succeeded, so a failed save leaves the previous unit file as it was. Nodes
 // of other units are written as link records, numbered in the order they are
 // first met; a hash index beside the link table finds a node's code at once.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "ir/fennick.h"
 #include "ir/globals.h"
@@ -44,34 +48,49 @@ bool unsafeFileName(const char *name) {
            std::strcmp(name, "..") == 0;
 }
 
-// The temporary file of a save: in the unit file's directory (so the rename
-// stays on one file system) and named without ".if", so no library scan
-// takes it for a unit. Answers the empty string when it cannot be made.
-String makeTemporary(const char *path) {
+// The process's file-creation mask, read once: asking for it means setting it.
+mode_t creationMask() {
+    static const mode_t mask = [] {
+        const mode_t m = umask(0);
+        umask(m);
+        return m;
+    }();
+    return mask;
+}
+
+// The temporary file of a save, created and open for writing: in the unit
+// file's directory (so the rename stays on one file system), named without
+// ".if" so no library scan takes it for a unit, created exclusively (never an
+// existing file or a link) with the mode the unit file has, or the one a newly
+// created file gets. Answers the descriptor, or -1 with `name` empty.
+int makeTemporary(const char *path, String &name) {
+    static unsigned long serial = 0;
     const char *slash = std::strrchr(path, '/');
-    String name = slash ? String(path, slash - path + 1) : String();
-    name += ".hox-save-XXXXXX";
-    const int fd = mkstemp(&name[0]);
-    if (fd < 0)
-        return String();
-    // mkstemp makes the file private; give it the mode the unit file has, or
-    // the one a newly created file would get.
+    const String directory = slash ? String(path, slash - path + 1) : String();
     struct stat old;
-    mode_t mode;
-    if (stat(path, &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
+    const bool replacing = stat(path, &old) == 0;
+    const mode_t mode = replacing ? (old.st_mode & 07777) : (0666 & ~creationMask());
+    const String stem = directory + ".hox-save-" + std::to_string(getpid()) + "-";
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        name = stem + std::to_string(++serial);
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            break;
+        }
+        // Bits the mask took away, or that open does not set, come back here.
+        if ((mode & ~0777) || (mode & creationMask())) {
+            if (fchmod(fd, mode) != 0) {
+                ::close(fd);
+                std::remove(name.c_str());
+                break;
+            }
+        }
+        return fd;
     }
-    const bool ok = fchmod(fd, mode) == 0;
-    close(fd);
-    if (!ok) {
-        std::remove(name.c_str());
-        return String();
-    }
-    return name;
+    name.clear();
+    return -1;
 }
 
 // The design-unit node a node lies in: the first node along its scope chain
@@ -321,8 +340,9 @@ Design *Design::save(int headerOnly) {
         return this;
     }
 
-    const String temporary = makeTemporary(path);
-    if (temporary.empty() || !file.wopen(temporary.c_str())) {
+    String temporary;
+    const int fd = makeTemporary(path, temporary);
+    if (fd < 0 || !file.wopenDescriptor(fd)) {
         if (!temporary.empty())
             std::remove(temporary.c_str());
         errCtl.error(st_error, kSaveWhere, "File `%s' can not be opened to save.", shown);

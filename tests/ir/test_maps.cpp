@@ -95,6 +95,85 @@ TEST(StringMap, RawWalk) {
     EXPECT_EQ(chain(m, 0), (std::vector<int>{9}));
 }
 
+// A long mixed run of registrations and cancellations over keys that crowd a
+// few buckets, held against a plain model of the chains: every bucket's
+// order and every lookup must match it after each step.
+TEST(StringMap, ChainsMatchAPlainModelOverManyChanges) {
+    using Chain = std::vector<std::pair<std::string, int>>;
+    std::vector<Chain> model(512);
+    auto modelRegist = [&](const std::string &key, int value) {
+        Chain &c = model[stringHash(key)];
+        auto at = c.begin();
+        while (at != c.end() && at->first != key)
+            ++at;
+        c.insert(at, {key, value});
+    };
+    auto modelCancel = [&](const std::string &key, int value) {
+        Chain &c = model[stringHash(key)];
+        for (auto at = c.begin(); at != c.end(); ++at)
+            if (at->first == key && at->second == value) {
+                c.erase(at);
+                return;
+            }
+    };
+    // "K0" .. "K39" and "A0" .. : short keys whose last characters decide
+    // the bucket, so many distinct keys share each chain.
+    std::vector<std::string> keys;
+    for (int i = 0; i < 40; ++i) {
+        keys.push_back("K" + std::to_string(i));
+        keys.push_back("A" + std::to_string(i % 7));
+    }
+    StringMap<int> m;
+    unsigned seed = 12345;
+    auto random = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    for (int step = 0; step < 4000; ++step) {
+        const std::string &key = keys[random(keys.size())];
+        const int value = static_cast<int>(random(5));
+        if (random(3) == 0) {
+            m.cancel(key, value);
+            modelCancel(key, value);
+        } else {
+            m.regist(key, value);
+            modelRegist(key, value);
+        }
+        const int bucket = stringHash(key);
+        std::vector<int> expected;
+        for (const auto &entry : model[bucket])
+            expected.push_back(entry.second);
+        ASSERT_EQ(chain(m, bucket), expected) << "step " << step << " key " << key;
+        std::vector<int> found;
+        for (const auto &entry : model[bucket])
+            if (entry.first == key)
+                found.push_back(entry.second);
+        ASSERT_EQ(items(m.lookup(key)), found) << "step " << step << " key " << key;
+    }
+    for (int bucket = 0; bucket < 512; ++bucket) {
+        std::vector<int> expected;
+        for (const auto &entry : model[bucket])
+            expected.push_back(entry.second);
+        EXPECT_EQ(chain(m, bucket), expected) << "bucket " << bucket;
+    }
+}
+
+// A key whose run empties and comes back joins the end of its chain again.
+TEST(StringMap, EmptiedKeyReturnsAtTheEnd) {
+    const std::string K = "A", L = "\x01\x3f";
+    StringMap<int> m;
+    m.regist(K, 1);
+    m.regist(L, 2);
+    m.cancel(K, 1);
+    m.regist(K, 3);
+    EXPECT_EQ(chain(m, 65), (std::vector<int>{2, 3}));
+    m.cancel(L, 2);
+    m.cancel(K, 3);
+    EXPECT_EQ(m.first(65), nullptr);
+    m.regist(L, 4);
+    EXPECT_EQ(chain(m, 65), (std::vector<int>{4}));
+}
+
 TEST(HashMap, BaseHashComplainsAndUsesBucketOne) {
     HashMap<int, int> m;
     testing::internal::CaptureStderr();

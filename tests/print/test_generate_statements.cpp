@@ -198,6 +198,27 @@ TEST_F(GenerateStatementsTest, LabelsPostponedAndControl) {
              return g;
          },
          "G: if C generate end generate G;\n"},
+        {"an if scheme naming a declared constant stays a condition",
+         [](Make &m) {
+             Basic *g = m.stmt(stmt_generate, "GI");
+             Basic *useX = m.d.create_constant(3, T("USE_X"), mode_null);
+             useX->set_type(m.s.bit);
+             Basic *block = m.stmt(stmt_block, "B");
+             block->add_constants(useX);  // declared in an enclosing region
+             g->set_scheme(useX);
+             return g;
+         },
+         "GI: if USE_X generate end generate GI;\n"},
+        {"a constant scheme scoped by the statement is its for parameter",
+         [](Make &m) {
+             Basic *g = m.stmt(stmt_generate, "G");
+             Basic *i = m.d.create_constant(5, T("I"), mode_null);
+             i->set_type(m.s.bit);
+             i->set_scope(g);
+             g->set_scheme(i);
+             return g;
+         },
+         "G: for I in BIT generate end generate G;\n"},
         {"with a comment in its declarative part it does",
          [](Make &m) {
              Basic *g = m.stmt(stmt_generate, "G");

@@ -493,7 +493,9 @@ Sample buildSample() {
     MUST(inst->add_port_maps(a.arrow(lp, clk)));
     MUST(arch->add_conc_stmts(inst));
     Basic *gen = a.stmt(stmt_generate, T("g1"));
-    MUST(gen->set_scheme(a.constant(T("gi"), intT, nullptr)));
+    Basic *gi = a.constant(T("gi"), intT, nullptr);
+    MUST(gi->set_scope(gen));  // the for parameter's scope is its statement
+    MUST(gen->set_scheme(gi));
     Basic *gchk = a.stmt(stmt_conc_assert, T("gchk"));
     MUST(gchk->set_condition(clk));
     MUST(gen->add_conc_stmts(gchk));

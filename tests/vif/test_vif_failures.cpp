@@ -388,6 +388,43 @@ TEST_F(Saved, ASaveLeavesOnlyTheUnitFileWithTheUsualMode) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+// Files and links left in the library directory under the names a save may
+// choose for its temporary file (as after a killed run of a process with the
+// same id) are neither written through nor removed, and the save succeeds
+// with the same bytes as a save into a clean directory.
+TEST_F(Saved, LeftoverTemporaryNamesAreNeverWrittenThrough) {
+    const std::string path = liba("ping.if");
+    ASSERT_NE(sample.ping->save(0), nullptr);
+    const std::string clean = readFile(path);
+    const std::string victim = hox + "/victim";
+    writeFile(victim, "untouched");
+    std::vector<std::string> leftovers;
+    for (int serial = 1; serial <= 300; ++serial) {
+        const std::string name =
+            liba(".hox-save-" + std::to_string(getpid()) + "-" + std::to_string(serial));
+        if (serial % 2)
+            writeFile(name, "left over");
+        else
+            ASSERT_EQ(symlink(victim.c_str(), name.c_str()), 0);
+        leftovers.push_back(name);
+    }
+    const auto files = sorted(listDirectory(hox + "/liba"));
+    for (int save = 0; save < 3; ++save) {
+        ASSERT_NE(sample.ping->save(0), nullptr) << "save " << save;
+        EXPECT_EQ(reports.take(), "");
+        EXPECT_EQ(sorted(listDirectory(hox + "/liba")), files) << "save " << save;
+    }
+    EXPECT_EQ(readFile(victim), "untouched");
+    for (std::size_t i = 0; i < leftovers.size(); i += 2)
+        EXPECT_EQ(readFile(leftovers[i]), "left over") << leftovers[i];
+    // Bytes equal but for the time stamp of the header.
+    const std::string again = readFile(path);
+    ASSERT_EQ(again.size(), clean.size());
+    EXPECT_EQ(again.substr(512), clean.substr(512));
+    for (const std::string &name : leftovers)
+        std::remove(name.c_str());
+}
+
 // Each failed save reports, keeps the earlier unit file byte for byte and
 // leaves no temporary file behind.
 TEST_F(Saved, AFailedSaveKeepsTheOldUnitFile) {

@@ -61,8 +61,7 @@ begin
         end block blk;
         u1 : leaf
                  port map (lp=>clk);
-        g1: constant gi : int;
-        generate 
+        g1: for gi in int generate 
                 gchk: assert clk;
         end generate g1;
 end rtl;

@@ -1,7 +1,9 @@
 // Benchmark of overload resolution (not a test): N functions of one name
 // over N types and N calls, then N "=" expressions over the implicit "=" of
-// the same N types; each size is timed and doubled. Linear work shows as a
-// ratio near 2 between one size and the next. Usage: hox-resolve-bench [N]
+// the same N types, then N calls each followed by a new declaration (as
+// calls in declarations come, each declaration changing the symbol table);
+// each size is timed and doubled. Linear work shows as a ratio near 2
+// between one size and the next. Usage: hox-resolve-bench [N]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,8 +25,13 @@ double seconds(std::chrono::steady_clock::time_point since) {
 
 castNode *simple(const std::string &text) { return cnodHeap.allocate(nk_simple, intern(text)); }
 
-// Answers the seconds taken by the calls and the operators.
-std::pair<double, double> run(int n) {
+struct Times {
+    double calls, operators, interleaved;
+};
+
+// Answers the seconds taken by the calls, the operators and the calls
+// between declarations.
+Times run(int n) {
     evaltest::Builder b;
     curDesign = &b.unit();
     const int depth = regionStack.depth();
@@ -68,12 +75,26 @@ std::pair<double, double> run(int n) {
         cnodHeap.clear();
     }
 
+    // One pass only: its declarations stay.
+    int interleavedResolved = 0;
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < n; ++i) {
+        castNode *call = cnodHeap.allocate(nk_parenth, static_cast<const char *>(nullptr));
+        call->add_arguments(simple("over"));
+        call->add_arguments(simple("c" + std::to_string(i)));
+        interleavedResolved += call->examine_prefix(0)->symbols().size() == 1;
+        b.constant(intern("d" + std::to_string(i)), b.std().integer, nullptr);
+    }
+    const double interleaved = seconds(start);
+    if (interleavedResolved != n)
+        std::printf("  (unexpected: %d interleaved calls resolved of %d)\n", interleavedResolved, n);
+
     if (resolved != n || matched != n)
         std::printf("  (unexpected: %d calls and %d operators resolved of %d)\n", resolved, matched, n);
     while (regionStack.depth() > depth)
         delete regionStack.pop();
     cnodHeap.clear();
-    return {calls, operators};
+    return {calls, operators, interleaved};
 }
 
 }  // namespace
@@ -81,13 +102,15 @@ std::pair<double, double> run(int n) {
 int main(int argc, char **argv) {
     const int base = argc > 1 ? std::atoi(argv[1]) : 2000;
     evaltest::standard();
-    std::pair<double, double> previous{0, 0};
+    Times previous{0, 0, 0};
     for (int n : {base, 2 * base}) {
-        const auto t = run(n);
-        std::printf("%6d overloads, %6d calls: %.3f s; %6d \"=\" expressions: %.3f s", n, n, t.first,
-                    n, t.second);
-        if (previous.first > 0)
-            std::printf("  (x%.2f, x%.2f)", t.first / previous.first, t.second / previous.second);
+        const Times t = run(n);
+        std::printf("%6d overloads, %6d calls: %.3f s; %6d \"=\" expressions: %.3f s; "
+                    "%6d calls between declarations: %.3f s",
+                    n, n, t.calls, n, t.operators, n, t.interleaved);
+        if (previous.calls > 0)
+            std::printf("  (x%.2f, x%.2f, x%.2f)", t.calls / previous.calls,
+                        t.operators / previous.operators, t.interleaved / previous.interleaved);
         std::printf("\n");
         previous = t;
     }

@@ -4,6 +4,7 @@
 // resolution.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -326,6 +327,57 @@ TEST_F(Candidates, ACachedAnswerIsRenewedWhenADeclarationIsAdded) {
     EXPECT_EQ(candidates("w"), (std::vector<Basic *>{first}));
     Basic *second = subprogram(sub_function, "w", {{"a", s().real, nullptr}}, s().bit);
     EXPECT_EQ(candidates("w"), (std::vector<Basic *>{second, first}));
+}
+
+// The answer kept for a name is reused while only other names change, and
+// renewed by every change that concerns it: a homograph declared or removed
+// here or in a used package, a parameter that changes a homograph's profile,
+// a new use clause.
+TEST_F(Candidates, ACachedAnswerFollowsTheChangesOfItsOwnName) {
+    Basic *p1 = subprogram(sub_function, "p", {}, s().integer);
+    Basic *p2 = subprogram(sub_function, "p", {}, s().integer);
+    EXPECT_EQ(candidates("p"), (std::vector<Basic *>{p2}));  // same profile: p1 hidden
+    auto list = [this] { return name("p")->examine_prefix(0)->shared_symbols().get(); };
+    const CandidateList *kept = list();
+
+    struct Step {
+        const char *what;
+        std::function<void()> change;
+        std::function<std::vector<Basic *>()> expected;
+        bool reused;  // the kept answer serves again
+    };
+    Basic *extra = nullptr;
+    Basic *used = nullptr;
+    const Step steps[] = {
+        {"other names declared", [&] {
+             b().constant("q", s().integer, nullptr);
+             subprogram(sub_function, "pp", {}, s().integer);
+         },
+         [&] { return std::vector<Basic *>{p2}; }, true},
+        {"a parameter gives p1 a profile of its own", [&] {
+             Basic *x = b().unit().create_constant(10, "x", mode_in);
+             ASSERT_TRUE(x->set_type(s().bit));
+             ASSERT_TRUE(p1->add_parameters(x));
+         },
+         [&] { return std::vector<Basic *>{p2, p1}; }, false},
+        {"a homograph declared in this package", [&] {
+             extra = subprogram(sub_function, "P", {{"y", s().real, nullptr}}, s().integer);
+         },
+         [&] { return std::vector<Basic *>{extra, p2, p1}; }, false},
+        {"a homograph declared in a package used later", [&] {
+             used = other().function("p", {s().boolean}, s().integer);
+         },
+         [&] { return std::vector<Basic *>{extra, p2, p1, used}; }, false},
+        {"the homograph removed again", [&] { ASSERT_TRUE(b().top()->sub_subprograms(extra)); },
+         [&] { return std::vector<Basic *>{p2, p1, used}; }, false},
+    };
+    for (const Step &step : steps) {
+        step.change();
+        EXPECT_EQ(candidates("p"), step.expected()) << step.what;
+        const CandidateList *now = list();
+        EXPECT_EQ(now == kept, step.reused) << step.what;
+        kept = now;
+    }
 }
 
 TEST_F(Candidates, ExpandedSelectedAndAttributeNames) {
