@@ -52,10 +52,10 @@ package STANDARD is
             min = 60 sec;
             hr = 60 min;
         end units;
-    subtype DELAY_LENGTH is TIME range 0 fs to 2147483647 fs;
+    subtype DELAY_LENGTH is TIME range 0 fs to TIME'HIGH;
     impure function NOW return DELAY_LENGTH;
-    subtype NATURAL is INTEGER range 0 to 2147483647;
-    subtype POSITIVE is INTEGER range 1 to 2147483647;
+    subtype NATURAL is INTEGER range 0 to INTEGER'HIGH;
+    subtype POSITIVE is INTEGER range 1 to INTEGER'HIGH;
     type STRING is array (POSITIVE range <>) of CHARACTER;
     type BIT_VECTOR is array (NATURAL range <>) of BIT;
     type FILE_OPEN_KIND is (READ_MODE, WRITE_MODE, APPEND_MODE);

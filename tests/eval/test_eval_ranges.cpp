@@ -258,7 +258,10 @@ TEST_F(RangeRecords, PredefinedOperatorsOnArrays) {
         {"xor with unconstrained left", b.binary(op_xor, open, w, "BIT_VECTOR"), {{7, 0, 41, 8}}},
         {"or with (others => ..) left",
          b.binary(op_or, b.aggregate(s.bit_vector, {b.choice({}, bit0)}), w, "BIT_VECTOR"), {{0, 0, 0, 8}}},
-        {"shift", b.binary(op_sll, w, b.intLit(1), "BIT_VECTOR"), {}},
+        // A shift or rotation has its left operand's range.
+        {"shift", b.binary(op_sll, w, b.intLit(1), "BIT_VECTOR"), {{7, 0, 41, 8}}},
+        {"rotation", b.binary(op_ror, w, b.intLit(2), "BIT_VECTOR"), {{7, 0, 41, 8}}},
+        {"relation", b.binary(op_lt, w, w, "BOOLEAN"), {}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(records(genExprRange(c.node)), c.expected) << c.what;
