@@ -1,7 +1,7 @@
 -- Package STANDARD: the predefined types and subtypes of the language and
 -- the function NOW, in the form of the 1993 edition of the language. Position
--- 160, the no-break space, is named NBSP here; the upper bounds of the
--- subtypes are written as literals.
+-- 160, the no-break space, is named NBSP here; the subtypes are bounded by
+-- the 'HIGH of their types.
 package STANDARD is
     type BOOLEAN is (FALSE, TRUE);
     type BIT is ('0', '1');
