@@ -320,7 +320,11 @@ Basic *typedExprRange(Basic *node) {
     if (type->isRight(type_subtype))
         return getExprRange(type);
     if (type->isRight(type_array)) {
-        Basic *own = firstOf(node->gen_ranges());
+        // Only declared objects carry a constraint list; a function (the
+        // prefix of ramp(4)(1 to 2)) answers its result type's index range.
+        const bool constrainable =
+            node->isRight(obj_constant) || node->isRight(obj_signal) || node->isRight(obj_variable);
+        Basic *own = constrainable ? firstOf(node->gen_ranges()) : nullptr;
         return own ? own : firstOf(type->gen_indexs());
     }
     if (type->isRight(type_access))

@@ -439,6 +439,9 @@ TEST_F(RangeRecords, ExprRangeOfNamesAndTypes) {
         {"alias with its own constraint", aliasOwn, aliasRange},
         {"attribute declaration", attrDecl, toRange},
         {"function call", b.call(f, {}), index},
+        // A function of the unconstrained type has no constraint list of its own.
+        {"call of a function of an unconstrained type", b.call(b.function("G", {}, s.bit_vector), {}),
+         s.bit_vector->gen_indexs().front()},
         {"range node", sliceRange, sliceRange},
         {"downto node", dt, dt},
         {"slice", b.slice(sig, sliceRange), sliceRange},
