@@ -46,7 +46,11 @@ Basic *build_index_constraint(Basic *indexType, Basic *constraint) {
         return range;
     }
     if (constraint->isRangeConstraint()) {
-        range->set_type(indexType);
+        // L to R (L downto R) is of its bounds' base type, INTEGER for
+        // 0 to N with N a NATURAL: the range itself is the constraint.
+        const bool bounds = constraint->isRight(op_to) || constraint->isRight(op_downto);
+        Basic *base = bounds ? getBaseType(indexType) : nullptr;
+        range->set_type(base ? base : indexType);
         range->set_range(constraint);
         return range;
     }
