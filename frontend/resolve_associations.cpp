@@ -23,6 +23,14 @@ Basic *newOperator(operator_kind kind, attr_kind attribute = attr_invalid) {
 
 }  // namespace
 
+Basic *rangeOwnType(Basic *range) {
+    Basic *type = range ? getExprType(range) : nullptr;
+    if (!type || !(range->isRight(op_to) || range->isRight(op_downto)))
+        return type;
+    Basic *base = getBaseType(type);
+    return base ? base : type;
+}
+
 Basic *build_index_constraint(Basic *indexType, Basic *constraint) {
     if (!indexType || !constraint)
         return nullptr;
@@ -46,11 +54,7 @@ Basic *build_index_constraint(Basic *indexType, Basic *constraint) {
         return range;
     }
     if (constraint->isRangeConstraint()) {
-        // L to R (L downto R) is of its bounds' base type, INTEGER for
-        // 0 to N with N a NATURAL: the range itself is the constraint.
-        const bool bounds = constraint->isRight(op_to) || constraint->isRight(op_downto);
-        Basic *base = bounds ? getBaseType(indexType) : nullptr;
-        range->set_type(base ? base : indexType);
+        range->set_type(indexType);
         range->set_range(constraint);
         return range;
     }
