@@ -204,7 +204,7 @@ Basic *component_instantiation(object_type kind, char *label, castNode *name, ch
     }
     // The unit's parse nodes are done with, except those of specifications
     // still waiting for their region to close.
-    if (!parseNodesQueued())
+    if (!parseNodesQueued() && !actionVariant.keepParseNodes)
         cnodHeap.clear();
     Basic *statement = makeStatement(errCtl.line, stmt_comp_inst, label, opt_invalid);
     if (!statement)

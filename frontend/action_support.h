@@ -49,6 +49,9 @@ struct ActionVariant {
     Basic *(*componentInstantiation)(object_type kind, char *label, castNode *unit,
                                      char *architecture) = nullptr;
     void (*entityAspect)(object_type kind, castNode *unit, char *architecture) = nullptr;
+    // The front end's component instantiation leaves the parse-node pool as
+    // it is (it is emptied at the end of the unit) when set.
+    bool keepParseNodes = false;
 };
 extern ActionVariant actionVariant;
 

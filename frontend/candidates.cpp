@@ -44,6 +44,35 @@ std::vector<const void *> profileKey(Basic *node) {
     return key;
 }
 
+bool isEnumerationLiteral(Basic *node) {
+    return node->isRight(obj_type) && node->isRight(type_element);
+}
+
+// Both enumeration literals, or both subprograms: never one of each.
+bool sameOverloadKind(Basic *a, Basic *b) {
+    return (isEnumerationLiteral(a) && isEnumerationLiteral(b)) ||
+           (a->isRight(obj_subprogram) && b->isRight(obj_subprogram));
+}
+
+// The merge when enumeration literals and subprograms stay apart: after the
+// first candidate only those of its overload kind; with nothing directly
+// visible, every use-visible declaration of the first one's object kind.
+void separateKinds(const std::vector<Basic *> &direct, const std::vector<Basic *> &indirect,
+                   std::vector<Basic *> &items) {
+    for (Basic *declaration : direct)
+        if (items.empty() || sameOverloadKind(declaration, items.front()))
+            items.push_back(declaration);
+    for (Basic *declaration : indirect) {
+        if (!direct.empty()) {
+            if (sameOverloadKind(declaration, direct.front()))
+                items.push_back(declaration);
+        } else if (items.empty() ||
+                   declaration->get_object_type() == items.front()->get_object_type()) {
+            items.push_back(declaration);
+        }
+    }
+}
+
 // Hiding, direct before indirect, and the overloadable merge of one search.
 std::shared_ptr<CandidateList> filterFound(const SLList<Basic *> &found) {
     std::vector<Basic *> kept;
@@ -77,6 +106,10 @@ std::shared_ptr<CandidateList> filterFound(const SLList<Basic *> &found) {
         }
     }
     auto list = std::make_shared<CandidateList>();
+    if (resolverVariant.separateOverloadKinds) {
+        separateKinds(direct, indirect, list->items);
+        return list;
+    }
     auto merge = [&list](Basic *declaration) {
         if (list->items.empty() ||
             (isOverloadable(declaration) && isOverloadable(list->items.front())))

@@ -110,8 +110,11 @@ int isSameLiteralType(Basic *literal, Basic *type, int literalClassFlag) {
         return literalClassFlag ? isStringType(type) : named(type, "string");
     case lit_bit_string:
         if (!literalClassFlag)
-            return named(type, "bit_vector");
-        return typed && base->isRight(type_array) && named(getBaseType(base->get_type()), "bit");
+            return named(type, "bit_vector") || (specFlag >= 1 && isStringType(type));
+        // In VHDL-93 a bit-string literal is the string of its bits and so
+        // fits every string type (STD_LOGIC_VECTOR among them).
+        return typed && base->isRight(type_array) &&
+               (named(getBaseType(base->get_type()), "bit") || (specFlag >= 1 && isStringType(type)));
     case lit_null:
         return typed && base->isRight(type_access);
     default:
@@ -199,7 +202,8 @@ int isWithinFunction(Basic *declaration, Basic *scope) {
     Basic *function = scope;
     for (int steps = 0; function && !function->isFunction() && !function->hasContext(); ++steps)
         function = steps < kMaxScopeSteps ? scopeOf(function) : nullptr;
-    if (!function || !function->isFunction())
+    // An impure function (its flag set) may read every object it sees.
+    if (!function || !function->isFunction() || function->get_flag())
         return 1;
     Basic *node = declaration;
     for (int steps = 0; node && steps < kMaxScopeSteps; ++steps) {

@@ -204,8 +204,11 @@ Basic *evaluateActualType(castNode *formal, castNode *actual, Basic *subprogram)
     }
     if (formal->get_name_kind() == nk_parenth) {
         castNode *last = formal->argument(formal->args().length() - 1);
-        if (last && last->get_name_kind() == nk_object && last->get_object() &&
-            last->get_object()->isExpression())
+        // The program's variant takes the last element whenever it is a name
+        // (an index literal has no candidates to give a type).
+        if (last && ((resolverVariant.examineFormalPrefix && last->get_name_kind() >= nk_simple) ||
+                     (last->get_name_kind() == nk_object && last->get_object() &&
+                      last->get_object()->isExpression())))
             formal = last;
     }
     std::vector<Basic *> candidates;

@@ -20,6 +20,7 @@ const char *StdFile = "STANDARD.vhd";
 const char *workLibName = "WORK";
 int scopeFlag = 0;
 SLStack<Basic *> prefixStack;
+ResolverVariant resolverVariant;
 
 int isStandardSource() { return errCtl.label && std::strcmp(errCtl.label, StdFile) == 0; }
 

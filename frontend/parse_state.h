@@ -71,6 +71,26 @@ extern const char *workLibName;
 extern int scopeFlag;
 extern SLStack<Basic *> prefixStack;
 
+// What a program's name resolution does differently from the front end's
+// (a program sets it before its first file; the defaults are the front end's).
+struct ResolverVariant {
+    // An enumeration literal and a subprogram of one name are never
+    // candidates together; with no declaration directly visible, every
+    // use-visible one of the first one's object kind is a candidate.
+    bool separateOverloadKinds = false;
+    // A formal written with parentheses: its prefix is examined before the
+    // formal is resolved, whatever that prefix is, and its last element is
+    // what gives the actual's expected type (unless it is a conversion).
+    bool examineFormalPrefix = false;
+    // An object, alias, field, access or array type definition whose subtype
+    // indication has a resolution function or a constraint gets a new
+    // subtype "DummyType<n>" of its own as its type.
+    bool dummySubtypes = false;
+    // Receives the declaration that a simple name resolved to.
+    void (*nameResolved)(Basic *declaration) = nullptr;
+};
+extern ResolverVariant resolverVariant;
+
 // 1 while the source file being analysed (the reporter's label) is exactly
 // StdFile: same case, same directory part.
 int isStandardSource();

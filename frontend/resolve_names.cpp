@@ -201,6 +201,8 @@ Basic *castNode::resolve_simple_name(Basic *expected) {
         errCtl.error(st_syntactic, where, "Ambiguous overloading of `%s' symbol.", textOf(name));
     else {
         set_object(stayed.front());
+        if (resolverVariant.nameResolved)
+            resolverVariant.nameResolved(object);
         return object;
     }
     return nullptr;

@@ -46,6 +46,15 @@ int resolve_subtype_indication(Basic *decl, SLList<castNode *> *items) {
         }
     }
 
+    // The program's variant: a declaration that is no subtype takes its
+    // resolution function and constraint through a subtype of its own.
+    if (resolverVariant.dummySubtypes && (resolved.front() || resolved.size() > 2) &&
+        !(decl->isRight(obj_type) && decl->isRight(type_subtype))) {
+        Basic *dummy = build_dummy_type();
+        if (!dummy || !decl->set_type(dummy))
+            return 0;
+        decl = dummy;
+    }
     if (resolved.front() && !decl->set_res_func(resolved.front()))
         return 0;
     if (resolved.size() <= 1)

@@ -163,7 +163,9 @@ void Alias::check() {
                      "Array index range length mismatch between alias `%s' and its aliased object.", n);
     if (!isNameAllowed(this, get_aliased_object()))
         errCtl.error(st_semantic, "4.3.4_NameAllowed", "Aliased name must denote an constant, signal, or variable.");
-    if (!isStaticName(get_aliased_object(), 0))
+    // The language asks a static name (an index of a generic is one), not
+    // a locally static one; the stored message is kept as it stands.
+    if (!isStaticName(get_aliased_object(), 1))
         errCtl.error(st_semantic, "4.3.4_StaticName", "Aliased name should be a locally static name.");
 }
 

@@ -259,13 +259,34 @@ void zvInterfaces(SLList<Basic *> list) {
     --_vp.indent;
 }
 
+namespace {
+
+// More than one declaration of the node's name is visible in `region`.
+bool overloadedIn(Basic *region, Basic *node) {
+    return region && region->isRegion() && region->search(node->get_name(), 1).length() > 1;
+}
+
+// An enumeration literal is declared by its type, whose scope is the region
+// that holds both; an overloaded literal needs " [return T]" to be told apart
+// (attribute a of green [return c1] : literal is ...).
+const char *literalSignature(Basic *literal) {
+    Basic *type = literal->get_scope();
+    if (!type || !type->hasScope() || !overloadedIn(type->get_scope(), literal))
+        return "";
+    return answer(std::string(" [return ") + zvName(type) + "]");
+}
+
+}  // namespace
+
 const char *zvSignature(Basic *node) {
     if (!node || !node->hasScope() || !node->hasName())
         return "";
+    if (node->isRight(type_element))
+        return literalSignature(node);
     Basic *scope = node->get_scope();
     if (!scope || !scope->isRegion())
         return "";
-    if (scope->search(node->get_name(), 1).length() <= 1)
+    if (!overloadedIn(scope, node))
         return "";
     if (!node->isRight(obj_subprogram))
         return "";
@@ -311,6 +332,8 @@ const char *zvEntityClass(SLList<Basic *> list) {
             return "subtype";
         case type_unit:
             return "units";
+        case type_element:
+            return "literal";  // an enumeration literal is no type
         default:
             return "type";
         }

@@ -258,12 +258,23 @@ void Block_conf::generate() {
 
 namespace {
 
+// A binding with neither entity aspect nor associations: what `use open`
+// leaves, and what a component configuration without binding leaves too.
+bool unbound(Basic *node) {
+    return !node->get_entity_aspect() && node->gen_generic_maps().empty() &&
+           node->gen_port_maps().empty();
+}
+
 // "for labels : component" is printed by the caller; this prints the binding
-// one level deeper: entity aspect, generic map, port map and ";".
+// one level deeper: entity aspect, generic map, port map and ";". An unbound
+// item prints `use open`, the one binding that stores no entity aspect: a
+// ";" alone is no binding indication.
 void binding(Basic *node) {
     ++_vp.indent;
     if (Basic *aspect = node->get_entity_aspect())
         _vp.put("use %s", zvEntityAspect(aspect));
+    else if (unbound(node))
+        _vp.put("use open");
     const SLList<Basic *> generics = node->gen_generic_maps();
     if (!generics.empty())
         _vp.put(" generic map (%s)", zvAssociations(generics));
@@ -281,12 +292,19 @@ const char *instanceLabels(Basic *node) {
 
 }  // namespace
 
+// A component configuration may have no binding indication at all: the
+// unbound one prints none (`use open` and an omitted binding are stored
+// alike, and only the omitted form is legal wherever either is).
 void Comp_conf::generate() {
     _vp.enter();
     _vp.put("for %s ", instanceLabels(this));
     _vp.put(": %s", zvName(get_component()));
-    binding(this);
-    if (Basic *block = get_block_conf()) {
+    Basic *block = get_block_conf();
+    if (!unbound(this))
+        binding(this);
+    else if (!block)
+        _vp.put(" ");
+    if (block) {
         ++_vp.indent;
         block->generate();
         --_vp.indent;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "eval/glossary.h"
+#include "eval/ranges.h"
 #include "ir/globals.h"
 #include "rules/rules_shared.h"
 #include "rules/semantic.h"
@@ -17,6 +18,19 @@ std::vector<range_t> shapeOf(Basic *node) {
     std::vector<range_t> shape;
     for (const range_t &record : genExprRange(node))
         shape.push_back(record);
+    // An object of an unconstrained array type declared with an index
+    // constraint of its own (signal s : bit_vector(3 downto 0)) has the
+    // shape of that constraint, not the open one of its type.
+    const bool object = node->isRight(obj_signal) || node->isRight(obj_variable) || node->isRight(obj_constant);
+    const SLList<range_t> open = object ? genArrayTypeRange(node->get_type()) : SLList<range_t>();
+    if (!open.empty() && open.front().length == kLengthUnconstrained) {
+        const SLList<Basic *> own = rangesOf(node);
+        if (!own.empty() && own.length() == open.length()) {
+            shape.clear();
+            for (Basic *range : own)
+                shape.push_back(genRangeToRangeT(range));
+        }
+    }
     return shape;
 }
 
@@ -31,6 +45,11 @@ Basic *throughAccess(Basic *type) {
     return type;
 }
 
+bool isArrayValued(Basic *node) {
+    Basic *base = getBaseType(getExprType(node));
+    return base && base->isRight(type_array);
+}
+
 bool isValueAttributeOnTypes(attr_kind kind) {
     return kind == attr_succ || kind == attr_pred || kind == attr_leftof || kind == attr_rightof;
 }
@@ -43,6 +62,10 @@ int isLengthSame(Basic *target, Basic *value) {
     const std::vector<range_t> a = shapeOf(target);
     const std::vector<range_t> b = shapeOf(value);
     if (!b.empty() && b.front().length == kLengthNull)
+        return 1;
+    // An array value without a shape ('IMAGE, an aggregate whose choices
+    // give no range) has a length not known statically: never a mismatch.
+    if ((a.empty() && isArrayValued(target)) || (b.empty() && isArrayValued(value)))
         return 1;
     if (a.size() != b.size())
         return 0;

@@ -70,14 +70,15 @@ bool isGuardName(const char *name) {
 }
 
 // A formal whose tree verdict is "not associated": an in formal needs a
-// default; the others may stay open only as ports of a component.
+// default; the others may stay open as ports (of a component, of an entity
+// instantiated directly or bound, of a block), never as parameters.
 bool mayStayOpen(Basic *formal) {
     if (modeOf(formal) == mode_in)
         return formal->get_expression() != nullptr;
     if (!formal->hasScope())
         return true;
     Basic *scope = formal->get_scope();
-    return scope && scope->isRight(obj_component);
+    return scope && (scope->isRight(obj_component) || scope->isRight(obj_entity) || scope->isRight(stmt_block));
 }
 
 const char *const kFullAssociation =

@@ -102,9 +102,10 @@ int statementFlow(Basic *item, Basic *owner) {
         Basic *holder = climbSequential(owner);
         if (!holder || !holder->isRight(stmt_process))
             return 1;
-        if (isProcessWithSensitivity(holder))
-            return 0;
-        return hasTopLevelWait(holder) ? 0 : 1;
+        // Only the implicit wait of a sensitivity list forbids a waiting
+        // procedure: a process that waits by its own wait statements may
+        // call one, as the language allows.
+        return isProcessWithSensitivity(holder) ? 0 : 1;
     }
     case stmt_next:
     case stmt_exit: {

@@ -589,15 +589,29 @@ int isCheckElementOfArray(Basic *expression, SLList<Basic *> indexes, SLList<Bas
         return 0;
     if (isOthersCheck(alternatives))
         return isDupChoices(alternatives);
-    if (!expression || !expression->isRight(obj_variable))
+    if (!isDupChoices(alternatives))
         return 0;
+    // Without others the distinct choices must name every value of the
+    // expression's subtype: k^n of them for n elements of k literals each.
+    // Any object (signal, constant, variable) counts, its own index
+    // constraint first; a shape or element set not known is not judged.
+    if (!expression || !expression->isObject())
+        return 1;
     Basic *type = expression->get_type();
-    const SLList<Basic *> ranges =
-        type && type->isRight(type_subtype) ? type->gen_ranges() : expression->gen_ranges();
-    if (ranges.empty())
-        return 0;
+    SLList<Basic *> ranges = rangesOf(expression);
+    for (int depth = 0; ranges.empty() && type && type->isRight(type_subtype) && depth < kRuleChainLimit; ++depth) {
+        ranges = type->gen_ranges();
+        type = typeLink(type);
+    }
+    Basic *base = getBaseType(expression->get_type());
+    Basic *element = base && base->isRight(type_array) ? getBaseType(base->get_type()) : nullptr;
+    if (ranges.empty() || !element || !element->isRight(type_enum))
+        return 1;
     const double n = CalRange(ranges.front());
-    return std::pow(2.0, n) == static_cast<double>(alternatives.length()) ? 1 : 0;
+    const double k = static_cast<double>(element->gen_elements().length());
+    if (n <= 0 || k <= 0)
+        return 1;
+    return std::pow(k, n) == static_cast<double>(createArrayOfChoices(alternatives).length()) ? 1 : 0;
 }
 
 // ---- entry ------------------------------------------------------------------------
@@ -635,7 +649,8 @@ int isChoiceCover(SLList<Basic *> alternatives, Basic *expression, Basic *type) 
     case type_enum: return isCheckElement(expression, getBaseType(type)->gen_elements(), alternatives);
     case type_integer: return isCheckElement(expression, alternatives);
     case type_array: {
-        Basic *element = type->get_type();
+        // The element's base type: STD_LOGIC is a subtype of a character type.
+        Basic *element = type->get_type() ? getBaseType(type->get_type()) : nullptr;
         if (element && (isCharacterType(element) || isStringType(element)))
             return isCheckElementOfArray(expression, type->gen_indexs(), alternatives);
         return 1;

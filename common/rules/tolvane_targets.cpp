@@ -145,8 +145,9 @@ int isPortAllowed(Basic *instantiation) {
             continue;
         Basic *formal = association->get_formal();
         Basic *type = getExprType(formal);
-        // Only a port object carries a mode; other formals are not judged.
-        if (!type || !formal->isObject() || !isUnconstrainedType(type))
+        // Only a port object carries a mode; other formals are not judged. A
+        // port declared with an index constraint of its own is constrained.
+        if (!type || !formal->isObject() || !isUnconstrainedType(type) || !rangesOf(formal).empty())
             continue;
         if (formal->get_mode_kind() != mode_in)
             return 0;

@@ -158,8 +158,10 @@ branchNode *branchNode::update(const branchNode *b, unsigned mask) {
     for (const signalNode *s : table_->signals()) {
         if (!(static_cast<unsigned>(s->get_skind()) & mask))
             continue;
+        // An undetermined next value says nothing of the value read: the bit
+        // stays free rather than "?", which no cube or predecessor could match.
         for (int p = s->get_number(); p < s->get_number() + s->get_width(); ++p)
-            if (get_ovalue(p) == v_dc)
+            if (get_ovalue(p) == v_dc && b->get_nvalue(p) != v_undef)
                 set_ovalue(p, b->get_nvalue(p));
     }
     return this;

@@ -9,6 +9,7 @@
 #include "cube.h"
 #include "ir/sllist.h"
 
+class Basic;
 class processNode;
 class stateNode;
 
@@ -49,7 +50,13 @@ public:
     branchNode *duplicate() const;
     branchNode *reduce(const branchNode *b);
     branchNode *propagate(const branchNode *b, unsigned mask);
+    // Free current values of the selected signals take b's determined next values.
     branchNode *update(const branchNode *b, unsigned mask);
+
+    // Writes the bits of `value` (least significant on the right-most element)
+    // into the bits of the named signal, element or slice: current values with
+    // flags 1 or 2, next values with 4 or 8 (extract_cubes.cpp).
+    void set_value(Basic *name, long long value, unsigned flags);
 
     // The transition line of the writers (generate.cpp).
     std::string generate() const;

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "extract.h"
+#include "ir/fennick.h"
+#include "ir/wendrel.h"
 #include "kiss.h"
 #include "mealy.h"
 #include "quillop.h"
@@ -23,6 +26,7 @@ int verboseFlag = 0;
 const char *curPhase = nullptr;
 std::string inFile;
 const char *outFile = nullptr;
+Design *dsn = nullptr;
 
 
 namespace {
@@ -41,6 +45,63 @@ int finish(const char *output) {
         std::fprintf(stderr, "\n`%s' is created.\n", output);
     return 1;
 }
+
+// The -s list is checked against the machine before anything is built.
+bool positionsAccepted(const processNode &machine) {
+    if (!seqList)
+        return true;
+    std::vector<int> positions;
+    std::string error;
+    if (parsePositions(seqList, machine.get_scount(), positions, error))
+        return true;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+}
+
+// The architecture body named by a primary unit name: the unit itself, or
+// for an entity its last analysed architecture. Null after a message.
+Design *architectureOf(const char *name) {
+    gLib libraries;
+    Lib *library = libraries.open(workLibName.c_str());
+    Design *unit = library ? library->search(name, "") : nullptr;
+    if (!unit) {
+        std::fprintf(stderr, "Error: can't open library unit `%s '.\n", name);
+        return nullptr;
+    }
+    if (unit->get_type() == obj_entity) {
+        const char *secondary = unit->get_sname(0);
+        unit = secondary && *secondary ? library->search(name, secondary) : nullptr;
+    }
+    if (!unit || !unit->load(0)) {
+        std::fprintf(stderr, "Error: can't read library unit `%s '.\n", name);
+        return nullptr;
+    }
+    if (unit->get_type() != obj_arch_body || !unit->get_top()) {
+        std::fprintf(stderr, "Error: `%s ' is not architecture body.\n", name);
+        return nullptr;
+    }
+    return unit;
+}
+
+int storedDesign(const char *name, processNode &machine) {
+    dsn = architectureOf(name);
+    if (!dsn)
+        return 0;
+    std::fprintf(stderr, "Converting `%s %s' Intermediate Format\n", dsn->get_pname(),
+                 dsn->get_sname(0));
+    SLList<branchNode *> branches = read_vif(dsn->get_top(), &machine);
+    if (branches.empty() || !positionsAccepted(machine))
+        return 0;
+    curPhase = "state extraction phase";
+    std::fprintf(stderr, "2: %s...\n", curPhase);
+    machine.shrink(branches);
+    machine.mealy(branches);
+    curPhase = "FSM translation phase";
+    std::fprintf(stderr, "3: %s...\n", curPhase);
+    machine.mealy2moore();
+    machine.generate();
+    return finish(outFile);
+}
 }  // namespace
 
 
@@ -49,7 +110,7 @@ int do_generating(char **args, int count) {
     if (count < 1)
         return 0;
     const char *name = args[0];
-    if (outFile && sameFile(outFile, name)) {
+    if (inFormat == 2 && outFile && sameFile(outFile, name)) {
         std::fprintf(stderr, "Error: output file `%s' is the input file.\n", outFile);
         return 0;
     }
@@ -59,12 +120,8 @@ int do_generating(char **args, int count) {
     }
     processNode machine;
 
-    if (inFormat != 2) {
-        std::fprintf(stderr,
-                     "Error: reading a stored design unit (-w) is not supported yet; "
-                     "give a KISS2 file.\n");
-        return 0;
-    }
+    if (inFormat == 4)
+        return storedDesign(name, machine);
     FILE *file = std::fopen(name, "r");
     if (!file) {
         std::fprintf(stderr, "Error: can't open input file `%s'.\n", name);
@@ -79,15 +136,8 @@ int do_generating(char **args, int count) {
     if (branches.empty())
         return 0;
 
-    // The position list is checked against the machine before anything is built.
-    if (seqList) {
-        std::vector<int> positions;
-        std::string error;
-        if (!parsePositions(seqList, machine.get_scount(), positions, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 0;
-        }
-    }
+    if (!positionsAccepted(machine))
+        return 0;
     curPhase = "state extraction phase";
     std::fprintf(stderr, "2: %s ...\n", curPhase);
     machine.mealy(branches);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "driver.h"
+#include "ir/globals.h"
 #include "generate.h"
 #include "quillop.h"
 
@@ -91,8 +92,9 @@ int main(int argc, char **argv) {
         return 1;
     }
     banner();
+    // A machine written after counted errors is not a clean result.
     if (do_generating(argv + optind, argc - optind))
-        return 0;
+        return errCtl.count > 0 ? 1 : 0;
     usage(program);
     return 1;
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+class Design;
+
 extern int inFormat;             // 2 KISS2 file, 4 stored design unit
 extern std::string workLibName;  // library of the stored design unit
 extern int outFormat;            // 0 BLIF, 1 stable, 2 KISS, 3 espresso
@@ -13,6 +15,7 @@ extern const char *seqList;      // -s text, null when not given
 extern int verboseFlag;          // 1 prints the state tables
 extern const char *curPhase;     // name of the running phase
 extern std::string inFile;       // path of the KISS2 file, for messages
-extern const char *outFile;  // -o file, null for standard output
+extern const char *outFile;      // -o file, null for standard output
+extern Design *dsn;              // the stored unit being converted
 
 #endif

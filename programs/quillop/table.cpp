@@ -66,11 +66,15 @@ processNode::processNode() {
 processNode::~processNode() = default;
 
 int processNode::regist(const char *name, skind kind, int lbound, int rbound) {
+    enter(nullptr, name, kind, lbound, rbound);
+    return 1;
+}
+
+void processNode::enter(Basic *key, const char *name, skind kind, int lbound, int rbound) {
     signalPool().push_back(std::make_unique<signalNode>(name, kind, lbound, rbound, scount_));
     signalNode *s = signalPool().back().get();
-    sigtbl.append(nullptr, s);
+    sigtbl.append(key, s);
     add_snodes(s);
-    return 1;
 }
 
 void processNode::add_snodes(signalNode *s) {

@@ -69,8 +69,11 @@ public:
 
     // Makes a signal at the end of the bit vector and adds it to this machine.
     int regist(const char *name, skind kind, int lbound, int rbound);
+    // Registers a signal or variable of the intermediate form (register.cpp);
+    // a refused object is a fatal report.
+    int regist(Basic *node);
     void add_snodes(signalNode *s);
-    signalNode *lookup(Basic *node) const { return sigtbl.lookup(node); }
+    signalNode *lookup(Basic *node) const { return node ? sigtbl.lookup(node) : nullptr; }
     void add_states(stateNode *s);
 
     int get_scount() const { return scount_; }
@@ -87,6 +90,8 @@ public:
     branchNode *make_branch();
     stateNode *make_state();
 
+    // Settles undetermined next state bits and prunes the list (shrink.cpp).
+    int shrink(SLList<branchNode *> &branches);
     int mealy(SLList<branchNode *> &branches);
     int mealy2moore();
     int mealy2moore(int position);
@@ -95,6 +100,7 @@ public:
 
 private:
     void groupClones();
+    void enter(Basic *key, const char *name, skind kind, int lbound, int rbound);
 
     int scount_ = 0;
     std::vector<signalNode *> snodes_;

@@ -61,3 +61,14 @@ void del_set(NameSet &out, const NameSet &previous, const NameSet &current) {
 void union_set(NameSet &out, const NameSet &first, const NameSet &second) {
     select(out, first, second, true);
 }
+
+int PathSet::del(const String &path) {
+    if (!members_.erase(path))
+        return 0;
+    for (auto at = order_.begin(); at != order_.end(); ++at)
+        if (*at == path) {
+            order_.erase(at);
+            break;
+        }
+    return 1;
+}

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "ir/strings.h"
 
@@ -50,6 +51,34 @@ public:
 
 private:
     Members members_;
+};
+
+// A set of source paths: paths compare exactly (letter case counts, as on
+// the file system); iteration yields them in the order they were added.
+class PathSet {
+public:
+    // 1 when the path was added, 0 when the set already held it.
+    int add(const String &path) {
+        if (!members_.insert(path).second)
+            return 0;
+        order_.push_back(path);
+        return 1;
+    }
+    // 1 when the path was removed.
+    int del(const String &path);
+    bool contains(const String &path) const { return members_.count(path) != 0; }
+    int count() const { return static_cast<int>(order_.size()); }
+    bool empty() const { return order_.empty(); }
+    void clear() {
+        members_.clear();
+        order_.clear();
+    }
+    std::vector<String>::const_iterator begin() const { return order_.begin(); }
+    std::vector<String>::const_iterator end() const { return order_.end(); }
+
+private:
+    std::unordered_set<String> members_;
+    std::vector<String> order_;
 };
 
 // Each helper adds into `out`, comparing names exactly (letter case counts):

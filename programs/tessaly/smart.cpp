@@ -26,7 +26,7 @@ SLList<Design *> newDesignList;
 String curDesignName;
 String workLibPath;
 NameSet analyzedDUNames;
-NameSet analyzedFiles;
+PathSet analyzedFiles;
 int incMode = 1;
 int elabUpper = 0;
 
@@ -230,11 +230,11 @@ std::optional<RecordFailure> readDep(const RecordPlan &plan, const String &unit,
 }  // namespace
 
 std::optional<RecordFailure> plan_inc(Design *unit, const char *workLibName, RecordPlan &plan) {
-    oldDesignList.append(oldDesign);
-    newDesignList.append(unit);
+    plan = RecordPlan();
+    plan.stored = oldDesign;
+    plan.unit = unit;
     oldDesign = nullptr;
     curDesignName = design_name(unit);
-    plan = RecordPlan();
     plan.unitName = curDesignName;
     const String &U = plan.unitName;
 
@@ -321,6 +321,8 @@ std::optional<RecordFailure> commit_inc(const RecordPlan &plan) {
             return problem;
     idSet.clear();
     useSet.clear();
+    oldDesignList.append(plan.stored);
+    newDesignList.append(plan.unit);
     return std::nullopt;
 }
 

@@ -25,7 +25,9 @@ extern NameSet useSet;
 extern SLList<Basic *> idSet;
 // The stored version of the unit being analysed, or null for a new unit.
 extern Design *oldDesign;
-// One entry each per record upkeep: the stored version (or null) and the new unit.
+// One entry each per committed record upkeep: the stored version (or null for
+// a new unit) and the new unit. A stored version whose full load failed
+// (Design::load_failed()) has no content to compare with.
 extern SLList<Design *> oldDesignList;
 extern SLList<Design *> newDesignList;
 // Design name of the unit whose records are being written.
@@ -33,9 +35,9 @@ extern String curDesignName;
 // Directory of the work library of the last unit that got records, with "/".
 extern String workLibPath;
 // The run's analysed units (lower-case design names; upper case for a unit
-// marked for re-elaboration) and their source paths.
+// marked for re-elaboration) and their source paths (compared exactly).
 extern NameSet analyzedDUNames;
-extern NameSet analyzedFiles;
+extern PathSet analyzedFiles;
 // 1 while record upkeep runs; 0 during the re-analysis of dependent files.
 extern int incMode;
 // Set by the comparison of a re-analysed unit; reset by update_analyzedDU_file.
@@ -81,6 +83,8 @@ bool write_record(const String &path, const NameSet &names);
 // Everything the upkeep of `unit` will write, worked out by reading and
 // checking every record first.
 struct RecordPlan {
+    Design *stored = nullptr;        // the stored version (oldDesign), or null
+    Design *unit = nullptr;          // the new unit
     String unitName;                 // U, the unit's design name
     String directory;                // the work library's directory with "/"
     bool useChanged = false;         // U.use is (re)written
@@ -95,14 +99,16 @@ struct RecordPlan {
 };
 
 // Steps of the upkeep of `unit` (the unit the front end completed), whose
-// work-library clause names `workLibName`: records the pair (oldDesign,
-// unit), names the unit, finds the work library, then reads and checks every
-// record it will change. Writes nothing; a failure leaves every file as it was.
+// work-library clause names `workLibName`: takes the pair (oldDesign, unit)
+// into the plan (oldDesign becomes null), names the unit, finds the work
+// library, then reads and checks every record it will change. Writes
+// nothing; a failure leaves every file as it was.
 std::optional<RecordFailure> plan_inc(Design *unit, const char *workLibName, RecordPlan &plan);
 // Writes the planned records in this order: U.ref, a new U.dep, the used
 // units' .dep that gain U, U.use, the .dep that lose U; then empties useSet
-// and idSet. At any stop U.use lists N only when N.dep lists U, and N.dep
-// lists U only when U.ref exists.
+// and idSet and appends the plan's pair to oldDesignList and newDesignList.
+// At any stop U.use lists N only when N.dep lists U, and N.dep lists U only
+// when U.ref exists.
 std::optional<RecordFailure> commit_inc(const RecordPlan &plan);
 // The whole upkeep: plan_inc, then commit_inc; a failure is printed on
 // standard error and ends the process with exit status 2.

@@ -5,6 +5,8 @@
 // mechanisms, attribute kinds and name-table codes out of range.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "print/generate.h"
 #include "ir/strings.h"
 #include "print_support.h"
@@ -220,6 +222,37 @@ TEST(GenerateExpressionsTest, SignaturesOnlyForOverloadedSubprograms) {
     EXPECT_EQ(reports.take(), "");
 }
 
+// An enumeration literal is declared by its type; one that two types of a
+// region declare gets the signature of its own type, the others none.
+TEST(GenerateExpressionsTest, SignaturesOfOverloadedEnumerationLiterals) {
+    Reports reports;
+    Design &d = *new Design;  // a unit of its own: one package per unit
+    Basic *pkg = d.create_package(5, intern("LITS"));
+    auto enumeration = [&](const char *name, std::initializer_list<const char *> literals) {
+        Basic *type = d.create_type(5, type_enum, intern(name));
+        pkg->add_types(type);  // first, so that its literals register in the package
+        for (const char *literal : literals)
+            type->add_elements(d.create_type(5, type_element, intern(literal)));
+        return type->gen_elements();
+    };
+    const SLList<Basic *> c1 = enumeration("C1", {"RED", "GREEN"});
+    const SLList<Basic *> c2 = enumeration("C2", {"GREEN", "BLUE"});
+    Basic *red = c1.front(), *green1 = *std::next(c1.begin());
+    Basic *green2 = c2.front(), *blue = *std::next(c2.begin());
+    Basic *loose = d.create_type(5, type_element, intern("LOOSE"));  // no type
+    EXPECT_STREQ(zvSignature(green1), " [return C1]");
+    EXPECT_STREQ(zvSignature(green2), " [return C2]");
+    EXPECT_STREQ(zvSignature(red), "");
+    EXPECT_STREQ(zvSignature(blue), "");
+    EXPECT_STREQ(zvSignature(loose), "");
+    Basic *foo = d.create_attribute(5, intern("foo"));
+    Basic *user = d.create_operator(5, op_attribute, attr_user);
+    user->set_prefix(green2);
+    user->set_attribute(foo);
+    EXPECT_STREQ(zvName(user), "GREEN [return C2]'foo");
+    EXPECT_EQ(reports.take(), "");
+}
+
 TEST(GenerateExpressionsTest, ConstraintsChoicesAndAssociations) {
     Nodes n;
     Basic *arrayT = n.d.create_type(5, type_array, intern("ARR"));
@@ -257,6 +290,8 @@ TEST(GenerateExpressionsTest, EntityClassesAndAspects) {
     EXPECT_EQ(classOf(n.s.natural), "subtype");
     EXPECT_EQ(classOf(physical), "units");
     EXPECT_EQ(classOf(n.s.integer), "type");
+    EXPECT_EQ(classOf(n.s.true_), "literal");
+    EXPECT_EQ(classOf(n.s.bit0), "literal");
     EXPECT_EQ(classOf(d.create_statement(5, stmt_null, intern("l"), opt_invalid)), "label");
     EXPECT_EQ(classOf(d.create_constant(5, intern("k"), mode_null)), "constant");
     EXPECT_STREQ(zvEntityClass(SLList<Basic *>()), "...");

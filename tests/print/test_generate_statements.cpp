@@ -278,14 +278,42 @@ TEST_F(GenerateStatementsTest, DeclarationsAndSpecifications) {
              spec->set_component(m.d.create_component(5, T("C")));
              return spec;
          },
-         "for others : C \n        ;\n"},
-        {"a component configuration for others",
+         "for others : C \n        use open;\n"},
+        {"a configuration specification with a port map and no entity aspect",
+         [](Make &m) {
+             Basic *spec = m.d.create_conf_spec(5);
+             spec->set_component(m.d.create_component(5, T("C")));
+             spec->add_port_maps(m.d.create_operator(5, op_arrow, attr_invalid));
+             return spec;
+         },
+         "for others : C \n         port map (Open);\n"},
+        {"a component configuration for others without binding",
          [](Make &m) {
              Basic *conf = m.d.create_comp_conf(5);
              conf->set_component(m.d.create_component(5, T("C")));
              return conf;
          },
-         "for others : C\n        ;\nend for;\n"},
+         "for others : C end for;\n"},
+        {"a component configuration without binding around a block configuration",
+         [](Make &m) {
+             Basic *conf = m.d.create_comp_conf(5);
+             conf->set_component(m.d.create_component(5, T("C")));
+             Basic *block = m.d.create_block_conf(5);
+             block->set_block_spec(m.d.create_statement(5, stmt_block, T("A"), opt_invalid));
+             conf->set_block_conf(block);
+             return conf;
+         },
+         "for others : C\n        for A end for;\nend for;\n"},
+        {"a component configuration with a generic map and no entity aspect",
+         [](Make &m) {
+             Basic *conf = m.d.create_comp_conf(5);
+             conf->set_component(m.d.create_component(5, T("C")));
+             Basic *arrow = m.d.create_operator(5, op_arrow, attr_invalid);
+             arrow->set_actual(m.lit("1"));
+             conf->add_generic_maps(arrow);
+             return conf;
+         },
+         "for others : C\n         generic map (1);\nend for;\n"},
         {"a component without generics and ports",
          [](Make &m) { return m.d.create_component(5, T("C")); },
          "component C end component;\n"},

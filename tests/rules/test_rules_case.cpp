@@ -170,13 +170,16 @@ TEST_F(CaseTest, CharacterArraySelectors) {
     EXPECT_EQ(cover(v, {{s("\"00\"")}, {s("\"01\"")}, {}}), 1);
     EXPECT_EQ(cover(v, {{range(b->std().natural, b->to(0, 1))}, {}}), 0) << "a range choice";
     Basic *sig = b->signal("S_BV2", bv2);
-    EXPECT_EQ(cover(sig, {{s("\"00\"")}, {s("\"01\"")}, {s("\"10\"")}, {s("\"11\"")}}), 0);
+    EXPECT_EQ(cover(sig, {{s("\"00\"")}, {s("\"01\"")}, {s("\"10\"")}, {s("\"11\"")}}), 1) << "a signal too";
+    EXPECT_EQ(cover(sig, {{s("\"00\"")}, {s("\"01\""), s("\"10\""), s("\"11\"")}}), 1) << "choices, not alternatives";
     Basic *open = b->variable("V_BV", b->std().bit_vector);
-    EXPECT_EQ(cover(open, {{s("\"00\"")}, {s("\"01\"")}, {s("\"10\"")}, {s("\"11\"")}}), 0);
+    EXPECT_EQ(cover(open, {{s("\"00\"")}, {s("\"01\"")}, {s("\"10\"")}, {s("\"11\"")}}), 1)
+        << "an open subtype is not judged here (the type rule refuses it)";
     Basic *str2 = b->subtype("STR2", b->std().string, {b->rangeNode(b->std().positive, b->to(1, 2))});
     Basic *vs = b->variable("V_STR2", str2);
     auto c = [this](const char *text) { return b->lit(text, b->std().string); };
-    EXPECT_EQ(cover(vs, {{c("\"ab\"")}, {c("\"ba\"")}, {c("\"aa\"")}, {c("\"bb\"")}}), 1);
+    EXPECT_EQ(cover(vs, {{c("\"ab\"")}, {c("\"ba\"")}, {c("\"aa\"")}, {c("\"bb\"")}}), 0)
+        << "two characters of CHARACTER's literals take far more than four choices";
 }
 
 TEST_F(CaseTest, DuplicateChoices) {

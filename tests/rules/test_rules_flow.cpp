@@ -132,7 +132,7 @@ TEST_F(FlowRules, WaitsAndProcedureCalls) {
         {"wait in a function body", waitInFunction, funcBody, 0},
         {"wait in a process without sensitivity", waitInPlain, plain, 1},
         {"call of a waiting procedure from a sensitive process", call(procBody, sensitive), sensitive, 0},
-        {"... from a process that waits itself", call(procBody, waiting), waiting, 0},
+        {"... from a process that waits itself (legal)", call(procBody, waiting), waiting, 1},
         {"... from a process with neither", call(procBody, other), other, 1},
         {"a nested wait is not counted", call(quiet, sensitive), sensitive, 1},
         {"... from a procedure body", call(procBody, quiet), quiet, 1},

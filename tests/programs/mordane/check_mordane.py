@@ -256,16 +256,56 @@ def check_broken_rule(c):
 
 
 def check_instances(c):
-    """VHDL-93 direct instantiation of an entity with an architecture: the
-    architecture in the library binds without a report; one that is not there
-    is "Name must be an entity of specified class."."""
+    """VHDL-93 direct instantiation of an entity with an architecture, checking
+    on: the architecture in the library binds without a report and its port
+    map passes the check; one that is not there is "Name must be an entity of
+    specified class." and keeps the architecture from being saved."""
     root = check_standard(c)
-    # Without the semantic check: port map associations are not built by the
-    # front end yet, so the check would find the instance's ports unassociated.
-    r = c.run(root, ["-t", "-s", "1", "instances.vhd"])
+    r = c.run(root, ["-s", "1", "instances.vhd"])
     c.expect("instances reports", re.findall(r"instances.vhd\(\d+\): .*", r.stderr), [
         "instances.vhd(17): syntactic error: Name must be an entity of specified class."])
     c.expect("instances summary", "File: instances.vhd, Errors: 1\n" in r.stderr, True)
+    c.expect("instances units", units(root, "run/work"), ["leaf.if", "leaf__rtl.if", "top.if"])
+
+
+def check_bindings(c):
+    """Checking on: components bound by a configuration specification and a
+    configuration declaration, generic and port maps by name and position, and
+    an instance of a configuration whose port map names its entity's ports:
+    no report, every unit saved, the entity's unit naming its architecture.
+    Bindings and instances that name nothing of their class are reported and
+    the architecture holding them is not saved."""
+    root = check_standard(c)
+    r = c.run(root, ["-s", "1", "bindings.vhd"])
+    c.expect("bindings messages", saving(r.stderr), BANNER +
+             "Analyze VHDL File (bindings.vhd)\n"
+             "... Entity declaration, cell\n    Saving N objects in WORK library.\n"
+             "... Architecture body, rtl\n    Saving N objects in WORK library.\n"
+             "... Configuration declaration, cell_conf\n    Saving N objects in WORK library.\n"
+             "... Entity declaration, board\n    Saving N objects in WORK library.\n"
+             "... Architecture body, s\n    Saving N objects in WORK library.\n"
+             "... Configuration declaration, board_conf\n    Saving N objects in WORK library.\n"
+             "File: bindings.vhd, Errors: 0\n\n")
+    c.expect("bindings units", units(root, "run/work"),
+             ["board.if", "board__s.if", "board_conf.if", "cell.if", "cell__rtl.if", "cell_conf.if"])
+    with open(os.path.join(root, "run", "work", "cell.if"), "rb") as f:
+        c.expect("bound entity names its architecture", b"rtl" in f.read(512), True)
+    ghdl = shutil.which("ghdl")
+    if ghdl:
+        run = os.path.join(root, "run")
+        g = subprocess.run([ghdl, "-a", "--std=93c", "--workdir=" + run, "bindings.vhd"],
+                           cwd=run, capture_output=True, text=True)
+        c.expect("GHDL on bindings.vhd", (g.returncode, g.stderr), (0, ""))
+
+    r = c.run(root, ["-s", "1", "badbinding.vhd"])
+    c.expect("bad bindings reports", re.findall(r"badbinding.vhd\(\d+\): .*", r.stderr), [
+        "badbinding.vhd(17): syntactic error: Illegal symbol `nosuch' of the suffix of expanded name.",
+        "badbinding.vhd(17): syntactic error: Name is illegal for denoting a design entity.",
+        "badbinding.vhd(21): syntactic error: Name must be an entity of specified class.",
+    ])
+    c.expect("bad bindings summary", "File: badbinding.vhd, Errors: 3\n" in r.stderr, True)
+    c.expect("bad bindings status", r.returncode, 0)
+    c.expect("bad bindings units", "holder__s.if" in units(root, "run/work"), False)
 
 
 def check_designators(c):
@@ -304,7 +344,7 @@ def check_ieee_designs(c):
 def main():
     c = Checker(*sys.argv[1:5])
     for check in (check_usage_paths, check_work_library_and_levels, check_missing_file,
-                  check_errors_and_abandon, check_entity_resaved, check_failed_save, check_broken_rule, check_instances, check_designators,
+                  check_errors_and_abandon, check_entity_resaved, check_failed_save, check_broken_rule, check_instances, check_bindings, check_designators,
                   check_ieee_designs):
         check(c)
     print("%d failure(s)" % c.failures)

@@ -215,9 +215,9 @@ def check_cli():
          + usage(QUILLOP), ''),
         (['absent.kiss2'], 1, head.replace(usage(QUILLOP), '')
          + "Error: can't open input file `absent.kiss2'.\n" + usage(QUILLOP), ''),
-        (['-w', 'WORK', 'counter'], 1, head.replace(usage(QUILLOP), '')
-         + "Error: reading a stored design unit (-w) is not supported yet; give a KISS2 file.\n"
-         + usage(QUILLOP), ''),
+        # The stored-design road reads the library configuration (its runs
+        # are checked by check_vif.py); no unit of that name is found here.
+        (['-w', 'WORK', 'counter'], 1, None, ''),
         # A bad -s list stops the run before anything is built or written.
         (['-s', '1 x', 'detector.kiss2'], 1, head.replace(usage(QUILLOP), '') + phases
          + "Error: `x' in the position list is not a decimal integer.\n" + usage(QUILLOP),
