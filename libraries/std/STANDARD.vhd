@@ -1,7 +1,7 @@
 -- Package STANDARD: the predefined types and subtypes of the language and
 -- the function NOW, in the form of the 1993 edition of the language. Position
--- 160, the no-break space, is named NBSP here; the subtypes are bounded by
--- the 'HIGH of their types.
+-- 160, the no-break space, is named NBSP here; the upper bounds of the
+-- subtypes are written as literals.
 package STANDARD is
     type BOOLEAN is (FALSE, TRUE);
     type BIT is ('0', '1');
@@ -52,10 +52,10 @@ package STANDARD is
             min = 60 sec;
             hr = 60 min;
         end units;
-    subtype DELAY_LENGTH is TIME range 0 fs to TIME'HIGH;
+    subtype DELAY_LENGTH is TIME range 0 fs to 2147483647 fs;
     impure function NOW return DELAY_LENGTH;
-    subtype NATURAL is INTEGER range 0 to INTEGER'HIGH;
-    subtype POSITIVE is INTEGER range 1 to INTEGER'HIGH;
+    subtype NATURAL is INTEGER range 0 to 2147483647;
+    subtype POSITIVE is INTEGER range 1 to 2147483647;
     type STRING is array (POSITIVE range <>) of CHARACTER;
     type BIT_VECTOR is array (NATURAL range <>) of BIT;
     type FILE_OPEN_KIND is (READ_MODE, WRITE_MODE, APPEND_MODE);
