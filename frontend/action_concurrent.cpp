@@ -59,7 +59,7 @@ Basic *buildScheme(char *parameter, castNode *node) {
     Basic *range = node->resolve(nullptr);
     if (!range)
         return nullptr;
-    Basic *discrete = build_index_constraint(getExprType(range), range);
+    Basic *discrete = build_index_constraint(rangeOwnType(range), range);
     if (!discrete)
         return nullptr;
     constant->set_type(discrete->get_type());

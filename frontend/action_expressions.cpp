@@ -27,7 +27,9 @@ const char *operatorName(operator_kind kind) {
 
 // The operator functions that fit the operands: searched by the quoted
 // operator symbol from curScope, with the right number of parameters, the
-// operands fitting, and none hidden by one kept before.
+// operands fitting, and none hidden by one kept before. A literal operand fits
+// any type of its class (-5 and A * 2 on a user integer type are legal), the
+// operator on INTEGER or REAL being preferred when nothing else decides.
 void gatherOperatorCandidates(castNode *node, operator_kind kind, int parameters) {
     if (!curScope)
         return;
@@ -35,7 +37,7 @@ void gatherOperatorCandidates(castNode *node, operator_kind kind, int parameters
     std::vector<Basic *> kept;
     for (Basic *found : curScope->search(intern(designator.c_str()), 1)) {
         if (!found || !found->isRight(obj_subprogram) ||
-            found->gen_parameters().length() != parameters || !matchArguments(node, found, 0))
+            found->gen_parameters().length() != parameters || !matchArguments(node, found, 1))
             continue;
         bool hidden = false;
         for (Basic *before : kept)

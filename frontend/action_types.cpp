@@ -169,7 +169,7 @@ Basic *constrained_array_definition(char *name, SLList<castNode *> *indexes,
             Basic *resolved = index ? index->resolve(nullptr) : nullptr;
             if (!resolved)
                 continue;
-            if (Basic *constraint = build_index_constraint(getExprType(resolved), resolved))
+            if (Basic *constraint = build_index_constraint(rangeOwnType(resolved), resolved))
                 type->add_indexs(constraint);
         }
         delete indexes;

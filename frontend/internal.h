@@ -48,6 +48,10 @@ void forgetVisibilityCache();
 // T'LOW to T'HIGH, a range a range node typed by the index type; a range
 // node stays as it is (resolve_associations.cpp).
 Basic *build_index_constraint(Basic *indexType, Basic *constraint);
+// The type of a discrete range standing alone (an index of an array type, a
+// loop or generate parameter): L to R is of its bounds' base type, so 0 to N
+// with N a POSITIVE is an INTEGER range holding 0.
+Basic *rangeOwnType(Basic *range);
 
 // --- Subtype indications (resolve_subtypes.cpp) ---
 

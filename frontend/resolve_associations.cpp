@@ -39,6 +39,14 @@ void examineConversionPrefix(castNode *prefix) {
 
 }  // namespace
 
+Basic *rangeOwnType(Basic *range) {
+    Basic *type = range ? getExprType(range) : nullptr;
+    if (!type || !(range->isRight(op_to) || range->isRight(op_downto)))
+        return type;
+    Basic *base = getBaseType(type);
+    return base ? base : type;
+}
+
 Basic *build_index_constraint(Basic *indexType, Basic *constraint) {
     if (!indexType || !constraint)
         return nullptr;

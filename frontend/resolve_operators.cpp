@@ -12,8 +12,22 @@
 
 namespace {
 
+// An operator whose every parameter is of the base type INTEGER or REAL: the
+// one that literal operands denote when the context admits several types.
+bool isOnStandardNumbers(Basic *function) {
+    Basic *integer = getStandardType("integer");
+    Basic *real = getStandardType("real");
+    for (Basic *parameter : function->gen_parameters()) {
+        Basic *base = parameter ? getBaseType(parameter->get_type()) : nullptr;
+        if (!base || (base != integer && base != real))
+            return false;
+    }
+    return true;
+}
+
 // The operator's function chosen by the expected type: exactly one
-// candidate must return its base. Reported and null otherwise.
+// candidate must return its base, or, among several, exactly one must work
+// on INTEGER or REAL alone. Reported and null otherwise.
 Basic *chooseFunction(const castNode &node, Basic *op, Basic *expected) {
     Basic *base = expectedBase(expected);
     std::vector<Basic *> kept;
@@ -31,6 +45,12 @@ Basic *chooseFunction(const castNode &node, Basic *op, Basic *expected) {
         return nullptr;
     }
     if (kept.size() > 1) {
+        std::vector<Basic *> standard;
+        for (Basic *candidate : kept)
+            if (isOnStandardNumbers(candidate))
+                standard.push_back(candidate);
+        if (standard.size() == 1)
+            return standard.front();
         errCtl.error(st_syntactic, "castNode::resolve_arithmetic()",
                      "Operators `%s' are overloaded ambiguously.", symbol);
         return nullptr;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "eval/glossary.h"
+#include "eval/ranges.h"
 #include "ir/globals.h"
 #include "ir/kestrin.h"
 
@@ -445,6 +446,32 @@ Basic *storeBound(Basic *attr, Basic *boundNode) {
     return attr;
 }
 
+// A bound of dimension n (from 1) of the static shape of an array value;
+// null when that dimension has no known, non-null range.
+Basic *storeShapeBound(Basic *attr, Basic *prefix, int n, bound_t bound) {
+    const SLList<range_t> shape = genExprRange(prefix);
+    if (n < 1 || n > shape.length())
+        return nullptr;
+    range_t r{};
+    int at = 1;
+    for (const range_t &record : shape)
+        if (at++ == n)
+            r = record;
+    if (r.length < 1)
+        return nullptr;
+    const bool ascending = r.direction == op_downto ? false : r.direction == op_to || r.left <= r.right;
+    double v = r.left;
+    switch (bound) {
+    case bound_left: v = r.left; break;
+    case bound_right: v = r.right; break;
+    case bound_high: v = ascending ? r.right : r.left; break;
+    case bound_low: v = ascending ? r.left : r.right; break;
+    default: return nullptr;
+    }
+    attr->add_values(v);
+    return attr;
+}
+
 Basic *enumBound(Basic *type, bound_t bound) {
     const SLList<Basic *> literals = type->gen_elements();
     if (literals.empty())
@@ -682,6 +709,10 @@ Basic *getAttributeArrayBoundValue(Basic *attr) {
     Basic *index = attr->get_prefix() ? getExprIndex(attr->get_prefix(), n) : nullptr;
     if (!index)
         return nullptr;
+    // An open index (range <>) bounds nothing: S'HIGH of a constant S of
+    // type STRING comes from its value's shape, never from POSITIVE'HIGH.
+    if (index->isRight(op_range) && !index->get_range())
+        return storeShapeBound(attr, attr->get_prefix(), n, bound);
     return storeBound(attr, getRangeBound(index, bound));
 }
 

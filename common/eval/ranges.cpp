@@ -13,6 +13,7 @@
 
 #include "eval/glossary.h"
 #include "ir/globals.h"
+#include "ir/intrinsic.h"
 #include "rules/dorvik.h"
 #include "rules/quenby.h"
 
@@ -247,6 +248,9 @@ SLList<range_t> operatorRange(Basic *node) {
             return chainRange(node);
         if (kind == op_not)
             return genExprRange(node->get_right());
+        // A shift or rotation keeps the index range of its left operand.
+        if (isShiftKind(kind))
+            return genExprRange(node->get_left());
         return {};
     }
     if (kind == op_func_call) {
@@ -316,7 +320,11 @@ Basic *typedExprRange(Basic *node) {
     if (type->isRight(type_subtype))
         return getExprRange(type);
     if (type->isRight(type_array)) {
-        Basic *own = firstOf(node->gen_ranges());
+        // Only declared objects carry a constraint list; a function (the
+        // prefix of ramp(4)(1 to 2)) answers its result type's index range.
+        const bool constrainable =
+            node->isRight(obj_constant) || node->isRight(obj_signal) || node->isRight(obj_variable);
+        Basic *own = constrainable ? firstOf(node->gen_ranges()) : nullptr;
         return own ? own : firstOf(type->gen_indexs());
     }
     if (type->isRight(type_access))
@@ -590,6 +598,31 @@ SLList<range_t> genArrayAggregateRange(Basic *aggregate) {
     return list;
 }
 
+namespace {
+
+// Where a string or bit-string literal starts: at the left bound, in the
+// direction, of the first index subtype of its array type (STRING from 1,
+// BIT_VECTOR from 0). False when the type or that bound is not known.
+bool literalStart(Basic *literal, double &left, int &direction) {
+    Basic *type = literal->hasType() ? literal->get_type() : nullptr;
+    Basic *base = type ? getBaseType(type) : nullptr;
+    if (!base || !base->isRight(type_array))
+        return false;
+    Basic *index = firstOf(base->gen_indexs());
+    if (!index || !index->isRight(op_range))
+        return false;
+    Basic *range = index->get_range();
+    if (!range && index->hasType() && index->get_type())
+        range = getExprRange(index->get_type());
+    if (!range)
+        return false;
+    direction = getRangeDirection(range);
+    return (direction == op_to || direction == op_downto) &&
+           firstValue(getRangeBound(range, bound_left), left);
+}
+
+}  // namespace
+
 SLList<range_t> genLiteralRange(Basic *literal) {
     if (!literal || literal->get_object_type() != obj_literal)
         return {};
@@ -604,6 +637,12 @@ SLList<range_t> genLiteralRange(Basic *literal) {
     if (!value)
         return {};
     const double n = value->gen_values().length();
+    double left = 0;
+    int direction = 0;
+    if (n > 0 && literalStart(literal, left, direction)) {
+        const double right = direction == op_to ? left + n - 1 : left - (n - 1);
+        return one(range_t{left, right, 0, n});
+    }
     return one(kind == lit_string ? range_t{1, n, 0, n} : range_t{0, n - 1, 0, n});
 }
 
@@ -654,6 +693,10 @@ SLList<range_t> genExprRange(Basic *node) {
     case obj_constant: {
         SLList<range_t> own = genArrayTypeRange(node->get_type());
         if (own.empty() || own.front().length != kLengthUnconstrained)
+            return own;
+        // A generic or a constant parameter takes its shape from its actual,
+        // never from its default.
+        if (node->get_mode_kind() != mode_null)
             return own;
         SLList<range_t> value = genExprRange(node->get_expression());
         return value.empty() ? own : value;

@@ -239,6 +239,9 @@ int isAssociationMode(Basic *formal, Basic *actual) {
     if (designator->isRight(obj_signal) && isGuardName(designator->get_name()))
         return formalMode == mode_in ? 1 : 0;
     const mode_kind mode = modeOf(designator);
+    // A file declared the VHDL-93 way has no mode: any file parameter takes it.
+    if (designator->isRight(obj_file) && mode == mode_invalid)
+        return 1;
     const bool writable = designator->isRight(obj_variable) || designator->isRight(obj_file) ||
                           designator->isRight(obj_signal);
     switch (formalMode) {

@@ -301,8 +301,10 @@ int isModeAllowed(Basic *object, Basic *owner) {
         return mode == mode_null || mode == mode_in ? 1 : 0;
     }
     case obj_file: {
+        // No mode at all (mode_invalid) is the VHDL-93 declaration, opened by
+        // an open kind or not at all.
         const mode_kind mode = object->get_mode_kind();
-        return mode == mode_in || mode == mode_out ? 1 : 0;
+        return mode == mode_in || mode == mode_out || mode == mode_invalid ? 1 : 0;
     }
     case obj_signal:
         if (!owner->isFunction())

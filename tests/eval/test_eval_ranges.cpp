@@ -115,6 +115,9 @@ TEST_F(RangeRecords, ConstantsOfUnconstrainedTypesTakeTheirValuesShape) {
         {"constrained type wins", b.constant("C5", bits(3, 0), str("\"ab\"")), {{3, 0, 41, 4}}},
         {"empty string value", b.constant("C7", s.string, str("\"\"")), {{1, 0, 0, 0}}},
         {"scalar constant", b.constant("C6", s.integer, b.intLit(4)), {}},
+        // A generic or a constant parameter is shaped by its actual: its default says nothing.
+        {"parameter with a default", b.constant("P1", s.bit_vector, b.lit("\"0101\"", s.bit_vector), {}, mode_in),
+         {{0, 0, 0, -10}}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(records(genExprRange(c.node)), c.expected) << c.what;
@@ -136,6 +139,14 @@ TEST_F(RangeRecords, LiteralShapes) {
         {"integer literal", b.intLit(3), {}},
         {"floating literal", b.realLit("2.5"), {}},
         {"string without a value", b.lit("\"abc\""), {}},  // untyped: no characters to look up
+        // A string literal starts at the left bound of its type's index subtype.
+        {"string of BIT_VECTOR (NATURAL)", b.lit("\"0101\"", s.bit_vector), {{0, 3, 0, 4}}},
+        {"string of an array over -3 to 3",
+         b.lit("\"ab\"", b.arrayType("CODE", {b.rangeNode(nullptr, b.to(-3, 3))}, s.character)),
+         {{-3, -2, 0, 2}}},
+        {"string of an array over 5 downto 0",
+         b.lit("\"abc\"", b.arrayType("BACKWARD", {b.rangeNode(nullptr, b.downto(5, 0))}, s.character)),
+         {{5, 3, 0, 3}}},
         {"not a literal", s.bit, {}},
     };
     for (const Case &c : cases)
@@ -258,7 +269,10 @@ TEST_F(RangeRecords, PredefinedOperatorsOnArrays) {
         {"xor with unconstrained left", b.binary(op_xor, open, w, "BIT_VECTOR"), {{7, 0, 41, 8}}},
         {"or with (others => ..) left",
          b.binary(op_or, b.aggregate(s.bit_vector, {b.choice({}, bit0)}), w, "BIT_VECTOR"), {{0, 0, 0, 8}}},
-        {"shift", b.binary(op_sll, w, b.intLit(1), "BIT_VECTOR"), {}},
+        // A shift or rotation has its left operand's range.
+        {"shift", b.binary(op_sll, w, b.intLit(1), "BIT_VECTOR"), {{7, 0, 41, 8}}},
+        {"rotation", b.binary(op_ror, w, b.intLit(2), "BIT_VECTOR"), {{7, 0, 41, 8}}},
+        {"relation", b.binary(op_lt, w, w, "BOOLEAN"), {}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(records(genExprRange(c.node)), c.expected) << c.what;
@@ -425,6 +439,9 @@ TEST_F(RangeRecords, ExprRangeOfNamesAndTypes) {
         {"alias with its own constraint", aliasOwn, aliasRange},
         {"attribute declaration", attrDecl, toRange},
         {"function call", b.call(f, {}), index},
+        // A function of the unconstrained type has no constraint list of its own.
+        {"call of a function of an unconstrained type", b.call(b.function("G", {}, s.bit_vector), {}),
+         s.bit_vector->gen_indexs().front()},
         {"range node", sliceRange, sliceRange},
         {"downto node", dt, dt},
         {"slice", b.slice(sig, sliceRange), sliceRange},

@@ -117,6 +117,37 @@ TEST(StaticAttributes, FoldsArrayBoundsAndLengths) {
          true, {4}},
         {"unconstrained BIT_VECTOR'LENGTH",
          [](Builder &b) { return arrayAttr(b, b.signal("u", b.std().bit_vector), attr_length); }, false, {}},
+        // An open index bounds nothing: a constant's bounds come from its
+        // value, any other object's are not static (never POSITIVE'HIGH).
+        {"STRING constant \"abcd\"'HIGH",
+         [](Builder &b) {
+             return arrayAttr(b, b.constant("c", b.std().string, b.lit("\"abcd\"", b.std().string)), attr_high_);
+         },
+         true, {4}},
+        {"STRING constant \"abcd\"'LOW",
+         [](Builder &b) {
+             return arrayAttr(b, b.constant("c", b.std().string, b.lit("\"abcd\"", b.std().string)), attr_low_);
+         },
+         true, {1}},
+        {"BIT_VECTOR constant \"0101\"'RIGHT",
+         [](Builder &b) {
+             return arrayAttr(b, b.constant("c", b.std().bit_vector, b.lit("\"0101\"", b.std().bit_vector)),
+                              attr_right_);
+         },
+         true, {3}},
+        {"STRING parameter with a default: 'HIGH",
+         [](Builder &b) {
+             return arrayAttr(b, b.constant("p", b.std().string, b.lit("\"abcd\"", b.std().string), {}, mode_in),
+                              attr_high_);
+         },
+         false, {}},
+        {"unconstrained BIT_VECTOR signal'LEFT",
+         [](Builder &b) { return arrayAttr(b, b.signal("u", b.std().bit_vector), attr_left_); }, false, {}},
+        {"STRING constant \"abcd\"'HIGH(2)",
+         [](Builder &b) {
+             return arrayAttr(b, b.constant("c", b.std().string, b.lit("\"abcd\"", b.std().string)), attr_high_, 2);
+         },
+         false, {}},
         {"parameter not static",
          [](Builder &b) {
              return b.attribute(bitSignal(b, 7, 0, false), attr_length, b.signal("n", b.std().integer));

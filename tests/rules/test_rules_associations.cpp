@@ -377,6 +377,8 @@ TEST_F(AssociationRules, ModesOfActuals) {
         {"out => CONV(AOUT)", fout, b.call(conv, {aout}), 1},
         {"CONV(FOUT) => AOUT, the conversion on the formal", b.call(conv, {fout}), aout, 1},
         {"out => OPEN", fout, nullptr, 1},
+        {"out => a file with an open kind", fout, b.unit().create_file(b.line, intern("F93"), mode_invalid), 1},
+        {"out => a file of mode in", fout, b.unit().create_file(b.line, intern("F87"), mode_in), 0},
     };
     for (auto &c : cases)
         EXPECT_EQ(isAssociationMode(c.formal, c.actual), c.expected) << c.vhdl;

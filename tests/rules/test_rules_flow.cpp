@@ -261,6 +261,7 @@ TEST_F(FlowRules, ModesAllowedByKindAndOwner) {
         {"file without mode", file(mode_null), b.top(), 0},
         {"file of mode in", file(mode_in), b.top(), 1},
         {"file of mode inout", file(mode_inout), b.top(), 0},
+        {"file declared with an open kind, no mode", file(mode_invalid), b.top(), 1},
         {"out signal parameter of a function", port("SO", s.bit, mode_out), func, 0},
         {"in signal parameter of a function", port("SI", s.bit, mode_in), func, 1},
         {"out signal parameter of a procedure", port("SP", s.bit, mode_out), proc, 1},
