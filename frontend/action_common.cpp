@@ -1,6 +1,8 @@
 // Small services of the grammar actions: line anchors, name comparison, and
 // the per-file driver that runs the parser and recovers from the abandon of
 // a file.
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "action_support.h"
@@ -22,6 +24,17 @@ int sameName(const char *a, const char *b) { return a && b && iequal(a, b) ? 1 :
 void upperCase(char *text) {
     for (char *c = text; c && *c; ++c)
         *c = asciiUpper(*c);
+}
+
+bool canOpenSource(const char *path) {
+    struct stat info;
+    if (stat(path, &info) != 0 || S_ISDIR(info.st_mode))
+        return false;
+    FILE *in = std::fopen(path, "r");
+    if (!in)
+        return false;
+    std::fclose(in);
+    return true;
 }
 
 int analyzeFile(const char *path) {

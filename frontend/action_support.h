@@ -55,6 +55,10 @@ struct ActionVariant {
 };
 extern ActionVariant actionVariant;
 
+// A source file that opens for reading and is no directory (a directory
+// opens on some systems but cannot be read as text).
+bool canOpenSource(const char *path);
+
 // Parses one source file with the real actions: the reporter's label is the
 // path, its line 1 and its count 0. An abandoned file leaves the region stack,
 // the line anchors and the parse-node pool empty. Answers the file's error

@@ -18,18 +18,6 @@
 
 namespace {
 
-// Anything but a directory that opens for reading: a directory opens on some
-// systems but cannot be scanned.
-bool canOpen(const char *path) {
-    struct stat info;
-    if (stat(path, &info) != 0 || S_ISDIR(info.st_mode))
-        return false;
-    FILE *in = std::fopen(path, "r");
-    if (!in)
-        return false;
-    std::fclose(in);
-    return true;
-}
 
 // The files named as sources in this run, by device and inode: an output
 // file that is one of them (by any spelling or link) would destroy the text
@@ -104,7 +92,7 @@ int do_parsing(char **files, int count) {
         const char *source = files[i];
         const std::string output = outFile ? outFile : veriName(source);
         // The source first: a missing source must not empty its output.
-        if (!canOpen(source)) {
+        if (!canOpenSource(source)) {
             std::fprintf(stderr, "error: not opened file (%s)\n\n", source);
             return 0;
         }

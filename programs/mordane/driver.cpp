@@ -1,8 +1,6 @@
 // mordane's per-file driver: the reporter's per-file state, the progress and
 // summary texts, and the stop at a source file that cannot be opened. The
 // parse itself, with the abandon of a file, is the front end's.
-#include <sys/stat.h>
-
 #include <cstdio>
 
 #include "action_support.h"
@@ -10,30 +8,13 @@
 #include "ir/strings.h"
 #include "mordane.h"
 
-namespace {
-
-// A regular file (or anything but a directory) that opens for reading. A
-// directory opens on some systems but cannot be read as text.
-bool canOpen(const char *path) {
-    struct stat info;
-    if (stat(path, &info) != 0 || S_ISDIR(info.st_mode))
-        return false;
-    FILE *in = std::fopen(path, "r");
-    if (!in)
-        return false;
-    std::fclose(in);
-    return true;
-}
-
-}  // namespace
-
 int do_parsing(char **files, int count) {
     for (int i = 0; i < count; ++i) {
         const char *name = files[i];
         errCtl.line = 1;
         errCtl.count = 0;
         errCtl.label = intern(name);
-        if (!canOpen(name)) {
+        if (!canOpenSource(name)) {
             std::fprintf(stderr, "Error: not opened file (%s)\n", name);
             return 0;
         }

@@ -2,8 +2,6 @@
 // summary texts, the stop at a source file that cannot be opened, and the end
 // of each file's record keeping. The parse, with the abandon of a file, is the
 // front end's.
-#include <sys/stat.h>
-
 #include <cstdio>
 
 #include "action_support.h"
@@ -13,19 +11,6 @@
 #include "tessaly.h"
 
 namespace {
-
-// A file that opens for reading and is no directory (a directory opens on
-// some systems but cannot be read as text).
-bool canOpen(const char *path) {
-    struct stat info;
-    if (stat(path, &info) != 0 || S_ISDIR(info.st_mode))
-        return false;
-    FILE *in = std::fopen(path, "r");
-    if (!in)
-        return false;
-    std::fclose(in);
-    return true;
-}
 
 int notOpened(const char *name) {
     std::fprintf(stderr, "error: not opened file (%s)\n\n", name);
@@ -40,7 +25,7 @@ int do_parsing(char **files, int count) {
         errCtl.line = 1;
         errCtl.count = 0;
         errCtl.label = intern(name);
-        if (!canOpen(name))
+        if (!canOpenSource(name))
             return notOpened(name);
         std::fprintf(stderr, "Analyze VHDL file (%s)\n", name);
         // The front end scans the file from its first character and catches
