@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -27,10 +28,12 @@ protected:
 public:
     static constexpr int kBuckets = 512;
 
-    HashMap() : buckets{} {}
+    HashMap() = default;
     virtual ~HashMap() {
-        for (mapElem *&head : buckets)
-            while (head) {
+        if (!buckets)
+            return;
+        for (int i = 0; i < kBuckets; ++i)
+            for (mapElem *&head = buckets[i]; head;) {
                 mapElem *e = head;
                 head = e->next;
                 delete e;
@@ -50,6 +53,8 @@ public:
     // order; an index from each key to the first element of its run answers
     // without walking them, however many keys share a bucket.
     void regist(const K &key, const V &value) {
+        if (!buckets)
+            buckets.reset(new mapElem *[kBuckets]());
         mapElem *&head = buckets[hashFnt(key)];
         mapElem *e = new mapElem{key, value, nullptr, nullptr};
         mapElem *&first = firstOfKey[key];
@@ -75,10 +80,10 @@ public:
 
     // Removes the first element holding exactly this pair, if any.
     void cancel(const K &key, const V &value) {
-        mapElem *&head = buckets[hashFnt(key)];
         const auto run = firstOfKey.find(key);
         if (run == firstOfKey.end())
             return;
+        mapElem *&head = buckets[hashFnt(key)];
         for (mapElem *e = run->second; e && e->key == key; e = e->next) {
             if (!(e->value == value))
                 continue;
@@ -97,7 +102,7 @@ public:
     // Raw walk over the buckets: first(i) opens bucket i (null when empty or
     // past the last bucket), next moves along the chain, operator() reads a value.
     int tupleNum() const { return kBuckets; }
-    void *first(int i) const { return (i >= 0 && i < kBuckets) ? buckets[i] : nullptr; }
+    void *first(int i) const { return (buckets && i >= 0 && i < kBuckets) ? buckets[i] : nullptr; }
     void next(void *&pos) const {
         if (pos)
             pos = static_cast<mapElem *>(pos)->next;
@@ -127,7 +132,9 @@ protected:
         return run == firstOfKey.end() ? nullptr : run->second;
     }
 
-    mapElem *buckets[kBuckets];
+    // Allocated on the first registration: most regions never register a
+    // name, and an absent array reads as 512 empty chains.
+    std::unique_ptr<mapElem *[]> buckets;
     std::unordered_map<K, mapElem *> firstOfKey;
 };
 
