@@ -1,14 +1,17 @@
 // Map templates of the intermediate-form core.
-// HashMap: 512 chained buckets, equal keys adjacent with the newest first,
-// with an index from each key to its run of equal keys.
+// HashMap: 512 chained buckets (heads kept for the used ones only), equal
+// keys adjacent with the newest first, with an index from each key to its run
+// of equal keys.
 // StringMap: HashMap over String keys with the suite's string hash.
 // LinearMap: append-only table of pairs addressed by position.
 #ifndef HOX_MAPS_H
 #define HOX_MAPS_H
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ir/sllist.h"
@@ -27,10 +30,10 @@ protected:
 public:
     static constexpr int kBuckets = 512;
 
-    HashMap() : buckets{} {}
+    HashMap() = default;
     virtual ~HashMap() {
-        for (mapElem *&head : buckets)
-            while (head) {
+        for (auto &bucket : heads_)
+            for (mapElem *&head = bucket.second; head;) {
                 mapElem *e = head;
                 head = e->next;
                 delete e;
@@ -50,7 +53,7 @@ public:
     // order; an index from each key to the first element of its run answers
     // without walking them, however many keys share a bucket.
     void regist(const K &key, const V &value) {
-        mapElem *&head = buckets[hashFnt(key)];
+        mapElem *&head = headOf(hashFnt(key));
         mapElem *e = new mapElem{key, value, nullptr, nullptr};
         mapElem *&first = firstOfKey[key];
         if (!head) {
@@ -75,10 +78,10 @@ public:
 
     // Removes the first element holding exactly this pair, if any.
     void cancel(const K &key, const V &value) {
-        mapElem *&head = buckets[hashFnt(key)];
         const auto run = firstOfKey.find(key);
         if (run == firstOfKey.end())
             return;
+        mapElem *&head = headOf(hashFnt(key));
         for (mapElem *e = run->second; e && e->key == key; e = e->next) {
             if (!(e->value == value))
                 continue;
@@ -97,7 +100,10 @@ public:
     // Raw walk over the buckets: first(i) opens bucket i (null when empty or
     // past the last bucket), next moves along the chain, operator() reads a value.
     int tupleNum() const { return kBuckets; }
-    void *first(int i) const { return (i >= 0 && i < kBuckets) ? buckets[i] : nullptr; }
+    void *first(int i) const {
+        const auto it = findHead(i);
+        return it == heads_.end() || it->first != i ? nullptr : it->second;
+    }
     void next(void *&pos) const {
         if (pos)
             pos = static_cast<mapElem *>(pos)->next;
@@ -127,7 +133,22 @@ protected:
         return run == firstOfKey.end() ? nullptr : run->second;
     }
 
-    mapElem *buckets[kBuckets];
+    // The heads of the buckets ever used, sorted by bucket; a bucket absent
+    // here is an empty chain. Most regions hold a few names, so this stays
+    // far smaller than 512 heads.
+    using Head = std::pair<int, mapElem *>;
+    typename std::vector<Head>::const_iterator findHead(int bucket) const {
+        return std::lower_bound(heads_.begin(), heads_.end(), bucket,
+                                [](const Head &h, int b) { return h.first < b; });
+    }
+    // The head of a bucket, added (empty) when the bucket was never used.
+    mapElem *&headOf(int bucket) {
+        auto it = heads_.begin() + (findHead(bucket) - heads_.cbegin());
+        if (it == heads_.end() || it->first != bucket)
+            it = heads_.insert(it, Head{bucket, nullptr});
+        return it->second;
+    }
+    std::vector<Head> heads_;
     std::unordered_map<K, mapElem *> firstOfKey;
 };
 

@@ -174,6 +174,33 @@ TEST(StringMap, EmptiedKeyReturnsAtTheEnd) {
     EXPECT_EQ(chain(m, 65), (std::vector<int>{4}));
 }
 
+// A map that never registered anything reads as 512 empty chains and
+// answers every query; cancelling on it changes nothing, and the first
+// registration afterwards still lands in its bucket.
+TEST(StringMap, UntouchedMapIsEmptyEverywhere) {
+    StringMap<int> m;
+    for (int i = 0; i < m.tupleNum(); ++i)
+        ASSERT_EQ(m.first(i), nullptr) << i;
+    EXPECT_TRUE(items(m.lookup("A")).empty());
+    m.cancel("A", 1);
+    EXPECT_EQ(m.first(65), nullptr);
+    m.regist("A", 7);
+    EXPECT_EQ(chain(m, 65), (std::vector<int>{7}));
+    EXPECT_EQ(items(m.lookup("A")), (std::vector<int>{7}));
+}
+
+// Many maps alive at once, most never used: each keeps its own chains.
+TEST(StringMap, ManyMapsKeepTheirOwnChains) {
+    std::vector<StringMap<int>> maps(1000);
+    maps[3].regist("A", 1);
+    maps[999].regist("A", 2);
+    EXPECT_EQ(chain(maps[3], 65), (std::vector<int>{1}));
+    EXPECT_EQ(chain(maps[999], 65), (std::vector<int>{2}));
+    for (std::size_t i = 0; i < maps.size(); ++i)
+        if (i != 3 && i != 999)
+            ASSERT_EQ(maps[i].first(65), nullptr) << i;
+}
+
 TEST(HashMap, BaseHashComplainsAndUsesBucketOne) {
     HashMap<int, int> m;
     testing::internal::CaptureStderr();
