@@ -207,6 +207,13 @@ castNode *castNode::examine_simple_name(int clear) {
         return this;
     SearchKey key{region, deep, symbolKey(name)};
     Basic *top = curDesign ? curDesign->get_top() : nullptr;
+    // An answer from before the last change to unit links can never be used
+    // again: drop them all at once instead of keeping them for the run.
+    static unsigned long cachedEpoch = 0;
+    if (cachedEpoch != searchEpoch) {
+        searchAnswers.clear();
+        cachedEpoch = searchEpoch;
+    }
     auto cached = searchAnswers.find(key);
     if (cached != searchAnswers.end() && cached->second.epoch == searchEpoch &&
         cached->second.nameEpoch == nameEpoch(key.name) && cached->second.design == curDesign && cached->second.top == top &&

@@ -196,9 +196,11 @@ TEST(StringMap, ManyMapsKeepTheirOwnChains) {
     maps[999].regist("A", 2);
     EXPECT_EQ(chain(maps[3], 65), (std::vector<int>{1}));
     EXPECT_EQ(chain(maps[999], 65), (std::vector<int>{2}));
-    for (std::size_t i = 0; i < maps.size(); ++i)
-        if (i != 3 && i != 999)
+    for (std::size_t i = 0; i < maps.size(); ++i) {
+        if (i != 3 && i != 999) {
             ASSERT_EQ(maps[i].first(65), nullptr) << i;
+        }
+    }
 }
 
 TEST(HashMap, BaseHashComplainsAndUsesBucketOne) {
