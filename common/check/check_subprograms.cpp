@@ -2,11 +2,11 @@
 // uniqueness, procedure parameter modes and, for a function whose designator
 // is an operator symbol, the operand count, the language level and the match
 // of declarations with bodies.
-#include <cctype>
 #include <string>
 
 #include "ir/globals.h"
 #include "ir/intrinsic.h"
+#include "ir/strings.h"
 #include "nodes/all_nodes.h"
 #include "rules/semantic.h"
 #include "rules/tolvane.h"
@@ -24,7 +24,7 @@ int operatorCode(const char *designator) {
         return 0;
     text = text.substr(1, text.size() - 2);
     for (char &c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        c = asciiLower(c);
     for (int k = 1; k < operatorKindSize && std::string(operatorKind[k]) != "$"; ++k)
         if (text == operatorKind[k])
             return k;

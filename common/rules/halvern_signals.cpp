@@ -18,15 +18,6 @@ Basic *elementName(Basic *element) {
     return element && element->isRight(op_choice) ? element->get_expression() : element;
 }
 
-Basic *throughAliases(Basic *node) {
-    for (int steps = 0; node && node->isRight(obj_alias); ++steps) {
-        if (steps >= kRuleChainLimit)
-            return nullptr;
-        node = node->get_aliased_object();
-    }
-    return node;
-}
-
 // The first static value of a bound, truncated toward zero.
 bool truncatedValue(Basic *bound, double &value) {
     if (!firstStaticValue(bound, value))

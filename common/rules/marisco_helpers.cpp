@@ -112,6 +112,10 @@ Basic *get_first_non_alias_object(Basic *node) {
         ruleMisuse(st_silent, "get_first_non_alias_object()", "illegal apperance.");
         return nullptr;
     }
+    return throughAliases(node);
+}
+
+Basic *throughAliases(Basic *node) {
     for (int steps = 0; node && node->isRight(obj_alias); ++steps) {
         if (steps >= kRuleChainLimit)
             return nullptr;

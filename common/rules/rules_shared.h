@@ -30,6 +30,9 @@ SLList<Basic *> genExprLengths(Basic *expr);
 // The object an alias finally names (through aliases of aliases); a node that
 // is no alias makes a silent report and answers null.
 Basic *get_first_non_alias_object(Basic *node);
+// The object a node stands for through aliases of aliases: any node that is
+// no alias answers itself; a chain longer than kRuleChainLimit answers null.
+Basic *throughAliases(Basic *node);
 
 // ==== Index intervals (semantic_intervals.cpp) ====
 

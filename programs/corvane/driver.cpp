@@ -18,7 +18,6 @@
 
 namespace {
 
-
 // The files named as sources in this run, by device and inode: an output
 // file that is one of them (by any spelling or link) would destroy the text
 // of a file being translated.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "ir/globals.h"
+#include "action_support.h"
 #include "ir/strings.h"
 #include "mordane.h"
 #include "parse_state.h"
@@ -53,8 +54,7 @@ int main(int argc, char **argv) {
     while (!help && (c = getopt(argc, argv, "+w:s:tvh")) != -1) {
         switch (c) {
         case 'w':
-            for (char *p = optarg; *p; ++p)
-                *p = asciiUpper(*p);
+            upperCase(optarg);
             workLibName = optarg;
             break;
         case 's':

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "action_support.h"
 #include "ir/strings.h"
 #include "parse_state.h"
 #include "program.h"
@@ -48,8 +49,7 @@ int main(int argc, char **argv) {
     while (!help && (c = getopt(argc, argv, "+w:stvh")) != -1) {
         switch (c) {
         case 'w':
-            for (char *p = optarg; *p; ++p)
-                *p = asciiUpper(*p);
+            upperCase(optarg);
             workLibName = optarg;
             break;
         case 's':
