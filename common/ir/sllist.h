@@ -1,6 +1,7 @@
 // Singly linked list with value semantics: copying a list copies its cells,
 // so a list answered by a gen_ operation is independent of the one it came from.
-// Traversal uses an opaque cursor (first/next/operator()) or range-for.
+// Traversal uses an opaque cursor (first/next/operator()) or range-for. Cells
+// come from the pool of their size, as lists are copied and dropped often.
 #ifndef HOX_SLLIST_H
 #define HOX_SLLIST_H
 
@@ -8,11 +9,16 @@
 #include <iterator>
 #include <utility>
 
+#include "ir/pool.h"
+
 template <class T>
 class SLList {
     struct Cell {
         T item;
         Cell *next;
+
+        static void *operator new(std::size_t) { return pool::Storage<Cell>::allocate(); }
+        static void operator delete(void *p) noexcept { pool::Storage<Cell>::release(p); }
     };
 
 public:
