@@ -4,6 +4,8 @@
 #ifndef HOX_OSTREL_H
 #define HOX_OSTREL_H
 
+#include <cstddef>
+
 #include "ir/intrinsic.h"
 #include "ir/sllist.h"
 
@@ -37,6 +39,11 @@ public:
     virtual ~Basic() = default;
     Basic(const Basic &) = delete;
     Basic &operator=(const Basic &) = delete;
+
+    // Nodes are made by the hundred thousand: they come from pools by size
+    // class, and a deleted node's memory goes to the next node of its size.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *p, std::size_t size) noexcept;
 
     int get_id_number() const { return id_number; }
     int get_line_number() const { return line_number; }

@@ -29,6 +29,11 @@ constexpr bool enabled = true;
 // Bytes taken from the system at a time.
 constexpr std::size_t kChunkBytes = 64 * 1024;
 
+// Node size classes (Basic::operator new) are this many bytes apart, which is
+// also the alignment a pooled node gets: nodes hold nothing aligned wider than
+// a pointer or a double.
+constexpr std::size_t kNodeStep = 8;
+
 // Blocks of `Size` bytes, `Size` a multiple of their alignment, which is at
 // most the alignment plain new guarantees.
 template <std::size_t Size>

@@ -1,0 +1,68 @@
+// Node memory: nodes come from size-class pools; a deleted node, whatever
+// pointer it is deleted through, gives its whole block to the next node of its
+// size and to no other, and live nodes never share memory.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "ir/pool.h"
+#include "nodes/all_nodes.h"
+
+TEST(NodeMemory, EveryNodeClassFitsThePoolAlignment) {
+#define NODE_CLASS(name) EXPECT_LE(alignof(name), pool::kNodeStep) << #name;
+#include "nodes/node_classes.def"
+#undef NODE_CLASS
+}
+
+TEST(NodeMemory, DeletedNodeIsReusedBySameSizeOnly) {
+    if (!pool::enabled)
+        GTEST_SKIP() << "plain new and delete under the sanitizer";
+    static_assert(sizeof(Entity) != sizeof(Signal), "the test needs two size classes");
+    // Deleted through the base: the size that reaches the pool is the whole node's.
+    Basic *entity = new Entity(1, 1, "e");
+    void *const where = dynamic_cast<void *>(entity);
+    delete entity;
+    Basic *signal = new Signal(2, 2, "s", mode_in, sig_invalid);
+    EXPECT_NE(dynamic_cast<void *>(signal), where);
+    Basic *again = new Entity(3, 3, "e2");
+    EXPECT_EQ(dynamic_cast<void *>(again), where);
+    delete again;
+    delete signal;
+}
+
+TEST(NodeMemory, LiveNodesKeepTheirOwnFields) {
+    // Many nodes of several sizes, some deleted on the way, so that fresh
+    // chunks, reused blocks and chunk ends all serve them.
+    std::vector<Basic *> live;
+    std::vector<std::pair<std::uintptr_t, std::size_t>> spans;
+    for (int i = 0; i < 6000; ++i) {
+        Basic *n = nullptr;
+        std::size_t size = 0;
+        switch (i % 4) {
+        case 0: n = new Entity(i, i, "e"); size = sizeof(Entity); break;
+        case 1: n = new Signal(i, i, "s", mode_in, sig_bus); size = sizeof(Signal); break;
+        case 2: n = new Constant(i, i, "c", mode_in); size = sizeof(Constant); break;
+        default: n = new abstract_literal(i, i, lit_integer, "7", i); size = sizeof(abstract_literal);
+        }
+        if (i % 7 == 3) {
+            delete n;
+            continue;
+        }
+        n->set_flag(n);
+        live.push_back(n);
+        spans.emplace_back(reinterpret_cast<std::uintptr_t>(dynamic_cast<void *>(n)), size);
+    }
+    for (Basic *n : live) {
+        ASSERT_EQ(n->get_flag(), n);
+        ASSERT_EQ(n->get_id_number(), n->get_line_number());
+        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(dynamic_cast<void *>(n)) % alignof(void *), 0u);
+    }
+    std::sort(spans.begin(), spans.end());
+    for (std::size_t i = 1; i < spans.size(); ++i)
+        ASSERT_LE(spans[i - 1].first + spans[i - 1].second, spans[i].first) << "nodes overlap";
+    for (Basic *n : live)
+        delete n;
+}
