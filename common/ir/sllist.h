@@ -2,6 +2,8 @@
 // so a list answered by a gen_ operation is independent of the one it came from.
 // Traversal uses an opaque cursor (first/next/operator()) or range-for. Cells
 // come from the pool of their size, as lists are copied and dropped often.
+// The cells form a ring held by its last cell, whose successor is the first:
+// a list takes two words, which counts in nodes holding many lists.
 #ifndef HOX_SLLIST_H
 #define HOX_SLLIST_H
 
@@ -27,9 +29,8 @@ public:
 
     SLList() = default;
     SLList(const SLList &other) { copy_from(other); }
-    SLList(SLList &&other) noexcept
-        : head_(other.head_), tail_(other.tail_), size_(other.size_) {
-        other.head_ = other.tail_ = nullptr;
+    SLList(SLList &&other) noexcept : tail_(other.tail_), size_(other.size_) {
+        other.tail_ = nullptr;
         other.size_ = 0;
     }
     SLList &operator=(const SLList &other) {
@@ -42,7 +43,6 @@ public:
     SLList &operator=(SLList &&other) noexcept {
         if (this != &other) {
             clear();
-            std::swap(head_, other.head_);
             std::swap(tail_, other.tail_);
             std::swap(size_, other.size_);
         }
@@ -51,27 +51,21 @@ public:
     ~SLList() { clear(); }
 
     void append(const T &item) {
-        Cell *c = new Cell{item, nullptr};
-        if (tail_)
-            tail_->next = c;
-        else
-            head_ = c;
-        tail_ = c;
+        tail_ = link_first(new Cell{item, nullptr});
         ++size_;
     }
     void prepend(const T &item) {
-        head_ = new Cell{item, head_};
-        if (!tail_)
-            tail_ = head_;
+        link_first(new Cell{item, nullptr});
         ++size_;
     }
     // Removes and answers the first item; the list must not be empty.
     T remove_front() {
-        Cell *c = head_;
+        Cell *c = tail_->next;
         T item = std::move(c->item);
-        head_ = c->next;
-        if (!head_)
+        if (c == tail_)
             tail_ = nullptr;
+        else
+            tail_->next = c->next;
         delete c;
         --size_;
         return item;
@@ -79,55 +73,61 @@ public:
     // Removes every item equal to `item`; answers how many were removed.
     int remove_all(const T &item) {
         int removed = 0;
-        Cell **link = &head_;
-        Cell *prev = nullptr;
-        while (*link) {
-            Cell *c = *link;
-            if (c->item == item) {
-                *link = c->next;
-                delete c;
-                ++removed;
-            } else {
+        Cell *prev = tail_;  // the last cell kept so far, or the tail
+        for (int n = size_; n > 0; --n) {
+            Cell *c = prev->next;
+            if (!(c->item == item)) {
                 prev = c;
-                link = &c->next;
+                continue;
             }
+            if (c == prev) {
+                tail_ = nullptr;  // the last cell left
+            } else {
+                prev->next = c->next;
+                if (c == tail_)
+                    tail_ = prev;
+            }
+            delete c;
+            ++removed;
         }
-        tail_ = prev;
         size_ -= removed;
         return removed;
     }
     bool contains(const T &item) const {
-        for (Cell *c = head_; c; c = c->next)
-            if (c->item == item)
+        for (const T &x : *this)
+            if (x == item)
                 return true;
         return false;
     }
     void clear() {
-        while (head_) {
-            Cell *c = head_;
-            head_ = c->next;
-            delete c;
-        }
+        if (!tail_)
+            return;
+        Cell *c = tail_->next;
+        tail_->next = nullptr;
         tail_ = nullptr;
         size_ = 0;
+        while (c) {
+            Cell *next = c->next;
+            delete c;
+            c = next;
+        }
     }
 
-    T &front() { return head_->item; }
-    const T &front() const { return head_->item; }
+    T &front() { return tail_->next->item; }
+    const T &front() const { return tail_->next->item; }
     T &rear() { return tail_->item; }
     const T &rear() const { return tail_->item; }
     int length() const { return size_; }
     bool empty() const { return size_ == 0; }
 
-    Pix first() const { return head_; }
-    void next(Pix &pos) const {
-        if (pos)
-            pos = static_cast<Cell *>(pos)->next;
-    }
+    Pix first() const { return tail_ ? tail_->next : nullptr; }
+    void next(Pix &pos) const { pos = after(static_cast<Cell *>(pos)); }
     T &operator()(Pix pos) { return static_cast<Cell *>(pos)->item; }
     const T &operator()(Pix pos) const { return static_cast<Cell *>(pos)->item; }
 
-    template <class Ref, class CellPtr>
+    // An iterator asks its list for the current last cell at each step, so
+    // items appended during a traversal are visited too.
+    template <class Ref>
     class basic_iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
@@ -135,32 +135,45 @@ public:
         using difference_type = std::ptrdiff_t;
         using pointer = void;
         using reference = Ref;
-        explicit basic_iterator(CellPtr c) : cell_(c) {}
+        basic_iterator(const SLList *list, Cell *c) : list_(list), cell_(c) {}
         Ref operator*() const { return cell_->item; }
         basic_iterator &operator++() {
-            cell_ = cell_->next;
+            cell_ = list_->after(cell_);
             return *this;
         }
         bool operator!=(const basic_iterator &o) const { return cell_ != o.cell_; }
         bool operator==(const basic_iterator &o) const { return cell_ == o.cell_; }
 
     private:
-        CellPtr cell_;
+        const SLList *list_;
+        Cell *cell_;
     };
-    using iterator = basic_iterator<T &, Cell *>;
-    using const_iterator = basic_iterator<const T &, const Cell *>;
-    iterator begin() { return iterator(head_); }
-    iterator end() { return iterator(nullptr); }
-    const_iterator begin() const { return const_iterator(head_); }
-    const_iterator end() const { return const_iterator(nullptr); }
+    using iterator = basic_iterator<T &>;
+    using const_iterator = basic_iterator<const T &>;
+    iterator begin() { return iterator(this, static_cast<Cell *>(first())); }
+    iterator end() { return iterator(this, nullptr); }
+    const_iterator begin() const { return const_iterator(this, static_cast<Cell *>(first())); }
+    const_iterator end() const { return const_iterator(this, nullptr); }
 
 private:
+    // The cell after `c`, null after the last one and after null.
+    Cell *after(Cell *c) const { return c && c != tail_ ? c->next : nullptr; }
+    // Puts `c` first in the ring (the tail stays) and answers it.
+    Cell *link_first(Cell *c) {
+        if (tail_) {
+            c->next = tail_->next;
+            tail_->next = c;
+        } else {
+            c->next = c;
+            tail_ = c;
+        }
+        return c;
+    }
     void copy_from(const SLList &other) {
-        for (const Cell *c = other.head_; c; c = c->next)
-            append(c->item);
+        for (const T &x : other)
+            append(x);
     }
 
-    Cell *head_ = nullptr;
     Cell *tail_ = nullptr;
     int size_ = 0;
 };

@@ -62,6 +62,80 @@ TEST(SLList, RemoveAllKeepsOrderAndTail) {
     EXPECT_FALSE(l.contains(4));
 }
 
+// remove_all on every shape of match, each followed by appends and a prepend
+// that show whether first and last cell were kept right.
+TEST(SLList, RemoveAllKeepsBothEndsForEveryShape) {
+    struct Row {
+        std::vector<int> before;
+        int removed;  // the value removed
+        std::vector<int> after;
+    };
+    const Row rows[] = {
+        {{}, 1, {}},
+        {{1}, 1, {}},
+        {{1}, 2, {1}},
+        {{1, 1, 1}, 1, {}},
+        {{1, 2, 3}, 1, {2, 3}},
+        {{1, 2, 3}, 3, {1, 2}},
+        {{1, 2, 3}, 2, {1, 3}},
+        {{3, 1, 3, 2, 3}, 3, {1, 2}},
+        {{2, 1, 1, 2}, 1, {2, 2}},
+    };
+    for (const Row &r : rows) {
+        SLList<int> l;
+        for (int v : r.before)
+            l.append(v);
+        EXPECT_EQ(l.remove_all(r.removed), int(r.before.size() - r.after.size()));
+        EXPECT_EQ(items(l), r.after);
+        EXPECT_EQ(l.length(), int(r.after.size()));
+        l.append(8);
+        l.prepend(0);
+        l.append(9);
+        std::vector<int> expected = {0};
+        expected.insert(expected.end(), r.after.begin(), r.after.end());
+        expected.push_back(8);
+        expected.push_back(9);
+        EXPECT_EQ(items(l), expected) << "after removing " << r.removed;
+        EXPECT_EQ(l.front(), 0);
+        EXPECT_EQ(l.rear(), 9);
+    }
+}
+
+// Items appended during a traversal are visited, by range-for and by cursor;
+// a cursor past the end stays there.
+TEST(SLList, TraversalSeesItemsAppendedOnTheWay) {
+    SLList<int> l;
+    l.append(1);
+    std::vector<int> seen;
+    for (int v : l) {
+        seen.push_back(v);
+        if (v < 4)
+            l.append(v + 1);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
+    SLList<int>::Pix p = l.first();
+    for (int i = 0; i < 3; ++i)
+        l.next(p);
+    EXPECT_EQ(l(p), 4);
+    l.next(p);
+    EXPECT_EQ(p, nullptr);
+    l.next(p);
+    EXPECT_EQ(p, nullptr);
+    SLList<int>::Pix last = l.first();
+    for (int i = 0; i < 3; ++i)
+        l.next(last);
+    l.append(5);
+    l.next(last);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(l(last), 5);
+    // Moving leaves an empty list that can be filled again.
+    SLList<int> moved = std::move(l);
+    EXPECT_EQ(items(moved), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(l.first(), nullptr);  // NOLINT(bugprone-use-after-move)
+    l.append(6);
+    EXPECT_EQ(items(l), (std::vector<int>{6}));
+}
+
 TEST(Strings, CaseFoldingIsAsciiOnly) {
     EXPECT_EQ(upcase("abc_Z9"), "ABC_Z9");
     EXPECT_EQ(downcase("ABC_z9"), "abc_z9");
