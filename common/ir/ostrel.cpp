@@ -1,11 +1,40 @@
 // Default answers of the node interface. An operation that a node's class does
 // not support reports a relation error naming "Basic::<operation>()" and
 // answers its empty value, so a pass never stops on an unexpected node.
-// Node memory: a free list per size class of 8 bytes, fed from shared chunks.
+// Node memory: a free list per size class of 8 bytes, fed from shared chunks;
+// the static values of the nodes that have some, in a table keyed by node.
 #include "ir/ostrel.h"
+
+#include <unordered_map>
 
 #include "ir/globals.h"
 #include "ir/pool.h"
+
+namespace {
+
+// Never destroyed: nodes may outlive every static object.
+std::unordered_map<const Value *, SLList<double>> &valueTable() {
+    static auto *table = new std::unordered_map<const Value *, SLList<double>>;
+    return *table;
+}
+
+}  // namespace
+
+Value::~Value() {
+    auto &table = valueTable();
+    if (!table.empty())
+        table.erase(this);
+}
+
+void Value::add_values(double value) { valueTable()[this].append(value); }
+
+SLList<double> Value::gen_values() const {
+    const auto &table = valueTable();
+    if (table.empty())
+        return {};
+    const auto found = table.find(this);
+    return found == table.end() ? SLList<double>() : found->second;
+}
 
 namespace {
 

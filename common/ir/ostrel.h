@@ -9,18 +9,18 @@
 #include "ir/intrinsic.h"
 #include "ir/sllist.h"
 
-// The static values of a node, filled by static evaluation as a cache.
+// The static values of a node, filled by static evaluation as a cache. Few
+// nodes ever get values, so they are kept in one table beside the nodes
+// (ostrel.cpp) and a node spends no bytes on them.
 class Value {
 public:
     Value() = default;
+    ~Value();
     Value(const Value &) = delete;
     Value &operator=(const Value &) = delete;
 
-    void add_values(double value) { values.append(value); }
-    SLList<double> gen_values() const { return values; }
-
-private:
-    SLList<double> values;
+    void add_values(double value);
+    SLList<double> gen_values() const;
 };
 
 // Declares a node class's own passes over one node: VHDL text (common/print,

@@ -66,3 +66,37 @@ TEST(NodeMemory, LiveNodesKeepTheirOwnFields) {
     for (Basic *n : live)
         delete n;
 }
+
+namespace {
+std::vector<double> valuesOf(const Basic *n) {
+    std::vector<double> out;
+    for (double v : n->gen_values())
+        out.push_back(v);
+    return out;
+}
+}  // namespace
+
+// Static values are kept per node, in order, as copies; a deleted node takes
+// its values with it, so a node made in its place starts with none.
+TEST(NodeMemory, ValuesBelongToTheirNodeAndGoWithIt) {
+    Basic *a = new Constant(1, 1, "a", mode_in);
+    Basic *b = new Constant(2, 2, "b", mode_in);
+    EXPECT_TRUE(valuesOf(a).empty());
+    a->add_values(1.5);
+    a->add_values(-2);
+    b->add_values(7);
+    SLList<double> copy = a->gen_values();
+    copy.append(99);
+    EXPECT_EQ(valuesOf(a), (std::vector<double>{1.5, -2}));
+    EXPECT_EQ(valuesOf(b), (std::vector<double>{7}));
+    void *const where = dynamic_cast<void *>(a);
+    delete a;
+    Basic *c = new Constant(3, 3, "c", mode_in);
+    if (pool::enabled) {
+        EXPECT_EQ(dynamic_cast<void *>(c), where);
+    }
+    EXPECT_TRUE(valuesOf(c).empty());
+    EXPECT_EQ(valuesOf(b), (std::vector<double>{7}));
+    delete b;
+    delete c;
+}
