@@ -1,44 +1,45 @@
-// Operator node classes. Construction fixes the operator kind (and the
-// attribute kind of an attribute name); aggregates and indexed names check
-// the items of their own lists, association elements their formal and actual.
+// Operator node classes. Each class answers its operator kind; the predefined
+// operators keep theirs from construction, as does an attribute name its
+// attribute kind; aggregates and indexed names check the items of their own
+// lists, association elements their formal and actual.
 #include "nodes/operators.h"
 
 #include "nodes/own_lists.h"
 
 // Constructors and destructors are out of line for the reason given in ambrel.h.
 
-Operator::Operator(operator_kind k) : Basic(-1, 0), kind(k) {}
+Operator::Operator() : Basic(-1, 0) {}
 Operator::~Operator() = default;
 
-unary::unary(int id, int line, operator_kind kind) : Basic(id, line), Operator(kind) {}
+unary::unary(int id, int line, operator_kind k) : Basic(id, line), kind(k) {}
 unary::~unary() = default;
 
-binary::binary(int id, int line, operator_kind kind) : Basic(id, line), Operator(kind) {}
+binary::binary(int id, int line, operator_kind k) : Basic(id, line), kind(k) {}
 binary::~binary() = default;
 
-#define OPERATOR_CLASS(cls, kind)                                           \
-    cls::cls(int id, int line) : Basic(id, line), Operator(kind) {}         \
+#define OPERATOR_CLASS(cls)                                                 \
+    cls::cls(int id, int line) : Basic(id, line) {}                         \
     cls::~cls() = default;
 
-OPERATOR_CLASS(aggregate, op_aggregate)
-OPERATOR_CLASS(func_call, op_func_call)
-OPERATOR_CLASS(qualified, op_qualified)
-OPERATOR_CLASS(type_conv, op_type_conv)
-OPERATOR_CLASS(allocator, op_allocator)
-OPERATOR_CLASS(physical, op_physical)
-OPERATOR_CLASS(arrow, op_arrow)
-OPERATOR_CLASS(choice_, op_choice)
-OPERATOR_CLASS(range, op_range)
-OPERATOR_CLASS(to, op_to)
-OPERATOR_CLASS(downto, op_downto)
-OPERATOR_CLASS(selected_name, op_selected)
-OPERATOR_CLASS(indexed_name, op_indexed)
-OPERATOR_CLASS(slice_name, op_slice)
+OPERATOR_CLASS(aggregate)
+OPERATOR_CLASS(func_call)
+OPERATOR_CLASS(qualified)
+OPERATOR_CLASS(type_conv)
+OPERATOR_CLASS(allocator)
+OPERATOR_CLASS(physical)
+OPERATOR_CLASS(arrow)
+OPERATOR_CLASS(choice_)
+OPERATOR_CLASS(range)
+OPERATOR_CLASS(to)
+OPERATOR_CLASS(downto)
+OPERATOR_CLASS(selected_name)
+OPERATOR_CLASS(indexed_name)
+OPERATOR_CLASS(slice_name)
 
 #undef OPERATOR_CLASS
 
 attribute_name::attribute_name(int id, int line, attr_kind kind)
-    : Basic(id, line), Operator(op_attribute), attribute(kind) {}
+    : Basic(id, line), attribute(kind) {}
 attribute_name::~attribute_name() = default;
 
 // Neither list sets a scope or registers a name.

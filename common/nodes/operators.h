@@ -8,18 +8,15 @@
 
 #include "ir/ambrel.h"
 
-// The kind base of the operator classes: the operator kind, fixed at
-// construction. Never built as a complete object.
+// The kind base of the operator classes; each class answers its own operator
+// kind. Never built as a complete object. Holding no data, it shares the
+// table pointer of the class built on it.
 class Operator : public virtual Basic {
 public:
     HOX_NODE_PASSES
-    explicit Operator(operator_kind kind);
+    Operator();
     ~Operator() override;
     object_type get_object_type() const override { return obj_operator; }
-    operator_kind get_operator_kind() const override { return kind; }
-
-private:
-    operator_kind kind;
 };
 
 // ---------------------------------------------------------------------------
@@ -32,6 +29,10 @@ public:
     HOX_NODE_PASSES
     unary(int id, int line, operator_kind kind);
     ~unary() override;
+    operator_kind get_operator_kind() const override { return kind; }
+
+private:
+    operator_kind kind;
 };
 
 // Kinds 1 to 21 and 24 to 28.
@@ -41,6 +42,10 @@ public:
     HOX_NODE_PASSES
     binary(int id, int line, operator_kind kind);
     ~binary() override;
+    operator_kind get_operator_kind() const override { return kind; }
+
+private:
+    operator_kind kind;
 };
 
 // ---------------------------------------------------------------------------
@@ -51,6 +56,7 @@ public:
 class aggregate : public virtual Operator, public virtual operand, public virtual _type {
 public:
     HOX_NODE_PASSES
+    operator_kind get_operator_kind() const override { return op_aggregate; }
     aggregate(int id, int line);
     ~aggregate() override;
     int add_elements(Basic *element) override;
@@ -65,6 +71,7 @@ class func_call : public virtual Operator, public virtual operand, public virtua
                   public virtual _parameter_maps {
 public:
     HOX_NODE_PASSES
+    operator_kind get_operator_kind() const override { return op_func_call; }
     func_call(int id, int line);
     ~func_call() override;
 };
@@ -74,6 +81,7 @@ class qualified : public virtual Operator, public virtual operand, public virtua
                   public virtual _expression {
 public:
     HOX_NODE_PASSES
+    operator_kind get_operator_kind() const override { return op_qualified; }
     qualified(int id, int line);
     ~qualified() override;
 };
@@ -82,6 +90,7 @@ class type_conv : public virtual Operator, public virtual operand, public virtua
                   public virtual _expression {
 public:
     HOX_NODE_PASSES
+    operator_kind get_operator_kind() const override { return op_type_conv; }
     type_conv(int id, int line);
     ~type_conv() override;
 };
@@ -92,6 +101,7 @@ class allocator : public virtual Operator, public virtual operand, public virtua
                   public virtual _expression, public virtual _indexs {
 public:
     HOX_NODE_PASSES
+    operator_kind get_operator_kind() const override { return op_allocator; }
     allocator(int id, int line);
     ~allocator() override;
 };
@@ -101,6 +111,7 @@ class physical : public virtual Operator, public virtual operand, public virtual
                  public virtual _base_unit {
 public:
     HOX_NODE_PASSES
+    operator_kind get_operator_kind() const override { return op_physical; }
     physical(int id, int line);
     ~physical() override;
 };
@@ -112,6 +123,7 @@ public:
 class arrow : public virtual Operator {
 public:
     HOX_NODE_PASSES
+    operator_kind get_operator_kind() const override { return op_arrow; }
     arrow(int id, int line);
     ~arrow() override;
     Basic *get_actual() const override { return actual; }
@@ -128,6 +140,7 @@ private:
 class choice_ : public virtual Operator, public virtual _choices, public virtual _expression {
 public:
     HOX_NODE_PASSES
+    operator_kind get_operator_kind() const override { return op_choice; }
     choice_(int id, int line);
     ~choice_() override;
 };
@@ -136,6 +149,7 @@ public:
 class range : public virtual Operator, public virtual _type, public virtual _range {
 public:
     HOX_NODE_PASSES
+    operator_kind get_operator_kind() const override { return op_range; }
     range(int id, int line);
     ~range() override;
 };
@@ -143,6 +157,7 @@ public:
 class to : public virtual Operator, public virtual _binary {
 public:
     HOX_NODE_PASSES
+    operator_kind get_operator_kind() const override { return op_to; }
     to(int id, int line);
     ~to() override;
 };
@@ -150,6 +165,7 @@ public:
 class downto : public virtual Operator, public virtual _binary {
 public:
     HOX_NODE_PASSES
+    operator_kind get_operator_kind() const override { return op_downto; }
     downto(int id, int line);
     ~downto() override;
 };
@@ -162,6 +178,7 @@ class selected_name : public virtual Operator, public virtual name_operator,
                       public virtual _prefix, public virtual _suffix {
 public:
     HOX_NODE_PASSES
+    operator_kind get_operator_kind() const override { return op_selected; }
     selected_name(int id, int line);
     ~selected_name() override;
 };
@@ -170,6 +187,7 @@ class indexed_name : public virtual Operator, public virtual name_operator,
                      public virtual _prefix {
 public:
     HOX_NODE_PASSES
+    operator_kind get_operator_kind() const override { return op_indexed; }
     indexed_name(int id, int line);
     ~indexed_name() override;
     int add_indexs(Basic *index) override;
@@ -184,6 +202,7 @@ class slice_name : public virtual Operator, public virtual name_operator,
                    public virtual _prefix, public virtual _range {
 public:
     HOX_NODE_PASSES
+    operator_kind get_operator_kind() const override { return op_slice; }
     slice_name(int id, int line);
     ~slice_name() override;
 };
@@ -195,6 +214,7 @@ class attribute_name : public virtual Operator, public virtual name_operator,
                        public virtual _expression {
 public:
     HOX_NODE_PASSES
+    operator_kind get_operator_kind() const override { return op_attribute; }
     attribute_name(int id, int line, attr_kind kind);
     ~attribute_name() override;
     attr_kind get_attr_kind() const override { return attribute; }

@@ -11,50 +11,50 @@
 
 // Constructors and destructors are out of line for the reason given in ambrel.h.
 
-Statement::Statement(stmt_kind k) : Basic(-1, 0), kind(k) {}
+Statement::Statement() : Basic(-1, 0) {}
 Statement::~Statement() = default;
 
-#define LABELLED_STMT(cls, kind)                                                        \
+#define LABELLED_STMT(cls)                                                              \
     cls::cls(int id, int line, const char *label)                                       \
-        : Basic(id, line), Statement(kind), _name(label) {}                             \
+        : Basic(id, line), _name(label) {}                                              \
     cls::~cls() = default;
 
-#define STMT_PART(cls, kind)                                                            \
-    cls::cls(int id, int line) : Basic(id, line), Statement(kind) {}                    \
+#define STMT_PART(cls)                                                                  \
+    cls::cls(int id, int line) : Basic(id, line) {}                                     \
     cls::~cls() = default;
 
-LABELLED_STMT(wait_stmt, stmt_wait)
-LABELLED_STMT(assert_stmt, stmt_assert)
-LABELLED_STMT(var_assign_stmt, stmt_var_assign)
-LABELLED_STMT(proc_call_stmt, stmt_proc_call)
-LABELLED_STMT(next_stmt, stmt_next)
-LABELLED_STMT(exit_stmt, stmt_exit)
-LABELLED_STMT(return_stmt, stmt_return)
-LABELLED_STMT(null_stmt, stmt_null)
-STMT_PART(cond_wave_stmt, stmt_cond_wave)
-STMT_PART(sel_wave_stmt, stmt_sel_wave)
-STMT_PART(if_alt_stmt, stmt_if_alt)
-STMT_PART(case_alt_stmt, stmt_case_alt)
-STMT_PART(waveform_stmt, stmt_waveform)
+LABELLED_STMT(wait_stmt)
+LABELLED_STMT(assert_stmt)
+LABELLED_STMT(var_assign_stmt)
+LABELLED_STMT(proc_call_stmt)
+LABELLED_STMT(next_stmt)
+LABELLED_STMT(exit_stmt)
+LABELLED_STMT(return_stmt)
+LABELLED_STMT(null_stmt)
+STMT_PART(cond_wave_stmt)
+STMT_PART(sel_wave_stmt)
+STMT_PART(if_alt_stmt)
+STMT_PART(case_alt_stmt)
+STMT_PART(waveform_stmt)
 
 #undef LABELLED_STMT
 #undef STMT_PART
 
 sig_assign_stmt::sig_assign_stmt(int id, int line, const char *label, assign_option option)
-    : Basic(id, line), Statement(stmt_sig_assign), _name(label), _assign_option(option) {}
+    : Basic(id, line), _name(label), _assign_option(option) {}
 sig_assign_stmt::~sig_assign_stmt() = default;
 
 // The comments come before the scope in these three.
 if_stmt::if_stmt(int id, int line, const char *label)
-    : Basic(id, line), Statement(stmt_if), _name(label) {}
+    : Basic(id, line), _name(label) {}
 if_stmt::~if_stmt() = default;
 
 case_stmt::case_stmt(int id, int line, const char *label)
-    : Basic(id, line), Statement(stmt_case), _name(label) {}
+    : Basic(id, line), _name(label) {}
 case_stmt::~case_stmt() = default;
 
 loop_stmt::loop_stmt(int id, int line, const char *label)
-    : Basic(id, line), Statement(stmt_loop), _name(label) {}
+    : Basic(id, line), _name(label) {}
 loop_stmt::~loop_stmt() = default;
 
 // The alternatives lists take only their own alternative kind, register no

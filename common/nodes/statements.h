@@ -9,18 +9,16 @@
 
 #include "nodes/search.h"
 
-// The kind base of the 25 statement classes: the statement kind, fixed at
-// construction. Never built as a complete object.
+// The kind base of the 25 statement classes; each class answers its own
+// statement kind. Never built as a complete object. Holding no data, it
+// shares the table pointer of the class built on it, which keeps every
+// statement 16 bytes smaller than a stored kind would.
 class Statement : public virtual Basic {
 public:
     HOX_NODE_PASSES
-    explicit Statement(stmt_kind kind);
+    Statement();
     ~Statement() override;
     object_type get_object_type() const override { return obj_statement; }
-    stmt_kind get_stmt_kind() const override { return kind; }
-
-private:
-    stmt_kind kind;
 };
 
 // ---------------------------------------------------------------------------
@@ -41,6 +39,7 @@ class block_stmt : public virtual Statement, public virtual _scope, public virtu
                    public virtual _groups {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_block; }
     block_stmt(int id, int line, const char *label);
     ~block_stmt() override;
 };
@@ -55,6 +54,7 @@ class process_stmt : public virtual Statement, public virtual _scope, public vir
                      public virtual _group_templs, public virtual _groups {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_process; }
     process_stmt(int id, int line, const char *label);
     ~process_stmt() override;
 };
@@ -64,6 +64,7 @@ class conc_proc_call_stmt : public virtual Statement, public virtual _scope,
                             public virtual _parameter_maps {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_conc_proc_call; }
     conc_proc_call_stmt(int id, int line, const char *label);
     ~conc_proc_call_stmt() override;
 };
@@ -73,6 +74,7 @@ class conc_assert_stmt : public virtual Statement, public virtual _scope, public
                          public virtual _severity {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_conc_assert; }
     conc_assert_stmt(int id, int line, const char *label);
     ~conc_assert_stmt() override;
 };
@@ -83,6 +85,7 @@ class cond_sig_assign_stmt : public virtual Statement, public virtual _scope,
                              public virtual _target, public virtual _time_expr {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_cond_sig_assign; }
     cond_sig_assign_stmt(int id, int line, const char *label, assign_option option);
     ~cond_sig_assign_stmt() override;
     int add_cond_waves(Basic *alt) override;
@@ -101,6 +104,7 @@ class sel_sig_assign_stmt : public virtual Statement, public virtual _scope,
                             public virtual _time_expr {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_sel_sig_assign; }
     sel_sig_assign_stmt(int id, int line, const char *label, assign_option option);
     ~sel_sig_assign_stmt() override;
     int add_sel_waves(Basic *alt) override;
@@ -117,6 +121,7 @@ class comp_inst_stmt : public virtual Statement, public virtual _scope, public v
                        public virtual _generic_maps, public virtual _port_maps {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_comp_inst; }
     comp_inst_stmt(int id, int line, const char *label);
     ~comp_inst_stmt() override;
     Basic *get_component() const override { return component; }
@@ -140,6 +145,7 @@ class generate_stmt : public virtual Statement, public virtual _scope, public vi
                       public virtual _group_templs, public virtual _groups {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_generate; }
     generate_stmt(int id, int line, const char *label);
     ~generate_stmt() override;
     SLList<Basic *> search(const char *name, int deep) override;
@@ -154,6 +160,7 @@ class wait_stmt : public virtual Statement, public virtual _scope, public virtua
                   public virtual _time_expr {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_wait; }
     wait_stmt(int id, int line, const char *label);
     ~wait_stmt() override;
 };
@@ -162,6 +169,7 @@ class assert_stmt : public virtual Statement, public virtual _scope, public virt
                     public virtual _condition, public virtual _report, public virtual _severity {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_assert; }
     assert_stmt(int id, int line, const char *label);
     ~assert_stmt() override;
 };
@@ -171,6 +179,7 @@ class sig_assign_stmt : public virtual Statement, public virtual _scope, public 
                         public virtual _time_expr, public virtual _waveforms {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_sig_assign; }
     sig_assign_stmt(int id, int line, const char *label, assign_option option);
     ~sig_assign_stmt() override;
 };
@@ -179,6 +188,7 @@ class var_assign_stmt : public virtual Statement, public virtual _scope, public 
                         public virtual _target, public virtual _value_expr {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_var_assign; }
     var_assign_stmt(int id, int line, const char *label);
     ~var_assign_stmt() override;
 };
@@ -187,6 +197,7 @@ class proc_call_stmt : public virtual Statement, public virtual _scope, public v
                        public virtual _procedure, public virtual _parameter_maps {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_proc_call; }
     proc_call_stmt(int id, int line, const char *label);
     ~proc_call_stmt() override;
 };
@@ -197,6 +208,7 @@ class if_stmt : public virtual Statement, public virtual _comments, public virtu
                 public virtual _name {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_if; }
     if_stmt(int id, int line, const char *label);
     ~if_stmt() override;
     int add_if_alts(Basic *alt) override;
@@ -212,6 +224,7 @@ class case_stmt : public virtual Statement, public virtual _comments, public vir
                   public virtual _name, public virtual _expression {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_case; }
     case_stmt(int id, int line, const char *label);
     ~case_stmt() override;
     int add_case_alts(Basic *alt) override;
@@ -229,6 +242,7 @@ class loop_stmt : public virtual Statement, public virtual region, public virtua
                   public virtual _sequ_stmts {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_loop; }
     loop_stmt(int id, int line, const char *label);
     ~loop_stmt() override;
     SLList<Basic *> search(const char *name, int deep) override;
@@ -238,6 +252,7 @@ class next_stmt : public virtual Statement, public virtual _scope, public virtua
                   public virtual _loop, public virtual _condition {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_next; }
     next_stmt(int id, int line, const char *label);
     ~next_stmt() override;
 };
@@ -246,6 +261,7 @@ class exit_stmt : public virtual Statement, public virtual _scope, public virtua
                   public virtual _loop, public virtual _condition {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_exit; }
     exit_stmt(int id, int line, const char *label);
     ~exit_stmt() override;
 };
@@ -254,6 +270,7 @@ class return_stmt : public virtual Statement, public virtual _scope, public virt
                     public virtual _expression {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_return; }
     return_stmt(int id, int line, const char *label);
     ~return_stmt() override;
 };
@@ -261,6 +278,7 @@ public:
 class null_stmt : public virtual Statement, public virtual _scope, public virtual _name {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_null; }
     null_stmt(int id, int line, const char *label);
     ~null_stmt() override;
 };
@@ -272,6 +290,7 @@ class cond_wave_stmt : public virtual Statement, public virtual _scope,
                        public virtual _waveforms, public virtual _condition {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_cond_wave; }
     cond_wave_stmt(int id, int line);
     ~cond_wave_stmt() override;
 };
@@ -280,6 +299,7 @@ class sel_wave_stmt : public virtual Statement, public virtual _scope,
                       public virtual _waveforms, public virtual _choices {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_sel_wave; }
     sel_wave_stmt(int id, int line);
     ~sel_wave_stmt() override;
 };
@@ -288,6 +308,7 @@ class if_alt_stmt : public virtual Statement, public virtual _scope, public virt
                     public virtual _condition, public virtual _sequ_stmts {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_if_alt; }
     if_alt_stmt(int id, int line);
     ~if_alt_stmt() override;
 };
@@ -296,6 +317,7 @@ class case_alt_stmt : public virtual Statement, public virtual _scope, public vi
                       public virtual _choices, public virtual _sequ_stmts {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_case_alt; }
     case_alt_stmt(int id, int line);
     ~case_alt_stmt() override;
 };
@@ -305,6 +327,7 @@ class waveform_stmt : public virtual Statement, public virtual _scope,
                       public virtual _value_expr, public virtual _time_expr {
 public:
     HOX_NODE_PASSES
+    stmt_kind get_stmt_kind() const override { return stmt_waveform; }
     waveform_stmt(int id, int line);
     ~waveform_stmt() override;
 };

@@ -8,28 +8,28 @@
 
 // Constructors and destructors are out of line for the reason given in ambrel.h.
 
-#define CONC_STMT(cls, kind)                                                            \
+#define CONC_STMT(cls)                                                                  \
     cls::cls(int id, int line, const char *label)                                       \
-        : Basic(id, line), Statement(kind), _name(label) {}                             \
+        : Basic(id, line), _name(label) {}                                              \
     cls::~cls() = default;
 
-CONC_STMT(block_stmt, stmt_block)
-CONC_STMT(process_stmt, stmt_process)
-CONC_STMT(conc_proc_call_stmt, stmt_conc_proc_call)
-CONC_STMT(conc_assert_stmt, stmt_conc_assert)
-CONC_STMT(comp_inst_stmt, stmt_comp_inst)
-CONC_STMT(generate_stmt, stmt_generate)
+CONC_STMT(block_stmt)
+CONC_STMT(process_stmt)
+CONC_STMT(conc_proc_call_stmt)
+CONC_STMT(conc_assert_stmt)
+CONC_STMT(comp_inst_stmt)
+CONC_STMT(generate_stmt)
 
 #undef CONC_STMT
 
 cond_sig_assign_stmt::cond_sig_assign_stmt(int id, int line, const char *label,
                                            assign_option option)
-    : Basic(id, line), Statement(stmt_cond_sig_assign), _name(label), _assign_option(option) {}
+    : Basic(id, line), _name(label), _assign_option(option) {}
 cond_sig_assign_stmt::~cond_sig_assign_stmt() = default;
 
 sel_sig_assign_stmt::sel_sig_assign_stmt(int id, int line, const char *label,
                                          assign_option option)
-    : Basic(id, line), Statement(stmt_sel_sig_assign), _name(label), _assign_option(option) {}
+    : Basic(id, line), _name(label), _assign_option(option) {}
 sel_sig_assign_stmt::~sel_sig_assign_stmt() = default;
 
 int cond_sig_assign_stmt::add_cond_waves(Basic *alt) {
