@@ -157,3 +157,22 @@ TEST(Strings, InternedNamesAreSharedAndStable) {
         intern(std::to_string(i));
     EXPECT_STREQ(p, "counter");
 }
+
+// Every text comes back whole and NUL-terminated, whatever its length, and
+// texts that differ only after a NUL or in length stay apart.
+TEST(Strings, InternedTextsOfEveryLengthStayWhole) {
+    std::vector<std::string> texts = {"", std::string(1, '\0'), std::string("a\0b", 3), "a",
+                                      std::string(5000, 'L'), std::string(4095, 'm')};
+    for (int i = 0; i < 3000; ++i)
+        texts.push_back("name_" + std::to_string(i) + std::string(i % 37, 'x'));
+    std::vector<const char *> kept;
+    for (const std::string &t : texts)
+        kept.push_back(intern(std::string_view(t)));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        ASSERT_EQ(std::string(kept[i], texts[i].size()), texts[i]) << i;
+        ASSERT_EQ(kept[i][texts[i].size()], '\0') << i;
+        ASSERT_EQ(intern(std::string_view(texts[i])), kept[i]) << i;
+    }
+    EXPECT_NE(kept[0], kept[1]);
+    EXPECT_NE(kept[2], kept[3]);
+}
