@@ -7,22 +7,21 @@
 
 #include "nodes/search.h"
 
-// The kind base of the four classes: object kind 23 and the subprogram kind.
+// The kind base of the four classes: object kind 23; each class answers its
+// own subprogram kind. Holding no data, it shares the table pointer of the
+// class built on it.
 class Subprogram : public virtual region, public virtual _name {
 public:
     HOX_NODE_PASSES
-    explicit Subprogram(subprog_kind code);
+    Subprogram();
     ~Subprogram() override;
     object_type get_object_type() const override { return obj_subprogram; }
-    subprog_kind get_subprog_kind() const override { return kind; }
-
-private:
-    subprog_kind kind;
 };
 
 class procedure : public virtual Subprogram, public virtual _comments, public virtual _parameters {
 public:
     HOX_NODE_PASSES
+    subprog_kind get_subprog_kind() const override { return sub_procedure; }
     procedure(int id, int line, const char *designator);
     ~procedure() override;
     SLList<Basic *> search(const char *name, int deep) override;  // search.cpp
@@ -33,6 +32,7 @@ class function : public virtual Subprogram, public virtual _comments, public vir
                  public virtual _parameters {
 public:
     HOX_NODE_PASSES
+    subprog_kind get_subprog_kind() const override { return sub_function; }
     function(int id, int line, const char *designator);
     ~function() override;
     SLList<Basic *> search(const char *name, int deep) override;  // search.cpp
@@ -46,6 +46,7 @@ class proc_body : public virtual Subprogram, public virtual _comments, public vi
                   public virtual _groups {
 public:
     HOX_NODE_PASSES
+    subprog_kind get_subprog_kind() const override { return sub_proc_body; }
     proc_body(int id, int line, const char *designator);
     ~proc_body() override;
 };
@@ -59,6 +60,7 @@ class func_body : public virtual Subprogram, public virtual _comments, public vi
                   public virtual _group_templs, public virtual _groups {
 public:
     HOX_NODE_PASSES
+    subprog_kind get_subprog_kind() const override { return sub_func_body; }
     func_body(int id, int line, const char *designator);
     ~func_body() override;
 };

@@ -1,7 +1,8 @@
-// Type node classes. Construction only fixes the name and the kind; the own
-// lists of enumeration, physical and record types check their items' type
-// kind, and the first two register each item in the symbol table of the region
-// that declares the type, so enumeration literals and units are visible there.
+// Type node classes. Construction only fixes the name, and each class answers
+// its own kind; the own lists of enumeration, physical and record types check
+// their items' type kind, and the first two register each item in the symbol
+// table of the region that declares the type, so enumeration literals and
+// units are visible there.
 #include "nodes/types.h"
 
 #include "nodes/own_lists.h"
@@ -9,26 +10,26 @@
 
 // Constructors and destructors are out of line for the reason given in ambrel.h.
 
-Type::Type(type_kind k) : Basic(-1, 0), _name(nullptr), kind(k) {}
+Type::Type() : Basic(-1, 0), _name(nullptr) {}
 Type::~Type() = default;
 
-#define TYPE_CLASS(cls, kind)                                                         \
-    cls::cls(int id, int line, const char *name) : Basic(id, line), _name(name), Type(kind) {} \
+#define TYPE_CLASS(cls)                                                               \
+    cls::cls(int id, int line, const char *name) : Basic(id, line), _name(name) {}    \
     cls::~cls() = default;
 
-TYPE_CLASS(subtype, type_subtype)
-TYPE_CLASS(enum_type, type_enum)
-TYPE_CLASS(element_type, type_element)
-TYPE_CLASS(integer_type, type_integer)
-TYPE_CLASS(float_type, type_float)
-TYPE_CLASS(physical_type, type_physical)
-TYPE_CLASS(unit_type, type_unit)
-TYPE_CLASS(incomplete_type, type_incomplete)
-TYPE_CLASS(array_type, type_array)
-TYPE_CLASS(record_type, type_record)
-TYPE_CLASS(field_type, type_field)
-TYPE_CLASS(access_type, type_access)
-TYPE_CLASS(file_type, type_file)
+TYPE_CLASS(subtype)
+TYPE_CLASS(enum_type)
+TYPE_CLASS(element_type)
+TYPE_CLASS(integer_type)
+TYPE_CLASS(float_type)
+TYPE_CLASS(physical_type)
+TYPE_CLASS(unit_type)
+TYPE_CLASS(incomplete_type)
+TYPE_CLASS(array_type)
+TYPE_CLASS(record_type)
+TYPE_CLASS(field_type)
+TYPE_CLASS(access_type)
+TYPE_CLASS(file_type)
 
 #undef TYPE_CLASS
 

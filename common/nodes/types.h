@@ -7,18 +7,15 @@
 
 #include "ir/ambrel.h"
 
-// The kind base of the thirteen type classes: the type kind, fixed at
-// construction. Never built as a complete object.
+// The kind base of the thirteen type classes; each class answers its own
+// type kind. Never built as a complete object. Holding no data, it shares the
+// table pointer of the class built on it.
 class Type : public virtual _scope, public virtual _name {
 public:
     HOX_NODE_PASSES
-    explicit Type(type_kind kind);
+    Type();
     ~Type() override;
     object_type get_object_type() const override { return obj_type; }
-    type_kind get_type_kind() const override { return kind; }
-
-private:
-    type_kind kind;
 };
 
 // Constructors take the id, the line and the name; every link starts null and
@@ -28,6 +25,7 @@ class subtype : public virtual _scope, public virtual _name, public virtual Type
                 public virtual _res_func, public virtual _type, public virtual _ranges {
 public:
     HOX_NODE_PASSES
+    type_kind get_type_kind() const override { return type_subtype; }
     subtype(int id, int line, const char *name);
     ~subtype() override;
 };
@@ -37,6 +35,7 @@ public:
 class enum_type : public virtual _scope, public virtual _name, public virtual Type {
 public:
     HOX_NODE_PASSES
+    type_kind get_type_kind() const override { return type_enum; }
     enum_type(int id, int line, const char *name);
     ~enum_type() override;
     int add_elements(Basic *element) override;
@@ -51,6 +50,7 @@ private:
 class element_type : public virtual _scope, public virtual _name, public virtual Type {
 public:
     HOX_NODE_PASSES
+    type_kind get_type_kind() const override { return type_element; }
     element_type(int id, int line, const char *name);
     ~element_type() override;
 };
@@ -59,6 +59,7 @@ class integer_type : public virtual _scope, public virtual _name, public virtual
                      public virtual _range {
 public:
     HOX_NODE_PASSES
+    type_kind get_type_kind() const override { return type_integer; }
     integer_type(int id, int line, const char *name);
     ~integer_type() override;
 };
@@ -67,6 +68,7 @@ class float_type : public virtual _scope, public virtual _name, public virtual T
                    public virtual _range {
 public:
     HOX_NODE_PASSES
+    type_kind get_type_kind() const override { return type_float; }
     float_type(int id, int line, const char *name);
     ~float_type() override;
 };
@@ -76,6 +78,7 @@ class physical_type : public virtual _scope, public virtual _name, public virtua
                       public virtual _range {
 public:
     HOX_NODE_PASSES
+    type_kind get_type_kind() const override { return type_physical; }
     physical_type(int id, int line, const char *name);
     ~physical_type() override;
     int add_units(Basic *unit) override;
@@ -91,6 +94,7 @@ class unit_type : public virtual _scope, public virtual _name, public virtual Ty
                   public virtual _literal, public virtual _base_unit {
 public:
     HOX_NODE_PASSES
+    type_kind get_type_kind() const override { return type_unit; }
     unit_type(int id, int line, const char *name);
     ~unit_type() override;
 };
@@ -98,6 +102,7 @@ public:
 class incomplete_type : public virtual _scope, public virtual _name, public virtual Type {
 public:
     HOX_NODE_PASSES
+    type_kind get_type_kind() const override { return type_incomplete; }
     incomplete_type(int id, int line, const char *name);
     ~incomplete_type() override;
 };
@@ -108,6 +113,7 @@ class array_type : public virtual _scope, public virtual _name, public virtual T
                    public virtual _ranges {
 public:
     HOX_NODE_PASSES
+    type_kind get_type_kind() const override { return type_array; }
     array_type(int id, int line, const char *name);
     ~array_type() override;
 };
@@ -118,6 +124,7 @@ class record_type : public virtual _scope, public virtual _name, public virtual 
                     public virtual region {
 public:
     HOX_NODE_PASSES
+    type_kind get_type_kind() const override { return type_record; }
     record_type(int id, int line, const char *name);
     ~record_type() override;
     SLList<Basic *> search(const char *name, int deep) override;
@@ -134,6 +141,7 @@ class field_type : public virtual _scope, public virtual _name, public virtual T
                    public virtual _res_func, public virtual _type, public virtual _ranges {
 public:
     HOX_NODE_PASSES
+    type_kind get_type_kind() const override { return type_field; }
     field_type(int id, int line, const char *name);
     ~field_type() override;
 };
@@ -142,6 +150,7 @@ class access_type : public virtual _scope, public virtual _name, public virtual 
                     public virtual _type, public virtual _ranges {
 public:
     HOX_NODE_PASSES
+    type_kind get_type_kind() const override { return type_access; }
     access_type(int id, int line, const char *name);
     ~access_type() override;
 };
@@ -150,6 +159,7 @@ class file_type : public virtual _scope, public virtual _name, public virtual Ty
                   public virtual _type {
 public:
     HOX_NODE_PASSES
+    type_kind get_type_kind() const override { return type_file; }
     file_type(int id, int line, const char *name);
     ~file_type() override;
 };
