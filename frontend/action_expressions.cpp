@@ -10,6 +10,7 @@
 #include "cast_node.h"
 #include "eval/glossary.h"
 #include "internal.h"
+#include "nodes/search.h"
 #include "ir/fennick.h"
 #include "ir/strings.h"
 #include "parseState.h"
@@ -37,7 +38,7 @@ void gatherOperatorCandidates(castNode *node, operator_kind kind, int parameters
     std::vector<Basic *> kept;
     for (Basic *found : curScope->search(intern(designator.c_str()), 1)) {
         if (!found || !found->isRight(obj_subprogram) ||
-            found->gen_parameters().length() != parameters || !matchArguments(node, found, 1))
+            parameterList(found).length() != parameters || !matchArguments(node, found, 1))
             continue;
         bool hidden = false;
         for (Basic *before : kept)

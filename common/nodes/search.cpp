@@ -7,6 +7,7 @@
 #include "nodes/search.h"
 
 #include <initializer_list>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -143,6 +144,33 @@ int _context::set_context(Basic *node) {
     context_link = node;
     ++searchEpoch;
     return 1;
+}
+
+namespace {
+// The object of dynamic type T that `node` is part of; T must be its class.
+template <class T>
+const T &wholeAs(const Basic *node) {
+    return *static_cast<const T *>(dynamic_cast<const void *>(node));
+}
+}  // namespace
+
+// The four subprogram classes are told apart by their exact type: a general
+// cast through the virtual bases walks the whole class graph on every call.
+const SLList<Basic *> &parameterList(const Basic *node) {
+    static const SLList<Basic *> none;
+    if (!node)
+        return none;
+    const std::type_info &type = typeid(*node);
+    if (type == typeid(function))
+        return wholeAs<function>(node).parameters_view();
+    if (type == typeid(procedure))
+        return wholeAs<procedure>(node).parameters_view();
+    if (type == typeid(func_body))
+        return wholeAs<func_body>(node).parameters_view();
+    if (type == typeid(proc_body))
+        return wholeAs<proc_body>(node).parameters_view();
+    const auto *owner = dynamic_cast<const _parameters *>(node);
+    return owner ? owner->parameters_view() : none;
 }
 
 // ---------------------------------------------------------------------------

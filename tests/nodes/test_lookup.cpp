@@ -233,3 +233,34 @@ TEST(Lookup, CyclicScopesEnd) {
     EXPECT_EQ(items(b1->search("s", 1)), (Nodes{s}));
     EXPECT_EQ(reports.take(), "");
 }
+
+// The parameter list read in place is the one gen_parameters copies, for
+// each subprogram class and for a node of another class that has the list;
+// a node without one answers the empty list without a report.
+TEST(Lookup, ParameterListsInPlace) {
+    Reports reports;
+    Design d;
+    for (subprog_kind kind : {sub_procedure, sub_proc_body, sub_function, sub_func_body}) {
+        SCOPED_TRACE(kind);
+        Basic *sub = d.create_subprogram(1, kind, "f");
+        Basic *a = d.create_constant(2, "a", mode_in);
+        Basic *b = d.create_constant(3, "b", mode_in);
+        EXPECT_TRUE(parameterList(sub).empty());
+        ASSERT_EQ(sub->add_parameters(a), 1);
+        ASSERT_EQ(sub->add_parameters(b), 1);
+        EXPECT_EQ(items(parameterList(sub)), (Nodes{a, b}));
+        EXPECT_EQ(items(parameterList(sub)), items(sub->gen_parameters()));
+        ASSERT_EQ(sub->sub_parameters(a), 1);
+        EXPECT_EQ(items(parameterList(sub)), (Nodes{b}));
+    }
+    struct Listed : _parameters {
+        Listed() : Basic(900, 0) {}
+    } listed;
+    Basic *c = d.create_constant(4, "c", mode_in);
+    ASSERT_EQ(listed.add_parameters(c), 1);
+    reports.take();  // the bare owner cannot be the item's scope
+    EXPECT_EQ(items(parameterList(&listed)), (Nodes{c}));
+    EXPECT_TRUE(parameterList(d.create_entity(5, "E")).empty());
+    EXPECT_TRUE(parameterList(nullptr).empty());
+    EXPECT_EQ(reports.take(), "");
+}

@@ -486,6 +486,49 @@ TEST_F(Matching, ActualsAgainstFormals) {
               defaultFirst->gen_parameters().rear());
 }
 
+TEST_F(Matching, LongParameterListsPairEveryPosition) {
+    // Only the last formal lacks a default; lists of 64 and 70 formals.
+    for (int count : {64, 70}) {
+        SCOPED_TRACE(count);
+        Design &unit = b().unit();
+        Basic *sub = unit.create_subprogram(b().line, sub_function, intern("long"));
+        for (int n = 0; n < count; ++n) {
+            Basic *parameter =
+                unit.create_constant(b().line, intern(("p" + std::to_string(n)).c_str()), mode_in);
+            ASSERT_TRUE(parameter->set_type(s().integer));
+            if (n + 1 < count) {
+                ASSERT_TRUE(parameter->set_expression(b().intLit(0)));
+            }
+            ASSERT_TRUE(sub->add_parameters(parameter));
+        }
+        ASSERT_TRUE(sub->set_type(s().bit));
+        ASSERT_TRUE(b().top()->add_subprograms(sub));
+        const std::string last = "p" + std::to_string(count - 1);
+        auto positional = [this](int n) {
+            castNode *call = parenth(name("long"), {});
+            for (int i = 0; i < n; ++i)
+                call->add_arguments(lit("1"));
+            return call;
+        };
+        struct Case {
+            const char *what;
+            castNode *call;
+            int fits;
+        } cases[] = {
+            {"every formal by position", positional(count), 1},
+            {"all but the last by position", positional(count - 1), 0},
+            {"the last by name", parenth(name("long"), {arrow(name(intern(last.c_str())), lit("1"))}), 1},
+            {"the first by name", parenth(name("long"), {arrow(name("p0"), lit("1"))}), 0},
+            {"the first by position, the last by name",
+             parenth(name("long"), {lit("1"), arrow(name(intern(last.c_str())), lit("2"))}), 1},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            EXPECT_EQ(matchArguments(c.call, sub, 1), c.fits);
+        }
+    }
+}
+
 TEST_F(Matching, ParenthesizedNamesByCandidate) {
     Basic *noParams = subprogram(sub_function, "fa", {}, s().bit_vector);
     Basic *allDefault = subprogram(sub_function, "fd", {{"a", s().integer, b().intLit(0)}}, s().bit_vector);
