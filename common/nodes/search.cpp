@@ -182,7 +182,13 @@ namespace {
 
 using ownlist::nameMatches;
 
-void appendAll(SLList<Basic *> &to, const SLList<Basic *> &from) {
+// Appends an answer; an answer to an empty list is taken over whole, without
+// copying its cells.
+void appendAll(SLList<Basic *> &to, SLList<Basic *> &&from) {
+    if (to.empty()) {
+        to = std::move(from);
+        return;
+    }
     for (Basic *node : from)
         to.append(node);
 }
@@ -190,12 +196,22 @@ void appendAll(SLList<Basic *> &to, const SLList<Basic *> &from) {
 // The use clauses searched from the last to the first, answers appended: the
 // last clause's answers come first.
 SLList<Basic *> searchUsesBackwards(const SLList<Basic *> &uses, const char *name, int deep) {
-    std::vector<Basic *> order;
-    for (Basic *use : uses)
-        order.push_back(use);
     SLList<Basic *> found;
-    for (auto use = order.rbegin(); use != order.rend(); ++use)
-        appendAll(found, (*use)->search(name, deep));
+    if (uses.empty())
+        return found;
+    constexpr int kLocal = 16;
+    Basic *local[kLocal];
+    std::vector<Basic *> many;
+    Basic **order = local;
+    if (uses.length() > kLocal) {
+        many.resize(static_cast<size_t>(uses.length()));
+        order = many.data();
+    }
+    int count = 0;
+    for (Basic *use : uses)
+        order[count++] = use;
+    while (count > 0)
+        appendAll(found, order[--count]->search(name, deep));
     return found;
 }
 
@@ -246,7 +262,7 @@ SLList<Basic *> _symbols::search(const char *name, int deep) {
 
     // Use clauses, each list from its last clause to its first: the region's
     // own, then those of its entity or package.
-    appendAll(found, searchUsesBackwards(gen_uses(), name, deep));
+    appendAll(found, searchUsesBackwards(uses_list, name, deep));
     if (primary)
         appendAll(found, searchUsesBackwards(primary->gen_uses(), name, deep));
 
@@ -284,10 +300,10 @@ SLList<Basic *> Context::search(const char *name, int) {
         return {};
     SLList<Basic *> found;
     const String key = symbolKey(name);
-    for (Basic *library : gen_libraries())
+    for (Basic *library : libraries)
         if (nameMatches(library, key))
             found.prepend(library);
-    appendAll(found, searchUsesBackwards(gen_uses(), name, 0));
+    appendAll(found, searchUsesBackwards(uses_list, name, 0));
     return found;
 }
 
@@ -343,7 +359,7 @@ SLList<Basic *> Block_conf::search(const char *name, int deep) {
     SLList<Basic *> found;
     if (Basic *block = get_block_spec())
         found = block->search(name, 0);
-    appendAll(found, searchUsesBackwards(gen_uses(), name, 0));
+    appendAll(found, searchUsesBackwards(uses_list, name, 0));
     if (deep)
         if (Basic *scope = get_scope())
             appendAll(found, scope->search(name, deep));

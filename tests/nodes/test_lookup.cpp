@@ -2,6 +2,10 @@
 // own table, the entity or package of a secondary unit, the unit's own name,
 // use clauses in their order, the context clause, and the climb through the
 // enclosing regions (a process, a loop inside an if statement).
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "test_lib_support.h"
 
 #include "ir/fennick.h"
@@ -262,5 +266,33 @@ TEST(Lookup, ParameterListsInPlace) {
     EXPECT_EQ(items(parameterList(&listed)), (Nodes{c}));
     EXPECT_TRUE(parameterList(d.create_entity(5, "E")).empty());
     EXPECT_TRUE(parameterList(nullptr).empty());
+    EXPECT_EQ(reports.take(), "");
+}
+
+// Use clauses are asked from the last to the first however many there are,
+// each answer kept whole after the ones before it.
+TEST(Lookup, ManyUseClausesLastFirst) {
+    Reports reports;
+    for (int count : {1, 16, 17, 40}) {
+        SCOPED_TRACE(count);
+        Design d;
+        Basic *e = d.create_entity(1, "E");
+        Basic *x = d.create_constant(2, "x", mode_null);
+        ASSERT_EQ(e->add_constants(x), 1);
+        std::vector<std::string> log;
+        std::vector<std::unique_ptr<Marker>> uses;
+        for (int n = 0; n < count; ++n) {
+            uses.push_back(std::make_unique<Marker>(obj_use, intern(("U" + std::to_string(n)).c_str()), &log));
+            ASSERT_EQ(e->add_uses(uses.back().get()), 1);
+        }
+        Nodes expected{x};
+        std::vector<std::string> asked;
+        for (int n = count - 1; n >= 0; --n) {
+            expected.push_back(uses[static_cast<size_t>(n)].get());
+            asked.push_back("U" + std::to_string(n) + "+");
+        }
+        EXPECT_EQ(items(e->search("x", 1)), expected);
+        EXPECT_EQ(log, asked);
+    }
     EXPECT_EQ(reports.take(), "");
 }
