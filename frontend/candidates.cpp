@@ -147,6 +147,42 @@ struct SearchAnswer {
 };
 std::unordered_map<SearchKey, SearchAnswer, SearchKeyHash> searchAnswers;
 
+// The subprograms of one operator symbol and number of parameters visible
+// from a region, in search order, kept like the answers above.
+struct OperatorKey {
+    Basic *region;
+    const char *designator;  // interned: one pointer per text
+    int parameters;
+    bool operator==(const OperatorKey &o) const {
+        return region == o.region && designator == o.designator && parameters == o.parameters;
+    }
+};
+struct OperatorKeyHash {
+    size_t operator()(const OperatorKey &k) const {
+        return std::hash<const void *>()(k.region) ^ (std::hash<const void *>()(k.designator) << 1) ^
+               static_cast<size_t>(k.parameters);
+    }
+};
+struct OperatorAnswer {
+    unsigned long nameEpoch;
+    const Design *design;
+    Basic *top;
+    const char *library;
+    std::shared_ptr<const std::vector<Basic *>> subprograms;
+};
+std::unordered_map<OperatorKey, OperatorAnswer, OperatorKeyHash> operatorAnswers;
+
+// An answer from before the last change to unit links can never be used
+// again: all are dropped at once instead of kept for the run.
+void dropAnswersOfOlderLinks() {
+    static unsigned long cachedEpoch = 0;
+    if (cachedEpoch != searchEpoch) {
+        searchAnswers.clear();
+        operatorAnswers.clear();
+        cachedEpoch = searchEpoch;
+    }
+}
+
 // The innermost design unit around a node (itself included).
 Basic *designUnitOf(Basic *node) {
     for (int steps = 0; node && steps < 100000; ++steps) {
@@ -179,7 +215,36 @@ Basic *throughAccess(Basic *t) {
 
 }  // namespace
 
-void forgetSearchCache() { searchAnswers.clear(); }
+void forgetSearchCache() {
+    searchAnswers.clear();
+    operatorAnswers.clear();
+}
+
+std::shared_ptr<const std::vector<Basic *>> operatorSubprograms(Basic *region,
+                                                                const char *designator,
+                                                                int parameters) {
+    auto answer = std::make_shared<std::vector<Basic *>>();
+    if (!region || !designator)
+        return answer;
+    dropAnswersOfOlderLinks();
+    const OperatorKey key{region, designator, parameters};
+    const unsigned long epoch = nameEpoch(symbolKey(designator));
+    const unsigned long linksBefore = searchEpoch;
+    Basic *top = curDesign ? curDesign->get_top() : nullptr;
+    auto cached = operatorAnswers.find(key);
+    if (cached != operatorAnswers.end() && cached->second.nameEpoch == epoch &&
+        cached->second.design == curDesign && cached->second.top == top &&
+        cached->second.library == workLibName)
+        return cached->second.subprograms;
+    for (Basic *found : region->search(designator, 1))
+        if (found && found->isRight(obj_subprogram) && parameterList(found).length() == parameters)
+            answer->push_back(found);
+    // A search that changed unit links (a library named in a use clause is
+    // read on first use) gives an answer that is not kept.
+    if (searchEpoch == linksBefore)
+        operatorAnswers[key] = OperatorAnswer{epoch, curDesign, top, workLibName, answer};
+    return answer;
+}
 
 castNode *castNode::examine_prefix(int) {
     ResolveDepth guard;
@@ -207,13 +272,7 @@ castNode *castNode::examine_simple_name(int clear) {
         return this;
     SearchKey key{region, deep, symbolKey(name)};
     Basic *top = curDesign ? curDesign->get_top() : nullptr;
-    // An answer from before the last change to unit links can never be used
-    // again: drop them all at once instead of keeping them for the run.
-    static unsigned long cachedEpoch = 0;
-    if (cachedEpoch != searchEpoch) {
-        searchAnswers.clear();
-        cachedEpoch = searchEpoch;
-    }
+    dropAnswersOfOlderLinks();
     auto cached = searchAnswers.find(key);
     if (cached != searchAnswers.end() && cached->second.epoch == searchEpoch &&
         cached->second.nameEpoch == nameEpoch(key.name) && cached->second.design == curDesign && cached->second.top == top &&

@@ -38,8 +38,15 @@ Basic *build_dummy_type();
 // The base of an expected type: subtype links followed to the first node
 // that is no subtype.
 Basic *expectedBase(Basic *expected);
-// Forgets the cached answers of simple-name searches (candidates.cpp).
+// Forgets the cached answers of simple-name and operator searches
+// (candidates.cpp).
 void forgetSearchCache();
+// The subprograms with `parameters` parameters among what a deep search of
+// the interned operator symbol `designator` from `region` answers, in its
+// order; kept until a change to unit links or to that symbol's declarations.
+std::shared_ptr<const std::vector<Basic *>> operatorSubprograms(Basic *region,
+                                                                const char *designator,
+                                                                int parameters);
 // Forgets the cached answers of isDirectlyVisible (a new unit was started or
 // the work library changed).
 void forgetVisibilityCache();

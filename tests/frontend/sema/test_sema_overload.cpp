@@ -380,6 +380,69 @@ TEST_F(Candidates, ACachedAnswerFollowsTheChangesOfItsOwnName) {
     }
 }
 
+// The operator subprograms kept for a region, symbol and number of
+// parameters are those a fresh search answers after every change, and the
+// kept answer serves again only while nothing concerning the symbol changed.
+TEST_F(Candidates, OperatorSubprogramsFollowTheChangesOfTheirSymbol) {
+    Basic *myInt = b().integerType("my_int", b().to(0, 9));
+    const char *plus = intern("\"+\"");
+    auto fresh = [&](int parameters) {
+        std::vector<Basic *> found;
+        for (Basic *f : curScope->search(plus, 1))
+            if (f && f->isRight(obj_subprogram) && f->gen_parameters().length() == parameters)
+                found.push_back(f);
+        return found;
+    };
+    Basic *binary = subprogram(sub_function, "\"+\"", {{"l", myInt, nullptr}, {"r", myInt, nullptr}}, myInt);
+    Basic *unary = subprogram(sub_function, "\"+\"", {{"l", myInt, nullptr}}, myInt);
+    auto kept = operatorSubprograms(curScope, plus, 2);
+    EXPECT_EQ(*kept, fresh(2));
+    EXPECT_EQ(std::count(kept->begin(), kept->end(), binary), 1);
+    EXPECT_EQ(std::count(kept->begin(), kept->end(), unary), 0);
+    EXPECT_EQ(std::count(operatorSubprograms(curScope, plus, 1)->begin(),
+                         operatorSubprograms(curScope, plus, 1)->end(), unary), 1);
+
+    struct Step {
+        const char *what;
+        std::function<void()> change;
+        bool reused;
+    };
+    Basic *extra = nullptr;
+    const Step steps[] = {
+        {"nothing changed", [] {}, true},
+        {"other names declared", [&] {
+             b().constant("q", s().integer, nullptr);
+             subprogram(sub_function, "\"-\"", {{"l", myInt, nullptr}, {"r", myInt, nullptr}}, myInt);
+         }, true},
+        {"a second parameter for the unary one", [&] {
+             Basic *x = b().unit().create_constant(10, "x", mode_in);
+             ASSERT_TRUE(x->set_type(s().integer));
+             ASSERT_TRUE(unary->add_parameters(x));
+         }, false},
+        {"a homograph declared here", [&] {
+             extra = subprogram(sub_function, "\"+\"", {{"l", s().bit, nullptr}, {"r", s().bit, nullptr}},
+                                s().bit);
+         }, false},
+        {"a homograph in a package used later", [&] {
+             other().function("\"+\"", {s().boolean, s().boolean}, s().boolean);
+         }, false},
+        {"the homograph removed again", [&] { ASSERT_TRUE(b().top()->sub_subprograms(extra)); }, false},
+        {"one more use clause", [&] { useAll(other().top()); }, false},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        auto now = operatorSubprograms(curScope, plus, 2);
+        EXPECT_EQ(*now, fresh(2));
+        EXPECT_EQ(now == kept, step.reused);
+        kept = now;
+    }
+    // Forgotten answers are searched again; an empty answer is kept as well.
+    forgetSearchCache();
+    EXPECT_NE(operatorSubprograms(curScope, plus, 2), kept);
+    EXPECT_TRUE(operatorSubprograms(curScope, plus, 3)->empty());
+}
+
 TEST_F(Candidates, ExpandedSelectedAndAttributeNames) {
     Basic *x = b().constant("x", s().integer, nullptr);
     Basic *rec = b().recordType("rec", {{"f", s().integer}, {"g", s().bit}});
