@@ -317,12 +317,21 @@ SLList<Basic *> Use::search(const char *name, int) {
     SLList<Basic *> found;
     Basic *target = get_ext_ref();
     bool all = false;
-    std::vector<Basic *> passed;  // a selected name that leads back to itself ends the walk
+    // A selected name that leads back to itself ends the walk; names are
+    // short, so the first ones passed are kept on the stack.
+    constexpr size_t kLocal = 8;
+    Basic *local[kLocal];
+    size_t count = 0;
+    std::vector<Basic *> more;
     while (target && target->isRight(op_selected)) {
-        for (Basic *seen : passed)
-            if (seen == target)
+        for (size_t i = 0; i < count; ++i)
+            if ((i < kLocal ? local[i] : more[i - kLocal]) == target)
                 return found;
-        passed.push_back(target);
+        if (count < kLocal)
+            local[count] = target;
+        else
+            more.push_back(target);
+        ++count;
         if (Basic *suffix = target->get_suffix()) {
             target = suffix;
         } else {
