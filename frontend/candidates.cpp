@@ -6,9 +6,11 @@
 // once, not once per use, however many other names are declared meanwhile.
 #include "internal.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "eval/glossary.h"
 #include "ir/fennick.h"
@@ -74,9 +76,21 @@ void separateKinds(const std::vector<Basic *> &direct, const std::vector<Basic *
     }
 }
 
-// Hiding, direct before indirect, and the overloadable merge of one search.
-std::shared_ptr<CandidateList> filterFound(const SLList<Basic *> &found) {
+// The declarations of a search that no earlier one hides: only a subprogram
+// hides, and only one of its own profile.
+std::vector<Basic *> unhidden(const SLList<Basic *> &found) {
     std::vector<Basic *> kept;
+    kept.reserve(static_cast<size_t>(found.length()));
+    int subprograms = 0;
+    for (Basic *declaration : found)
+        if (declaration && declaration->isRight(obj_subprogram))
+            ++subprograms;
+    if (subprograms < 2) {
+        for (Basic *declaration : found)
+            if (declaration)
+                kept.push_back(declaration);
+        return kept;
+    }
     std::map<std::vector<const void *>, std::vector<Basic *>> keptByProfile;
     for (Basic *declaration : found) {
         if (!declaration)
@@ -96,21 +110,37 @@ std::shared_ptr<CandidateList> filterFound(const SLList<Basic *> &found) {
         if (!hidden)
             kept.push_back(declaration);
     }
+    return kept;
+}
+
+// Hiding, direct before indirect, and the overloadable merge of one search.
+std::shared_ptr<CandidateList> filterFound(const SLList<Basic *> &found) {
+    const std::vector<Basic *> kept = unhidden(found);
     std::vector<Basic *> direct, indirect;
-    std::unordered_map<Basic *, bool> inIndirect;
+    direct.reserve(kept.size());
+    // A declaration reached through several use clauses counts once; short
+    // lists are searched, long ones indexed.
+    constexpr size_t kShort = 32;
+    std::unordered_set<Basic *> inIndirect;
     for (Basic *declaration : kept) {
-        if (isDirectlyVisible(declaration))
+        if (isDirectlyVisible(declaration)) {
             direct.push_back(declaration);
-        else if (!inIndirect[declaration]) {
-            inIndirect[declaration] = true;
-            indirect.push_back(declaration);
+            continue;
         }
+        bool seen;
+        if (kept.size() <= kShort)
+            seen = std::find(indirect.begin(), indirect.end(), declaration) != indirect.end();
+        else
+            seen = !inIndirect.insert(declaration).second;
+        if (!seen)
+            indirect.push_back(declaration);
     }
     auto list = std::make_shared<CandidateList>();
     if (resolverVariant.separateOverloadKinds) {
         separateKinds(direct, indirect, list->items);
         return list;
     }
+    list->items.reserve(direct.size() + indirect.size());
     auto merge = [&list](Basic *declaration) {
         if (list->items.empty() ||
             (isOverloadable(declaration) && isOverloadable(list->items.front())))

@@ -180,7 +180,18 @@ const SLList<Basic *> &parameterList(const Basic *node) {
 
 namespace {
 
-using ownlist::nameMatches;
+// Whether a node's name, upper-cased, equals a search key: compared letter by
+// letter, without building the upper-cased text.
+bool nameMatches(Basic *node, const String &key) {
+    const char *name = node->get_name();
+    if (!name)
+        return false;
+    size_t at = 0;
+    for (; name[at]; ++at)
+        if (at == key.size() || asciiUpper(name[at]) != key[at])
+            return false;
+    return at == key.size();
+}
 
 // Appends an answer; an answer to an empty list is taken over whole, without
 // copying its cells.

@@ -303,6 +303,24 @@ TEST_F(Candidates, DirectlyVisibleDeclarationsAndUseVisibleOnes) {
     EXPECT_EQ(isDirectlyVisible(s().integer), 0);
 }
 
+// Homographs of a used package reached through two use clauses count once
+// each and keep their order, however many there are.
+TEST_F(Candidates, ManyHomographsThroughTwoUseClausesCountOnce) {
+    for (int count : {10, 20}) {
+        SCOPED_TRACE(count);
+        const std::string name = "m" + std::to_string(count);
+        std::vector<Basic *> declared;
+        for (int n = 0; n < count; ++n) {
+            const std::string type = name + "_t" + std::to_string(n);
+            Basic *t = other().integerType(intern(type.c_str()), other().to(0, 9));
+            declared.insert(declared.begin(), other().function(intern(name.c_str()), {t}, s().integer));
+        }
+        if (count == 10)
+            useAll(other().top());  // the second clause
+        EXPECT_EQ(candidates(intern(name.c_str())), declared);
+    }
+}
+
 TEST_F(Candidates, AnArchitectureSeesItsEntityDirectly) {
     Design *entityUnit = new Design;
     Basic *entity = entityUnit->create_entity(1, "ENT_VIS");
