@@ -46,6 +46,7 @@ void gatherOperatorCandidates(castNode *node, operator_kind kind, int parameters
     std::vector<Basic *> kept;
     // Held here: matching may examine operands, whose searches can drop kept answers.
     const auto subprograms = operatorSubprograms(curScope, designatorOf(kind), parameters);
+    MatchTypesScope types;
     for (Basic *found : *subprograms) {
         if (!matchArguments(node, found, 1))
             continue;

@@ -74,6 +74,31 @@ int resolve_access_type(Basic *accessType);
 
 // --- Argument matching (overload.cpp) ---
 
+// The base types of the candidates of one list, in its order (null for a
+// candidate without a type); the list is held, so it cannot change meanwhile
+// (a shared list is copied before it changes).
+struct CandidateTypes {
+    std::shared_ptr<const CandidateList> list;
+    std::vector<Basic *> bases;
+};
+// While one lives, argument matching evaluates the candidate types of each
+// actual's list once, not once per subprogram tested: for a group of tests
+// during which no declaration changes its type.
+class MatchTypesScope {
+public:
+    MatchTypesScope();
+    ~MatchTypesScope();
+    MatchTypesScope(const MatchTypesScope &) = delete;
+    MatchTypesScope &operator=(const MatchTypesScope &) = delete;
+
+    static std::vector<CandidateTypes> *active;
+
+private:
+    std::vector<CandidateTypes> kept_;
+    std::vector<CandidateTypes> *outer_;
+};
+
+
 // 1 when the actuals of the call node fit the subprogram's formals.
 int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag);
 // The type the formal of a named association requires in a call of the

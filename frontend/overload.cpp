@@ -21,6 +21,11 @@ struct ProfileIndex {
     std::vector<int> others;
 };
 
+std::vector<CandidateTypes> *MatchTypesScope::active = nullptr;
+
+MatchTypesScope::MatchTypesScope() : outer_(active) { active = &kept_; }
+MatchTypesScope::~MatchTypesScope() { active = outer_; }
+
 CandidateList::CandidateList() = default;
 CandidateList::CandidateList(const CandidateList &other) : items(other.items) {}
 CandidateList::~CandidateList() = default;
@@ -109,6 +114,23 @@ bool fitsByCandidates(castNode *actual, Basic *formalType) {
         Restore<Basic *> scope(curScope, component ? component : curScope);
         if (actual->get_name_kind() != nk_object)
             actual->examine_prefix(0);
+    }
+    if (std::vector<CandidateTypes> *kept = MatchTypesScope::active) {
+        const std::shared_ptr<const CandidateList> list = actual->shared_symbols();
+        if (!list)
+            return false;
+        auto entry = std::find_if(kept->begin(), kept->end(),
+                                  [&list](const CandidateTypes &e) { return e.list == list; });
+        if (entry == kept->end()) {
+            CandidateTypes types{list, {}};
+            types.bases.reserve(list->items.size());
+            for (Basic *candidate : list->items) {
+                Basic *type = evaluateType(candidate);
+                types.bases.push_back(type ? getBaseType(type) : nullptr);
+            }
+            entry = kept->insert(kept->end(), std::move(types));
+        }
+        return std::find(entry->bases.begin(), entry->bases.end(), formalType) != entry->bases.end();
     }
     for (Basic *candidate : actual->symbols()) {
         Basic *type = evaluateType(candidate);

@@ -562,9 +562,36 @@ TEST_F(Matching, ActualsAgainstFormals) {
         EXPECT_EQ(matchArguments(c.call, c.subprogram, c.flag), c.fits);
         EXPECT_EQ(scopeFlag, 0);
         EXPECT_TRUE(prefixStack.empty());
+        MatchTypesScope kept;
+        EXPECT_EQ(matchArguments(c.call, c.subprogram, c.flag), c.fits) << "types kept";
     }
     EXPECT_EQ(namedFormal(arrow(name("B"), nullptr)->argument(0), defaultFirst),
               defaultFirst->gen_parameters().rear());
+}
+
+// Kept candidate types serve every test of one group, and a list that
+// changes meanwhile is evaluated anew.
+TEST_F(Matching, KeptCandidateTypesFollowAChangedList) {
+    Basic *fInt = subprogram(sub_function, "f", {{"x", s().integer, nullptr}}, s().bit);
+    Basic *fReal = subprogram(sub_function, "f", {{"x", s().real, nullptr}}, s().bit);
+    b().constant("k", s().natural, b().intLit(1));
+    Basic *r = b().constant("r", s().real, nullptr);
+    castNode *actual = name("k");
+    castNode *call = parenth(name("f"), {actual});
+    MatchTypesScope kept;
+    EXPECT_EQ(matchArguments(call, fInt, 1), 1);
+    EXPECT_EQ(matchArguments(call, fReal, 1), 0);
+    actual->add_symbols(r);
+    EXPECT_EQ(matchArguments(call, fReal, 1), 1);
+    EXPECT_EQ(matchArguments(call, fInt, 1), 1);
+    actual->clear_symbols();
+    actual->add_symbols(r);
+    EXPECT_EQ(matchArguments(call, fInt, 1), 0);
+    {
+        MatchTypesScope inner;
+        EXPECT_EQ(matchArguments(call, fReal, 1), 1);
+    }
+    EXPECT_NE(MatchTypesScope::active, nullptr);  // the outer scope is back
 }
 
 TEST_F(Matching, LongParameterListsPairEveryPosition) {
