@@ -140,7 +140,6 @@ std::shared_ptr<CandidateList> filterFound(const SLList<Basic *> &found) {
         separateKinds(direct, indirect, list->items);
         return list;
     }
-    list->items.reserve(direct.size() + indirect.size());
     auto merge = [&list](Basic *declaration) {
         if (list->items.empty() ||
             (isOverloadable(declaration) && isOverloadable(list->items.front())))
@@ -253,9 +252,8 @@ void forgetSearchCache() {
 std::shared_ptr<const std::vector<Basic *>> operatorSubprograms(Basic *region,
                                                                 const char *designator,
                                                                 int parameters) {
-    auto answer = std::make_shared<std::vector<Basic *>>();
     if (!region || !designator)
-        return answer;
+        return std::make_shared<std::vector<Basic *>>();
     dropAnswersOfOlderLinks();
     const OperatorKey key{region, designator, parameters};
     const unsigned long epoch = nameEpoch(symbolKey(designator));
@@ -266,6 +264,7 @@ std::shared_ptr<const std::vector<Basic *>> operatorSubprograms(Basic *region,
         cached->second.design == curDesign && cached->second.top == top &&
         cached->second.library == workLibName)
         return cached->second.subprograms;
+    auto answer = std::make_shared<std::vector<Basic *>>();
     for (Basic *found : region->search(designator, 1))
         if (found && found->isRight(obj_subprogram) && parameterList(found).length() == parameters)
             answer->push_back(found);
