@@ -1,10 +1,12 @@
 // Unit file stream. Every element is encoded byte by byte, most significant
 // byte first, so files are the same on every host. Reads check each element
 // completely and abandon the load on a short read instead of answering garbage.
+// A save gathers the whole file in memory and hands it to the system at once.
 #include "ir/filectl.h"
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -13,72 +15,117 @@
 
 namespace {
 constexpr int kQuote = 0x22;
-char sharedBuffer[64 * 1024];
-bool sharedBufferLent = false;
-}
 
-FileCtl<FILE *>::~FileCtl() {
+// The gathering buffer of the process, lent to one stream at a time: it keeps
+// its capacity, so saves after the first allocate nothing.
+std::vector<unsigned char> &sharedGathered() {
+    static std::vector<unsigned char> buffer;
+    return buffer;
+}
+bool sharedGatheredLent = false;
+
+// Writes every byte, resuming after short writes and interrupted calls.
+bool writeAll(int fd, const unsigned char *data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+}  // namespace
+
+FileCtl<FILE *>::~FileCtl() { discard(); }
+
+void FileCtl<FILE *>::discard() {
     if (file_)
-        std::fclose(file_);  // before the buffer it may still use is lent again
-    releaseBuffer();
+        std::fclose(file_);
+    file_ = nullptr;
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (gathered_) {
+        gathered_->clear();
+        if (gathered_ == &sharedGathered())
+            sharedGatheredLent = false;
+        gathered_ = nullptr;
+    }
+    writeFailed_ = false;
 }
 
 int FileCtl<FILE *>::open(const char *path, const char *mode) {
-    if (file_)
-        std::fclose(file_);
-    releaseBuffer();
+    discard();
     file_ = std::fopen(path, mode);
-    writeFailed_ = false;
     return file_ ? 1 : 0;
 }
 
 int FileCtl<FILE *>::wopenDescriptor(int fd) {
-    if (file_)
-        std::fclose(file_);
-    releaseBuffer();
-    writeFailed_ = false;
-    file_ = fd >= 0 ? fdopen(fd, "wb+") : nullptr;
-    if (!file_) {
-        if (fd >= 0)
-            ::close(fd);
+    discard();
+    if (fd < 0)
         return 0;
+    fd_ = fd;
+    if (sharedGatheredLent) {
+        gathered_ = &ownGathered_;
+    } else {
+        gathered_ = &sharedGathered();
+        sharedGatheredLent = true;
     }
-    // One block for the whole run, lent to one stream at a time: a large
-    // allocation per save would make the allocator sort its free lists
-    // every time. A second stream open at once keeps the usual buffer.
-    if (!sharedBufferLent && std::setvbuf(file_, sharedBuffer, _IOFBF, sizeof sharedBuffer) == 0) {
-        sharedBufferLent = true;
-        lentBuffer_ = true;
-    }
+    gathered_->clear();
     return 1;
 }
 
-void FileCtl<FILE *>::releaseBuffer() {
-    if (lentBuffer_) {
-        lentBuffer_ = false;
-        sharedBufferLent = false;
-    }
-}
-
 int FileCtl<FILE *>::close() {
+    if (fd_ >= 0) {
+        const bool written = writeAll(fd_, gathered_->data(), gathered_->size());
+        const bool closed = ::close(fd_) == 0;
+        fd_ = -1;
+        discard();
+        return (written && closed) ? 1 : 0;
+    }
     if (!file_)
         return 0;
     const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_);
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
-    releaseBuffer();
-    return (flushed && closed && !writeFailed_) ? 1 : 0;
+    const bool failed = writeFailed_;
+    discard();
+    return (flushed && closed && !failed) ? 1 : 0;
 }
 
 int FileCtl<FILE *>::seek(long offset, int whence) {
     return (file_ && std::fseek(file_, offset, whence) == 0) ? 1 : 0;
 }
 
-long FileCtl<FILE *>::tell() const { return file_ ? std::ftell(file_) : -1; }
+long FileCtl<FILE *>::tell() const {
+    if (gathered_)
+        return static_cast<long>(gathered_->size());
+    return file_ ? std::ftell(file_) : -1;
+}
 
 void FileCtl<FILE *>::writeBytes(const unsigned char *buf, int n) {
-    if (!file_ || std::fwrite(buf, 1, n, file_) != static_cast<std::size_t>(n))
+    if (gathered_)
+        gathered_->insert(gathered_->end(), buf, buf + n);
+    else if (!file_ || std::fwrite(buf, 1, n, file_) != static_cast<std::size_t>(n))
         writeFailed_ = true;
+}
+
+void FileCtl<FILE *>::writeZeros(long n) {
+    if (n <= 0)
+        return;
+    if (gathered_) {
+        gathered_->resize(gathered_->size() + static_cast<std::size_t>(n), 0);
+        return;
+    }
+    static const unsigned char zeros[256] = {};
+    for (; n > 0; n -= long(sizeof zeros))
+        writeBytes(zeros, static_cast<int>(n < long(sizeof zeros) ? n : long(sizeof zeros)));
 }
 
 void FileCtl<FILE *>::readBytes(unsigned char *buf, int n) {
