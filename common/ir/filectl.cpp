@@ -16,12 +16,6 @@
 namespace {
 constexpr int kQuote = 0x22;
 
-// The gathering buffer of the process, lent to one stream at a time: it keeps
-// its capacity, so saves after the first allocate nothing.
-std::vector<unsigned char> &sharedGathered() {
-    static std::vector<unsigned char> buffer;
-    return buffer;
-}
 bool sharedGatheredLent = false;
 
 // Writes every byte, resuming after short writes and interrupted calls.
@@ -42,6 +36,23 @@ bool writeAll(int fd, const unsigned char *data, std::size_t size) {
 }
 }  // namespace
 
+// It keeps its block, so saves after the largest one so far allocate nothing.
+FileCtl<FILE *>::Gathered &FileCtl<FILE *>::sharedGathered() {
+    static Gathered buffer;
+    return buffer;
+}
+
+void FileCtl<FILE *>::Gathered::grow(std::size_t more) {
+    std::size_t wanted = capacity ? capacity : 64 * 1024;
+    while (wanted - size < more)
+        wanted *= 2;
+    std::unique_ptr<unsigned char[]> larger(new unsigned char[wanted]);
+    if (size)
+        std::memcpy(larger.get(), block.get(), size);
+    block = std::move(larger);
+    capacity = wanted;
+}
+
 FileCtl<FILE *>::~FileCtl() { discard(); }
 
 void FileCtl<FILE *>::discard() {
@@ -52,7 +63,7 @@ void FileCtl<FILE *>::discard() {
         ::close(fd_);
     fd_ = -1;
     if (gathered_) {
-        gathered_->clear();
+        gathered_->size = 0;
         if (gathered_ == &sharedGathered())
             sharedGatheredLent = false;
         gathered_ = nullptr;
@@ -72,18 +83,20 @@ int FileCtl<FILE *>::wopenDescriptor(int fd) {
         return 0;
     fd_ = fd;
     if (sharedGatheredLent) {
-        gathered_ = &ownGathered_;
+        if (!ownGathered_)
+            ownGathered_ = std::make_unique<Gathered>();
+        gathered_ = ownGathered_.get();
     } else {
         gathered_ = &sharedGathered();
         sharedGatheredLent = true;
     }
-    gathered_->clear();
+    gathered_->size = 0;
     return 1;
 }
 
 int FileCtl<FILE *>::close() {
     if (fd_ >= 0) {
-        const bool written = writeAll(fd_, gathered_->data(), gathered_->size());
+        const bool written = writeAll(fd_, gathered_->block.get(), gathered_->size);
         const bool closed = ::close(fd_) == 0;
         fd_ = -1;
         discard();
@@ -105,22 +118,29 @@ int FileCtl<FILE *>::seek(long offset, int whence) {
 
 long FileCtl<FILE *>::tell() const {
     if (gathered_)
-        return static_cast<long>(gathered_->size());
+        return static_cast<long>(gathered_->size);
     return file_ ? std::ftell(file_) : -1;
 }
 
-void FileCtl<FILE *>::writeBytes(const unsigned char *buf, int n) {
-    if (gathered_)
-        gathered_->insert(gathered_->end(), buf, buf + n);
-    else if (!file_ || std::fwrite(buf, 1, n, file_) != static_cast<std::size_t>(n))
+void FileCtl<FILE *>::writeBytesSlowly(const unsigned char *buf, int n) {
+    if (n <= 0)
+        return;
+    if (gathered_) {
+        gathered_->grow(static_cast<std::size_t>(n));
+        writeBytes(buf, n);
+    } else if (!file_ || std::fwrite(buf, 1, n, file_) != static_cast<std::size_t>(n)) {
         writeFailed_ = true;
+    }
 }
 
 void FileCtl<FILE *>::writeZeros(long n) {
     if (n <= 0)
         return;
     if (gathered_) {
-        gathered_->resize(gathered_->size() + static_cast<std::size_t>(n), 0);
+        if (gathered_->capacity - gathered_->size < static_cast<std::size_t>(n))
+            gathered_->grow(static_cast<std::size_t>(n));
+        std::memset(gathered_->block.get() + gathered_->size, 0, static_cast<std::size_t>(n));
+        gathered_->size += static_cast<std::size_t>(n);
         return;
     }
     static const unsigned char zeros[256] = {};
@@ -133,24 +153,12 @@ void FileCtl<FILE *>::readBytes(unsigned char *buf, int n) {
         throw UnitReadAbandoned{};
 }
 
-void FileCtl<FILE *>::writeWord(int value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    const unsigned char b[4] = {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
-                                static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
-    writeBytes(b, 4);
-}
-
 int FileCtl<FILE *>::readWord() {
     unsigned char b[4];
     readBytes(b, 4);
     const std::uint32_t v = (std::uint32_t(b[0]) << 24) | (std::uint32_t(b[1]) << 16) |
                             (std::uint32_t(b[2]) << 8) | std::uint32_t(b[3]);
     return static_cast<std::int32_t>(v);
-}
-
-void FileCtl<FILE *>::writeByte(int value) {
-    const unsigned char b = static_cast<unsigned char>(value);
-    writeBytes(&b, 1);
 }
 
 signed char FileCtl<FILE *>::readByte() {

@@ -5,8 +5,11 @@
 #ifndef HOX_FILECTL_H
 #define HOX_FILECTL_H
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
-#include <vector>
+#include <cstring>
+#include <memory>
 
 // Thrown by a failed read of a unit file; caught only where a unit load is
 // recovered. Never crosses a public interface.
@@ -34,8 +37,16 @@ public:
     int wopenDescriptor(int fd);
 
     // Writes never jump; their failures are remembered and answered by close().
-    void writeWord(int value);
-    void writeByte(int value);
+    void writeWord(int value) {
+        const auto v = static_cast<std::uint32_t>(value);
+        const unsigned char b[4] = {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
+                                    static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
+        writeBytes(b, 4);
+    }
+    void writeByte(int value) {
+        const unsigned char b = static_cast<unsigned char>(value);
+        writeBytes(&b, 1);
+    }
     void writeDouble(double value);
     // A null string is the single byte 00; otherwise 0x22, the characters, 00.
     void writeString(const char *s);
@@ -65,16 +76,36 @@ private:
     // Drops whatever is open without writing gathered bytes.
     void discard();
     void readBytes(unsigned char *buf, int n);
-    void writeBytes(const unsigned char *buf, int n);
+    // Gathered bytes that fit go straight into the block; the rest of the
+    // work (growing it, or a stream opened by path) is out of line.
+    void writeBytes(const unsigned char *buf, int n) {
+        if (gathered_ && gathered_->capacity - gathered_->size >= static_cast<std::size_t>(n)) {
+            std::memcpy(gathered_->block.get() + gathered_->size, buf, static_cast<std::size_t>(n));
+            gathered_->size += static_cast<std::size_t>(n);
+            return;
+        }
+        writeBytesSlowly(buf, n);
+    }
+    void writeBytesSlowly(const unsigned char *buf, int n);
 
     FILE *file_ = nullptr;
     bool writeFailed_ = false;
     // A descriptor taken over by wopenDescriptor, and the bytes gathered for
     // it: the one buffer of the process, reused from save to save, or the
     // stream's own when that one is lent to another stream.
+    struct Gathered {
+        std::unique_ptr<unsigned char[]> block;
+        std::size_t size = 0;
+        std::size_t capacity = 0;
+        // Room for `more` bytes after the ones gathered, by doubling.
+        void grow(std::size_t more);
+    };
+    // The one of the process, lent to one stream at a time.
+    static Gathered &sharedGathered();
+
     int fd_ = -1;
-    std::vector<unsigned char> *gathered_ = nullptr;
-    std::vector<unsigned char> ownGathered_;
+    Gathered *gathered_ = nullptr;
+    std::unique_ptr<Gathered> ownGathered_;  // made when first needed
 };
 
 #endif
