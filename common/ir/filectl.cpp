@@ -188,6 +188,18 @@ double FileCtl<FILE *>::readDouble() {
 }
 
 void FileCtl<FILE *>::writeString(const char *s) {
+    if (s && gathered_) {
+        // Quote, characters and NUL in one step.
+        const std::size_t n = std::strlen(s);
+        if (gathered_->capacity - gathered_->size < n + 2)
+            gathered_->grow(n + 2);
+        unsigned char *at = gathered_->block.get() + gathered_->size;
+        at[0] = kQuote;
+        std::memcpy(at + 1, s, n);
+        at[n + 1] = 0;
+        gathered_->size += n + 2;
+        return;
+    }
     if (s) {
         const unsigned char quote = kQuote;
         writeBytes(&quote, 1);

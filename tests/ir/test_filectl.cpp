@@ -221,7 +221,8 @@ TEST(FileCtl, FailedWritesAreReportedByClose) {
 namespace {
 
 // One mixed sequence of every element; `seed` varies the contents and `bulk`
-// adds a long run of strings so a file outgrows any small buffer.
+// adds a long string and a long run of short ones so a file outgrows any
+// small buffer.
 void writeSample(FileCtl<FILE *> &f, int seed, int bulk) {
     f.writeWord(0x01030507 + seed);
     f.writeString("2.8");
@@ -229,6 +230,8 @@ void writeSample(FileCtl<FILE *> &f, int seed, int bulk) {
     f.writeByte(-seed);
     f.writeDouble(seed * 0.5);
     f.writeString(nullptr);
+    if (bulk)  // one string longer than any block a stream starts with
+        f.writeString(std::string(70000 + seed, 'x').c_str());
     for (int i = 0; i < bulk; ++i) {
         f.writeString(("name_" + std::to_string(seed) + "_" + std::to_string(i)).c_str());
         f.writeWord(i);
