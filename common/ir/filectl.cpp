@@ -149,8 +149,16 @@ void FileCtl<FILE *>::writeZeros(long n) {
 }
 
 void FileCtl<FILE *>::readBytes(unsigned char *buf, int n) {
-    if (!file_ || std::fread(buf, 1, n, file_) != static_cast<std::size_t>(n))
+    if (!file_)
         throw UnitReadAbandoned{};
+    // Elements are a few bytes long: taken one by one from the stream's
+    // buffer without the locking of a call per element (one thread reads).
+    for (int i = 0; i < n; ++i) {
+        const int c = getc_unlocked(file_);
+        if (c == EOF)
+            throw UnitReadAbandoned{};
+        buf[i] = static_cast<unsigned char>(c);
+    }
 }
 
 int FileCtl<FILE *>::readWord() {
@@ -213,10 +221,9 @@ const char *FileCtl<FILE *>::readString() {
     if (readByte() != kQuote)
         return nullptr;
     std::string text;
-    for (;;) {
-        const signed char c = readByte();
-        if (c == 0)
-            break;
+    for (int c; (c = getc_unlocked(file_)) != 0;) {
+        if (c == EOF)
+            throw UnitReadAbandoned{};
         text.push_back(static_cast<char>(c));
     }
     return intern(text);
