@@ -10,6 +10,7 @@
 #include "cast_node.h"
 #include "eval/glossary.h"
 #include "internal.h"
+#include "nodes/search.h"
 #include "ir/fennick.h"
 #include "ir/strings.h"
 #include "parseState.h"
@@ -25,6 +26,15 @@ const char *operatorName(operator_kind kind) {
     return kind > 0 && kind < operatorKindSize ? operatorKind[kind] : "";
 }
 
+// The quoted operator symbol of a kind ("+" with its quotes), interned once.
+const char *designatorOf(operator_kind kind) {
+    static std::vector<const char *> designators(operatorKindSize, nullptr);
+    const size_t at = kind > 0 && kind < operatorKindSize ? static_cast<size_t>(kind) : 0;
+    if (!designators[at])
+        designators[at] = intern((std::string("\"") + operatorName(kind) + "\"").c_str());
+    return designators[at];
+}
+
 // The operator functions that fit the operands: searched by the quoted
 // operator symbol from curScope, with the right number of parameters, the
 // operands fitting, and none hidden by one kept before. A literal operand fits
@@ -33,11 +43,12 @@ const char *operatorName(operator_kind kind) {
 void gatherOperatorCandidates(castNode *node, operator_kind kind, int parameters) {
     if (!curScope)
         return;
-    const std::string designator = std::string("\"") + operatorName(kind) + "\"";
     std::vector<Basic *> kept;
-    for (Basic *found : curScope->search(intern(designator.c_str()), 1)) {
-        if (!found || !found->isRight(obj_subprogram) ||
-            found->gen_parameters().length() != parameters || !matchArguments(node, found, 1))
+    // Held here: matching may examine operands, whose searches can drop kept answers.
+    const auto subprograms = operatorSubprograms(curScope, designatorOf(kind), parameters);
+    MatchTypesScope types;
+    for (Basic *found : *subprograms) {
+        if (!matchArguments(node, found, 1))
             continue;
         bool hidden = false;
         for (Basic *before : kept)

@@ -6,9 +6,11 @@
 // once, not once per use, however many other names are declared meanwhile.
 #include "internal.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "eval/glossary.h"
 #include "ir/fennick.h"
@@ -74,9 +76,21 @@ void separateKinds(const std::vector<Basic *> &direct, const std::vector<Basic *
     }
 }
 
-// Hiding, direct before indirect, and the overloadable merge of one search.
-std::shared_ptr<CandidateList> filterFound(const SLList<Basic *> &found) {
+// The declarations of a search that no earlier one hides: only a subprogram
+// hides, and only one of its own profile.
+std::vector<Basic *> unhidden(const SLList<Basic *> &found) {
     std::vector<Basic *> kept;
+    kept.reserve(static_cast<size_t>(found.length()));
+    int subprograms = 0;
+    for (Basic *declaration : found)
+        if (declaration && declaration->isRight(obj_subprogram))
+            ++subprograms;
+    if (subprograms < 2) {
+        for (Basic *declaration : found)
+            if (declaration)
+                kept.push_back(declaration);
+        return kept;
+    }
     std::map<std::vector<const void *>, std::vector<Basic *>> keptByProfile;
     for (Basic *declaration : found) {
         if (!declaration)
@@ -96,15 +110,30 @@ std::shared_ptr<CandidateList> filterFound(const SLList<Basic *> &found) {
         if (!hidden)
             kept.push_back(declaration);
     }
+    return kept;
+}
+
+// Hiding, direct before indirect, and the overloadable merge of one search.
+std::shared_ptr<CandidateList> filterFound(const SLList<Basic *> &found) {
+    const std::vector<Basic *> kept = unhidden(found);
     std::vector<Basic *> direct, indirect;
-    std::unordered_map<Basic *, bool> inIndirect;
+    direct.reserve(kept.size());
+    // A declaration reached through several use clauses counts once; short
+    // lists are searched, long ones indexed.
+    constexpr size_t kShort = 32;
+    std::unordered_set<Basic *> inIndirect;
     for (Basic *declaration : kept) {
-        if (isDirectlyVisible(declaration))
+        if (isDirectlyVisible(declaration)) {
             direct.push_back(declaration);
-        else if (!inIndirect[declaration]) {
-            inIndirect[declaration] = true;
-            indirect.push_back(declaration);
+            continue;
         }
+        bool seen;
+        if (kept.size() <= kShort)
+            seen = std::find(indirect.begin(), indirect.end(), declaration) != indirect.end();
+        else
+            seen = !inIndirect.insert(declaration).second;
+        if (!seen)
+            indirect.push_back(declaration);
     }
     auto list = std::make_shared<CandidateList>();
     if (resolverVariant.separateOverloadKinds) {
@@ -147,6 +176,42 @@ struct SearchAnswer {
 };
 std::unordered_map<SearchKey, SearchAnswer, SearchKeyHash> searchAnswers;
 
+// The subprograms of one operator symbol and number of parameters visible
+// from a region, in search order, kept like the answers above.
+struct OperatorKey {
+    Basic *region;
+    const char *designator;  // interned: one pointer per text
+    int parameters;
+    bool operator==(const OperatorKey &o) const {
+        return region == o.region && designator == o.designator && parameters == o.parameters;
+    }
+};
+struct OperatorKeyHash {
+    size_t operator()(const OperatorKey &k) const {
+        return std::hash<const void *>()(k.region) ^ (std::hash<const void *>()(k.designator) << 1) ^
+               static_cast<size_t>(k.parameters);
+    }
+};
+struct OperatorAnswer {
+    unsigned long nameEpoch;
+    const Design *design;
+    Basic *top;
+    const char *library;
+    std::shared_ptr<const std::vector<Basic *>> subprograms;
+};
+std::unordered_map<OperatorKey, OperatorAnswer, OperatorKeyHash> operatorAnswers;
+
+// An answer from before the last change to unit links can never be used
+// again: all are dropped at once instead of kept for the run.
+void dropAnswersOfOlderLinks() {
+    static unsigned long cachedEpoch = 0;
+    if (cachedEpoch != searchEpoch) {
+        searchAnswers.clear();
+        operatorAnswers.clear();
+        cachedEpoch = searchEpoch;
+    }
+}
+
 // The innermost design unit around a node (itself included).
 Basic *designUnitOf(Basic *node) {
     for (int steps = 0; node && steps < 100000; ++steps) {
@@ -179,7 +244,36 @@ Basic *throughAccess(Basic *t) {
 
 }  // namespace
 
-void forgetSearchCache() { searchAnswers.clear(); }
+void forgetSearchCache() {
+    searchAnswers.clear();
+    operatorAnswers.clear();
+}
+
+std::shared_ptr<const std::vector<Basic *>> operatorSubprograms(Basic *region,
+                                                                const char *designator,
+                                                                int parameters) {
+    if (!region || !designator)
+        return std::make_shared<std::vector<Basic *>>();
+    dropAnswersOfOlderLinks();
+    const OperatorKey key{region, designator, parameters};
+    const unsigned long epoch = nameEpoch(symbolKey(designator));
+    const unsigned long linksBefore = searchEpoch;
+    Basic *top = curDesign ? curDesign->get_top() : nullptr;
+    auto cached = operatorAnswers.find(key);
+    if (cached != operatorAnswers.end() && cached->second.nameEpoch == epoch &&
+        cached->second.design == curDesign && cached->second.top == top &&
+        cached->second.library == workLibName)
+        return cached->second.subprograms;
+    auto answer = std::make_shared<std::vector<Basic *>>();
+    for (Basic *found : region->search(designator, 1))
+        if (found && found->isRight(obj_subprogram) && parameterList(found).length() == parameters)
+            answer->push_back(found);
+    // A search that changed unit links (a library named in a use clause is
+    // read on first use) gives an answer that is not kept.
+    if (searchEpoch == linksBefore)
+        operatorAnswers[key] = OperatorAnswer{epoch, curDesign, top, workLibName, answer};
+    return answer;
+}
 
 castNode *castNode::examine_prefix(int) {
     ResolveDepth guard;
@@ -207,13 +301,7 @@ castNode *castNode::examine_simple_name(int clear) {
         return this;
     SearchKey key{region, deep, symbolKey(name)};
     Basic *top = curDesign ? curDesign->get_top() : nullptr;
-    // An answer from before the last change to unit links can never be used
-    // again: drop them all at once instead of keeping them for the run.
-    static unsigned long cachedEpoch = 0;
-    if (cachedEpoch != searchEpoch) {
-        searchAnswers.clear();
-        cachedEpoch = searchEpoch;
-    }
+    dropAnswersOfOlderLinks();
     auto cached = searchAnswers.find(key);
     if (cached != searchAnswers.end() && cached->second.epoch == searchEpoch &&
         cached->second.nameEpoch == nameEpoch(key.name) && cached->second.design == curDesign && cached->second.top == top &&

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "eval/glossary.h"
 #include "ir/fennick.h"
@@ -60,8 +61,12 @@ Basic *procedure(const char *name) {
 }  // namespace
 
 Basic *build_implicit_function(operator_kind kind, Basic *left, Basic *right, Basic *result) {
-    const char *text = kind >= 0 && kind < operatorKindSize ? operatorKind[kind] : "";
-    const char *designator = intern("\"" + std::string(text) + "\"");
+    // The quoted symbol of each kind, interned on first use.
+    static std::vector<const char *> designators(operatorKindSize + 1, nullptr);
+    const bool known = kind >= 0 && kind < operatorKindSize;
+    const char *&designator = designators[known ? static_cast<size_t>(kind) : operatorKindSize];
+    if (!designator)
+        designator = intern("\"" + std::string(known ? operatorKind[kind] : "") + "\"");
     Basic *function = curDesign->create_subprogram(implicitLine(), sub_function, designator);
     if (!function)
         return nullptr;

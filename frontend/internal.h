@@ -38,8 +38,15 @@ Basic *build_dummy_type();
 // The base of an expected type: subtype links followed to the first node
 // that is no subtype.
 Basic *expectedBase(Basic *expected);
-// Forgets the cached answers of simple-name searches (candidates.cpp).
+// Forgets the cached answers of simple-name and operator searches
+// (candidates.cpp).
 void forgetSearchCache();
+// The subprograms with `parameters` parameters among what a deep search of
+// the interned operator symbol `designator` from `region` answers, in its
+// order; kept until a change to unit links or to that symbol's declarations.
+std::shared_ptr<const std::vector<Basic *>> operatorSubprograms(Basic *region,
+                                                                const char *designator,
+                                                                int parameters);
 // Forgets the cached answers of isDirectlyVisible (a new unit was started or
 // the work library changed).
 void forgetVisibilityCache();
@@ -66,6 +73,31 @@ int resolve_constant_constraint(Basic *constant);
 int resolve_access_type(Basic *accessType);
 
 // --- Argument matching (overload.cpp) ---
+
+// The base types of the candidates of one list, in its order (null for a
+// candidate without a type); the list is held, so it cannot change meanwhile
+// (a shared list is copied before it changes).
+struct CandidateTypes {
+    std::shared_ptr<const CandidateList> list;
+    std::vector<Basic *> bases;
+};
+// While one lives, argument matching evaluates the candidate types of each
+// actual's list once, not once per subprogram tested: for a group of tests
+// during which no declaration changes its type.
+class MatchTypesScope {
+public:
+    MatchTypesScope();
+    ~MatchTypesScope();
+    MatchTypesScope(const MatchTypesScope &) = delete;
+    MatchTypesScope &operator=(const MatchTypesScope &) = delete;
+
+    static std::vector<CandidateTypes> *active;
+
+private:
+    std::vector<CandidateTypes> kept_;
+    std::vector<CandidateTypes> *outer_;
+};
+
 
 // 1 when the actuals of the call node fit the subprogram's formals.
 int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag);

@@ -7,10 +7,12 @@
 #include "internal.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "eval/glossary.h"
+#include "nodes/search.h"
 #include "ir/fennick.h"
 #include "ir/strings.h"
 
@@ -18,6 +20,11 @@ struct ProfileIndex {
     std::unordered_map<Basic *, std::vector<int>> byFirstFormal;
     std::vector<int> others;
 };
+
+std::vector<CandidateTypes> *MatchTypesScope::active = nullptr;
+
+MatchTypesScope::MatchTypesScope() : outer_(active) { active = &kept_; }
+MatchTypesScope::~MatchTypesScope() { active = outer_; }
 
 CandidateList::CandidateList() = default;
 CandidateList::CandidateList(const CandidateList &other) : items(other.items) {}
@@ -43,26 +50,57 @@ bool isAggregate(castNode *node) {
            node->get_object()->isRight(op_aggregate);
 }
 
-std::vector<castNode *> actualsOf(castNode *call) {
-    std::vector<castNode *> actuals;
-    bool first = call->get_name_kind() != nk_object;
-    for (castNode *node : call->args()) {
-        if (first) {
-            first = false;
-            continue;
-        }
-        actuals.push_back(node);
-    }
-    return actuals;
-}
-
 bool hasDefault(Basic *parameter) { return parameter && parameter->get_expression(); }
 
-std::vector<Basic *> parametersOf(Basic *subprogram) {
-    std::vector<Basic *> parameters;
-    for (Basic *parameter : subprogram->gen_parameters())
-        parameters.push_back(parameter);
-    return parameters;
+// The actuals of a call: its arguments after the prefix (an operator node has
+// no prefix), walked without a copy.
+class Actuals {
+public:
+    explicit Actuals(const castNode *call) : list_(call->args()), begin_(list_.begin()) {
+        count_ = list_.length();
+        if (call->get_name_kind() != nk_object && begin_ != list_.end()) {
+            ++begin_;
+            --count_;
+        }
+    }
+    SLList<castNode *>::const_iterator begin() const { return begin_; }
+    SLList<castNode *>::const_iterator end() const { return list_.end(); }
+    size_t size() const { return static_cast<size_t>(count_); }
+
+private:
+    const SLList<castNode *> &list_;
+    SLList<castNode *>::const_iterator begin_;
+    int count_;
+};
+
+// Which positions of a parameter list some actual associates.
+class Associated {
+public:
+    explicit Associated(size_t count) : many_(count > 64 ? count : 0, false) {}
+    void mark(size_t position) {
+        if (many_.empty())
+            bits_ |= std::uint64_t(1) << position;
+        else
+            many_[position] = true;
+    }
+    bool marked(size_t position) const {
+        return many_.empty() ? (bits_ >> position) & 1 : many_[position];
+    }
+
+private:
+    std::uint64_t bits_ = 0;
+    std::vector<bool> many_;  // for lists longer than the bits
+};
+
+// The position of a parameter in the list, or -1.
+long positionOf(const SLList<Basic *> &parameters, Basic *parameter) {
+    long position = 0;
+    for (Basic *p : parameters) {
+        if (p == parameter)
+            return position;
+        ++position;
+    }
+    return -1;
 }
 
 bool inConfigurationItem() {
@@ -76,6 +114,23 @@ bool fitsByCandidates(castNode *actual, Basic *formalType) {
         Restore<Basic *> scope(curScope, component ? component : curScope);
         if (actual->get_name_kind() != nk_object)
             actual->examine_prefix(0);
+    }
+    if (std::vector<CandidateTypes> *kept = MatchTypesScope::active) {
+        const std::shared_ptr<const CandidateList> list = actual->shared_symbols();
+        if (!list)
+            return false;
+        auto entry = std::find_if(kept->begin(), kept->end(),
+                                  [&list](const CandidateTypes &e) { return e.list == list; });
+        if (entry == kept->end()) {
+            CandidateTypes types{list, {}};
+            types.bases.reserve(list->items.size());
+            for (Basic *candidate : list->items) {
+                Basic *type = evaluateType(candidate);
+                types.bases.push_back(type ? getBaseType(type) : nullptr);
+            }
+            entry = kept->insert(kept->end(), std::move(types));
+        }
+        return std::find(entry->bases.begin(), entry->bases.end(), formalType) != entry->bases.end();
     }
     for (Basic *candidate : actual->symbols()) {
         Basic *type = evaluateType(candidate);
@@ -115,8 +170,8 @@ Basic *namedFormal(castNode *formal, Basic *subprogram) {
 int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag) {
     if (!call || !subprogram || !subprogram->isRight(obj_subprogram))
         return 0;
-    const std::vector<castNode *> actuals = actualsOf(call);
-    const std::vector<Basic *> parameters = parametersOf(subprogram);
+    const Actuals actuals(call);
+    const SLList<Basic *> &parameters = parameterList(subprogram);
     const auto required = std::count_if(parameters.begin(), parameters.end(),
                                         [](Basic *p) { return !hasDefault(p); });
     if (required > static_cast<long>(actuals.size()))
@@ -124,14 +179,19 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag) {
 
     // Which parameters the actuals associate: positional ones by position,
     // named ones by name, so that F(B => 2) never stands for A.
-    std::unordered_set<Basic *> associated;
+    Associated associated(static_cast<size_t>(parameters.length()));
     bool everyNameKnown = true;
+    auto positional = parameters.begin();
     size_t next = 0;
     for (castNode *actual : actuals) {
         if (!actual)
             return 0;
-        Basic *parameter = next < parameters.size() ? parameters[next] : nullptr;
-        ++next;
+        Basic *parameter = nullptr;
+        if (positional != parameters.end()) {
+            parameter = *positional;
+            ++positional;
+        }
+        const size_t position = next++;
         Basic *formalType = parameter ? parameter->get_type() : nullptr;
         if (isArrow(actual)) {
             castNode *formal = actual->argument(0);
@@ -140,7 +200,7 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag) {
                 return 0;
             parameter = namedFormal(formal, subprogram);
             if (parameter)
-                associated.insert(parameter);
+                associated.mark(static_cast<size_t>(positionOf(parameters, parameter)));
             else
                 everyNameKnown = false;
             if (!value)
@@ -150,7 +210,7 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag) {
             if (!formalType)
                 return 0;
         } else if (parameter) {
-            associated.insert(parameter);
+            associated.mark(position);
         }
         formalType = stripSubtypes(formalType);
         if (!formalType)
@@ -179,10 +239,14 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag) {
         if (!fitsByCandidates(actual, formalType))
             return 0;
     }
-    if (everyNameKnown)
-        for (Basic *parameter : parameters)
-            if (!hasDefault(parameter) && !associated.count(parameter))
+    if (everyNameKnown) {
+        size_t position = 0;
+        for (Basic *parameter : parameters) {
+            if (!hasDefault(parameter) && !associated.marked(position))
                 return 0;
+            ++position;
+        }
+    }
     return 1;
 }
 
@@ -228,9 +292,9 @@ int extractParenthKind(castNode *node, Basic *candidate) {
     if (!node || !candidate)
         return 0;
     castNode *prefix = node->argument(0);
-    const std::vector<castNode *> actuals = actualsOf(node);
+    const Actuals actuals(node);
     if (candidate->isRight(obj_subprogram)) {
-        const std::vector<Basic *> parameters = parametersOf(candidate);
+        const SLList<Basic *> &parameters = parameterList(candidate);
         if (!parameters.empty()) {
             const bool allDefault = std::all_of(parameters.begin(), parameters.end(), hasDefault);
             const int fits = matchArguments(node, candidate, 1);
@@ -247,7 +311,7 @@ int extractParenthKind(castNode *node, Basic *candidate) {
     }
     if (actuals.size() != 1)
         return op_indexed;
-    castNode *a = actuals.front();
+    castNode *a = *actuals.begin();
     if (!a)
         return op_indexed;
     switch (a->get_name_kind()) {
@@ -283,7 +347,7 @@ const ProfileIndex &indexOf(const CandidateList &list) {
         Basic *c = list.items[i];
         Basic *first = nullptr;
         if (c && c->isRight(obj_subprogram)) {
-            const std::vector<Basic *> parameters = parametersOf(c);
+            const SLList<Basic *> &parameters = parameterList(c);
             const bool someRequired = std::any_of(parameters.begin(), parameters.end(),
                                                   [](Basic *p) { return !hasDefault(p); });
             if (someRequired && !parameters.empty())
@@ -304,8 +368,11 @@ std::vector<Basic *> plausibleCandidates(castNode *call, const castNode *prefix)
     const std::shared_ptr<const CandidateList> list = prefix->shared_symbols();
     if (!list)
         return {};
-    const std::vector<castNode *> actuals = call ? actualsOf(call) : std::vector<castNode *>();
-    castNode *first = actuals.empty() ? nullptr : actuals.front();
+    castNode *first = nullptr;
+    if (call) {
+        const Actuals actuals(call);
+        first = actuals.size() ? *actuals.begin() : nullptr;
+    }
     // Only actuals whose candidates are at hand without a new examination
     // that could report are used; every other call tests every candidate.
     const bool usable =

@@ -166,22 +166,25 @@ Basic *castNode::resolve_simple_name(Basic *expected) {
         examine_simple_name(0);
     const std::vector<Basic *> &all = symbols();
 
-    std::vector<Basic *> typed;
+    // The candidates of the expected type, and among them those that the
+    // subprogram-region rule lets stay: counted, the first one kept.
+    size_t typed = 0;
+    size_t stayed = 0;
+    Basic *chosen = nullptr;
     for (Basic *candidate : all) {
         Basic *ct = evaluateType(candidate);
-        if (!base || (ct && getBaseType(ct) == base) ||
-            (typeConvFlag && ct && ct->isRight(obj_type) && base->isRight(obj_type) &&
-             ct->get_type_kind() == base->get_type_kind()))
-            typed.push_back(candidate);
-    }
-    std::vector<Basic *> stayed;
-    for (Basic *candidate : typed) {
+        if (!(!base || (ct && getBaseType(ct) == base) ||
+              (typeConvFlag && ct && ct->isRight(obj_type) && base->isRight(obj_type) &&
+               ct->get_type_kind() == base->get_type_kind())))
+            continue;
+        ++typed;
         const bool object = candidate->isRight(obj_signal) || candidate->isRight(obj_variable);
         if (!object || scopeFlag || isWithinFunction(candidate, curScope))
-            stayed.push_back(candidate);
+            if (stayed++ == 0)
+                chosen = candidate;
     }
 
-    if (stayed.empty() && name && name[0] == '"') {
+    if (stayed == 0 && name && name[0] == '"') {
         // A string literal that the grammar could not tell from an operator symbol.
         if (object)
             return object;
@@ -191,16 +194,16 @@ Basic *castNode::resolve_simple_name(Basic *expected) {
     const char *where = "castNode::resolve_simple_name()";
     if (all.empty())
         errCtl.error(st_syntactic, where, "Use symbol `%s' without declaration.", textOf(name));
-    else if (typed.empty())
+    else if (typed == 0)
         errCtl.error(st_syntactic, where, "Name `%s' is not of the requried type.", textOf(name));
-    else if (stayed.empty())
+    else if (stayed == 0)
         errCtl.error(st_syntactic, where,
                      "A signal or variable `%s' was not declared within subprogram region.",
                      textOf(name));
-    else if (stayed.size() > 1)
+    else if (stayed > 1)
         errCtl.error(st_syntactic, where, "Ambiguous overloading of `%s' symbol.", textOf(name));
     else {
-        set_object(stayed.front());
+        set_object(chosen);
         if (resolverVariant.nameResolved)
             resolverVariant.nameResolved(object);
         return object;

@@ -180,8 +180,9 @@ protected:
 // own. add_<list> checks the item's kind (a refusal reports a relation error
 // naming the role and answers 0), appends it, and for some lists registers
 // its name in the owner's symbol table and sets its scope to the owner;
-// gen_<list> answers a copy; sub_<list> removes every occurrence, unregisters
-// the name once where add registers it, and answers 1.
+// gen_<list> answers a copy and <list>_view the list itself, for readers that
+// only walk it; sub_<list> removes every occurrence, unregisters the name once
+// where add registers it, and answers 1.
 
 // Declares a list mix-in; the _HAS form also answers the has-question `has`.
 #define HOX_LIST_MIXIN_BODY(mixin, list)                               \
@@ -190,6 +191,7 @@ public:                                                                \
     int add_##list(Basic *item) override;                              \
     SLList<Basic *> gen_##list() override;                             \
     int sub_##list(Basic *item) override;                              \
+    const SLList<Basic *> &list##_view() const { return list##_list; } \
                                                                        \
 protected:                                                             \
     SLList<Basic *> list##_list
@@ -217,6 +219,7 @@ public:
     int add_uses(Basic *item) override;
     SLList<Basic *> gen_uses() override;
     int sub_uses(Basic *item) override;
+    const SLList<Basic *> &uses_view() const { return uses_list; }
 
 protected:
     SLList<Basic *> uses_list;

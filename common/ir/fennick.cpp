@@ -6,6 +6,8 @@
 // fennick_kinds.cpp.
 #include "ir/fennick.h"
 
+#include <algorithm>
+
 #include "ir/globals.h"
 #include "ir/literal.h"
 #include "ir/strings.h"
@@ -49,6 +51,39 @@ int Design::owns(Basic *node) const {
 }
 
 int Design::delete_object(Basic *node) const { return owns(node); }
+
+// ---------------------------------------------------------------------------
+// Unloading.
+
+std::vector<Design *> &Design::readUnits() {
+    static std::vector<Design *> units;
+    return units;
+}
+
+const std::vector<Design *> &Design::unitsReadFromFiles() { return readUnits(); }
+
+int Design::linksInto(const Design &other) const {
+    for (int i = 0; i < links.count(); ++i)
+        if (other.owns(links.key(i)))
+            return 1;
+    return 0;
+}
+
+int Design::unload() {
+    const bool held = loadState == LoadState::none || loadState == LoadState::done;
+    if (!top || !held || !path || !*path)
+        return 0;
+    for (int i = 0; i < nodes.count(); ++i)
+        delete nodes.data(i);
+    nodes.clean();
+    top = nullptr;
+    forgetLinks();
+    loadState = LoadState::none;
+    auto &read = readUnits();
+    read.erase(std::remove(read.begin(), read.end(), this), read.end());
+    ++searchEpoch;
+    return 1;
+}
 
 Basic *Design::enter(object_type kind, Basic *node) {
     nodes.append(kind, node);

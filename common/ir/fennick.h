@@ -15,7 +15,7 @@ class Design {
 public:
     Design();
     // Releases nothing: names and paths are held by pointer for the run, and
-    // the nodes live until the process ends.
+    // the nodes live until the process ends or the unit is unloaded.
     ~Design();
     Design(const Design &) = delete;
     Design &operator=(const Design &) = delete;
@@ -126,6 +126,18 @@ public:
     // 1 once a full load of this unit failed; it is never answered as loaded.
     int load_failed() const { return loadState == LoadState::failed; }
 
+    // ==== Unloading (a long analysis keeps only the units it still needs) ====
+    // 1 when a node this unit links to, as last saved or loaded, is one of
+    // `other`'s own nodes.
+    int linksInto(const Design &other) const;
+    // Deletes every node of a unit whose file holds it (saved or loaded, no
+    // load in progress), so that the next load(0) reads it back; every name
+    // search answer kept so far is dropped. 0, changing nothing, otherwise.
+    // No node of the unit may be in use anywhere after this.
+    int unload();
+    // The units whose nodes were read from their files and are held now.
+    static const std::vector<Design *> &unitsReadFromFiles();
+
 private:
     enum class LoadState : unsigned char { none, loading, provisional, done, failed };
     LoadState loadState = LoadState::none;
@@ -139,6 +151,7 @@ private:
     void noteLinkInto(Design *other);   // records a dependency on a load in progress
     int readBody();
     void finishLoad(bool ok);
+    static std::vector<Design *> &readUnits();
 
 public:
     // ==== END unit files ====

@@ -1,10 +1,12 @@
 // Unit file stream. Every element is encoded byte by byte, most significant
 // byte first, so files are the same on every host. Reads check each element
 // completely and abandon the load on a short read instead of answering garbage.
+// A save gathers the whole file in memory and hands it to the system at once.
 #include "ir/filectl.h"
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -13,84 +15,150 @@
 
 namespace {
 constexpr int kQuote = 0x22;
-char sharedBuffer[64 * 1024];
-bool sharedBufferLent = false;
+
+bool sharedGatheredLent = false;
+
+// Writes every byte, resuming after short writes and interrupted calls.
+bool writeAll(int fd, const unsigned char *data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+}  // namespace
+
+// It keeps its block, so saves after the largest one so far allocate nothing.
+FileCtl<FILE *>::Gathered &FileCtl<FILE *>::sharedGathered() {
+    static Gathered buffer;
+    return buffer;
 }
 
-FileCtl<FILE *>::~FileCtl() {
+void FileCtl<FILE *>::Gathered::grow(std::size_t more) {
+    std::size_t wanted = capacity ? capacity : 64 * 1024;
+    while (wanted - size < more)
+        wanted *= 2;
+    std::unique_ptr<unsigned char[]> larger(new unsigned char[wanted]);
+    if (size)
+        std::memcpy(larger.get(), block.get(), size);
+    block = std::move(larger);
+    capacity = wanted;
+}
+
+FileCtl<FILE *>::~FileCtl() { discard(); }
+
+void FileCtl<FILE *>::discard() {
     if (file_)
-        std::fclose(file_);  // before the buffer it may still use is lent again
-    releaseBuffer();
+        std::fclose(file_);
+    file_ = nullptr;
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (gathered_) {
+        gathered_->size = 0;
+        if (gathered_ == &sharedGathered())
+            sharedGatheredLent = false;
+        gathered_ = nullptr;
+    }
+    writeFailed_ = false;
 }
 
 int FileCtl<FILE *>::open(const char *path, const char *mode) {
-    if (file_)
-        std::fclose(file_);
-    releaseBuffer();
+    discard();
     file_ = std::fopen(path, mode);
-    writeFailed_ = false;
     return file_ ? 1 : 0;
 }
 
 int FileCtl<FILE *>::wopenDescriptor(int fd) {
-    if (file_)
-        std::fclose(file_);
-    releaseBuffer();
-    writeFailed_ = false;
-    file_ = fd >= 0 ? fdopen(fd, "wb+") : nullptr;
-    if (!file_) {
-        if (fd >= 0)
-            ::close(fd);
+    discard();
+    if (fd < 0)
         return 0;
+    fd_ = fd;
+    if (sharedGatheredLent) {
+        if (!ownGathered_)
+            ownGathered_ = std::make_unique<Gathered>();
+        gathered_ = ownGathered_.get();
+    } else {
+        gathered_ = &sharedGathered();
+        sharedGatheredLent = true;
     }
-    // One block for the whole run, lent to one stream at a time: a large
-    // allocation per save would make the allocator sort its free lists
-    // every time. A second stream open at once keeps the usual buffer.
-    if (!sharedBufferLent && std::setvbuf(file_, sharedBuffer, _IOFBF, sizeof sharedBuffer) == 0) {
-        sharedBufferLent = true;
-        lentBuffer_ = true;
-    }
+    gathered_->size = 0;
     return 1;
 }
 
-void FileCtl<FILE *>::releaseBuffer() {
-    if (lentBuffer_) {
-        lentBuffer_ = false;
-        sharedBufferLent = false;
-    }
-}
-
 int FileCtl<FILE *>::close() {
+    if (fd_ >= 0) {
+        const bool written = writeAll(fd_, gathered_->block.get(), gathered_->size);
+        const bool closed = ::close(fd_) == 0;
+        fd_ = -1;
+        discard();
+        return (written && closed) ? 1 : 0;
+    }
     if (!file_)
         return 0;
     const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_);
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
-    releaseBuffer();
-    return (flushed && closed && !writeFailed_) ? 1 : 0;
+    const bool failed = writeFailed_;
+    discard();
+    return (flushed && closed && !failed) ? 1 : 0;
 }
 
 int FileCtl<FILE *>::seek(long offset, int whence) {
     return (file_ && std::fseek(file_, offset, whence) == 0) ? 1 : 0;
 }
 
-long FileCtl<FILE *>::tell() const { return file_ ? std::ftell(file_) : -1; }
+long FileCtl<FILE *>::tell() const {
+    if (gathered_)
+        return static_cast<long>(gathered_->size);
+    return file_ ? std::ftell(file_) : -1;
+}
 
-void FileCtl<FILE *>::writeBytes(const unsigned char *buf, int n) {
-    if (!file_ || std::fwrite(buf, 1, n, file_) != static_cast<std::size_t>(n))
+void FileCtl<FILE *>::writeBytesSlowly(const unsigned char *buf, int n) {
+    if (n <= 0)
+        return;
+    if (gathered_) {
+        gathered_->grow(static_cast<std::size_t>(n));
+        writeBytes(buf, n);
+    } else if (!file_ || std::fwrite(buf, 1, n, file_) != static_cast<std::size_t>(n)) {
         writeFailed_ = true;
+    }
+}
+
+void FileCtl<FILE *>::writeZeros(long n) {
+    if (n <= 0)
+        return;
+    if (gathered_) {
+        if (gathered_->capacity - gathered_->size < static_cast<std::size_t>(n))
+            gathered_->grow(static_cast<std::size_t>(n));
+        std::memset(gathered_->block.get() + gathered_->size, 0, static_cast<std::size_t>(n));
+        gathered_->size += static_cast<std::size_t>(n);
+        return;
+    }
+    static const unsigned char zeros[256] = {};
+    for (; n > 0; n -= long(sizeof zeros))
+        writeBytes(zeros, static_cast<int>(n < long(sizeof zeros) ? n : long(sizeof zeros)));
 }
 
 void FileCtl<FILE *>::readBytes(unsigned char *buf, int n) {
-    if (!file_ || std::fread(buf, 1, n, file_) != static_cast<std::size_t>(n))
+    if (!file_)
         throw UnitReadAbandoned{};
-}
-
-void FileCtl<FILE *>::writeWord(int value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    const unsigned char b[4] = {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
-                                static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
-    writeBytes(b, 4);
+    // Elements are a few bytes long: taken one by one from the stream's
+    // buffer without the locking of a call per element (one thread reads).
+    for (int i = 0; i < n; ++i) {
+        const int c = getc_unlocked(file_);
+        if (c == EOF)
+            throw UnitReadAbandoned{};
+        buf[i] = static_cast<unsigned char>(c);
+    }
 }
 
 int FileCtl<FILE *>::readWord() {
@@ -99,11 +167,6 @@ int FileCtl<FILE *>::readWord() {
     const std::uint32_t v = (std::uint32_t(b[0]) << 24) | (std::uint32_t(b[1]) << 16) |
                             (std::uint32_t(b[2]) << 8) | std::uint32_t(b[3]);
     return static_cast<std::int32_t>(v);
-}
-
-void FileCtl<FILE *>::writeByte(int value) {
-    const unsigned char b = static_cast<unsigned char>(value);
-    writeBytes(&b, 1);
 }
 
 signed char FileCtl<FILE *>::readByte() {
@@ -133,6 +196,18 @@ double FileCtl<FILE *>::readDouble() {
 }
 
 void FileCtl<FILE *>::writeString(const char *s) {
+    if (s && gathered_) {
+        // Quote, characters and NUL in one step.
+        const std::size_t n = std::strlen(s);
+        if (gathered_->capacity - gathered_->size < n + 2)
+            gathered_->grow(n + 2);
+        unsigned char *at = gathered_->block.get() + gathered_->size;
+        at[0] = kQuote;
+        std::memcpy(at + 1, s, n);
+        at[n + 1] = 0;
+        gathered_->size += n + 2;
+        return;
+    }
     if (s) {
         const unsigned char quote = kQuote;
         writeBytes(&quote, 1);
@@ -146,10 +221,9 @@ const char *FileCtl<FILE *>::readString() {
     if (readByte() != kQuote)
         return nullptr;
     std::string text;
-    for (;;) {
-        const signed char c = readByte();
-        if (c == 0)
-            break;
+    for (int c; (c = getc_unlocked(file_)) != 0;) {
+        if (c == EOF)
+            throw UnitReadAbandoned{};
         text.push_back(static_cast<char>(c));
     }
     return intern(text);

@@ -5,7 +5,11 @@
 #ifndef HOX_FILECTL_H
 #define HOX_FILECTL_H
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 // Thrown by a failed read of a unit file; caught only where a unit load is
 // recovered. Never crosses a public interface.
@@ -26,17 +30,28 @@ public:
     int ropen(const char *path) { return open(path, "rb"); }
     int wopen(const char *path) { return open(path, "wb+"); }
     int rwopen(const char *path) { return open(path, "rb+"); }
-    // Takes over a descriptor opened for writing (a freshly created file) as
-    // the stream, as "wb+" would without truncating; the descriptor is closed
-    // with the stream, also when this fails.
+    // Takes over a descriptor opened for writing (a freshly created file).
+    // The writes gather in memory and go out at close() in as few write
+    // calls as the system allows; the descriptor is closed there, or here at
+    // once when it is not valid.
     int wopenDescriptor(int fd);
 
     // Writes never jump; their failures are remembered and answered by close().
-    void writeWord(int value);
-    void writeByte(int value);
+    void writeWord(int value) {
+        const auto v = static_cast<std::uint32_t>(value);
+        const unsigned char b[4] = {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
+                                    static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
+        writeBytes(b, 4);
+    }
+    void writeByte(int value) {
+        const unsigned char b = static_cast<unsigned char>(value);
+        writeBytes(&b, 1);
+    }
     void writeDouble(double value);
     // A null string is the single byte 00; otherwise 0x22, the characters, 00.
     void writeString(const char *s);
+    // `n` zero bytes.
+    void writeZeros(long n);
 
     // Reads throw UnitReadAbandoned when no file is open or the element is cut
     // by the end of the file or a read error.
@@ -47,24 +62,50 @@ public:
     // (a first byte other than the quote also reads as null and is consumed).
     const char *readString();
 
+    // Positions in a file opened by path; a descriptor's gathered bytes
+    // cannot be sought (0), and tell() answers how many there are.
     int seek(long offset, int whence);
     long tell() const;
     // Closes the stream; answers 1 when every write since opening and the close
     // itself succeeded, 0 otherwise (and 0 when nothing was open).
     int close();
-    bool isOpen() const { return file_ != nullptr; }
+    bool isOpen() const { return file_ != nullptr || fd_ >= 0; }
 
 private:
     int open(const char *path, const char *mode);
+    // Drops whatever is open without writing gathered bytes.
+    void discard();
     void readBytes(unsigned char *buf, int n);
-    void writeBytes(const unsigned char *buf, int n);
+    // Gathered bytes that fit go straight into the block; the rest of the
+    // work (growing it, or a stream opened by path) is out of line.
+    void writeBytes(const unsigned char *buf, int n) {
+        if (gathered_ && gathered_->capacity - gathered_->size >= static_cast<std::size_t>(n)) {
+            std::memcpy(gathered_->block.get() + gathered_->size, buf, static_cast<std::size_t>(n));
+            gathered_->size += static_cast<std::size_t>(n);
+            return;
+        }
+        writeBytesSlowly(buf, n);
+    }
+    void writeBytesSlowly(const unsigned char *buf, int n);
 
     FILE *file_ = nullptr;
     bool writeFailed_ = false;
-    // A stream taken over by wopenDescriptor may use the one large buffer
-    // of the process, so a whole unit file usually goes out in one write.
-    bool lentBuffer_ = false;
-    void releaseBuffer();
+    // A descriptor taken over by wopenDescriptor, and the bytes gathered for
+    // it: the one buffer of the process, reused from save to save, or the
+    // stream's own when that one is lent to another stream.
+    struct Gathered {
+        std::unique_ptr<unsigned char[]> block;
+        std::size_t size = 0;
+        std::size_t capacity = 0;
+        // Room for `more` bytes after the ones gathered, by doubling.
+        void grow(std::size_t more);
+    };
+    // The one of the process, lent to one stream at a time.
+    static Gathered &sharedGathered();
+
+    int fd_ = -1;
+    Gathered *gathered_ = nullptr;
+    std::unique_ptr<Gathered> ownGathered_;  // made when first needed
 };
 
 #endif

@@ -84,6 +84,13 @@ int Lib::open() {
     return 1;
 }
 
+SLList<Design *> Lib::gen_designs() const {
+    SLList<Design *> units;
+    for (Design *unit : units_)
+        units.append(unit);
+    return units;
+}
+
 int Lib::add_designs(Design *unit) {
     ++searchEpoch;
     const char *primary = unit ? unit->get_pname() : nullptr;
@@ -94,36 +101,47 @@ int Lib::add_designs(Design *unit) {
     }
     const String name = makeName(primary, secondary);
     unit->set_path(intern(String(path_ ? path_ : "") + "/" + name + ".if"));
-    if (Design *older = search(primary, secondary))
-        sub_designs(older);
-    if (filedKeys_.count(unit))
-        sub_designs(unit);  // still filed under a name it had before
-    const String key = upcase(name);
-    units_.append(unit);
-    index_.regist(key, unit);
-    filedKeys_[unit] = key;
+    String key = upcase(name);
+    const auto older = index_.find(key);
+    if (older != index_.end() && older->second != unit)
+        sub_designs(older->second);
+    // Filed already (under this name or one it had before): moves to the end.
+    const auto filed = filed_.find(unit);
+    if (filed != filed_.end()) {
+        Filing &filing = filed->second;
+        units_.splice(units_.end(), units_, filing.at);
+        if (filing.key != key) {
+            index_.erase(filing.key);
+            index_[key] = unit;
+            filing.key = std::move(key);
+        }
+        return 1;
+    }
+    index_[key] = unit;
+    filed_.emplace(unit, Filing{std::move(key), units_.insert(units_.end(), unit)});
     return 1;
 }
 
 int Lib::sub_designs(Design *unit) {
     ++searchEpoch;
-    const auto filed = unit ? filedKeys_.find(unit) : filedKeys_.end();
-    const char *primary = unit ? unit->get_pname() : nullptr;
-    if (filed == filedKeys_.end() && (!primary || !*primary)) {
-        errCtl.error(st_error, "Lib::sub_designs()", "Illegal design unit.");
-        return 0;
+    const auto filed = unit ? filed_.find(unit) : filed_.end();
+    if (filed == filed_.end()) {
+        const char *primary = unit ? unit->get_pname() : nullptr;
+        if (!primary || !*primary) {
+            errCtl.error(st_error, "Lib::sub_designs()", "Illegal design unit.");
+            return 0;
+        }
+        return 1;
     }
-    if (filed != filedKeys_.end()) {
-        index_.cancel(filed->second, unit);
-        filedKeys_.erase(filed);
-    }
-    units_.remove_all(unit);
+    index_.erase(filed->second.key);
+    units_.erase(filed->second.at);
+    filed_.erase(filed);
     return 1;
 }
 
 Design *Lib::search(const char *primary, const char *secondary) const {
-    const SLList<Design *> found = index_.lookup(upcase(makeName(primary, secondary)));
-    return found.empty() ? nullptr : found.front();
+    const auto found = index_.find(upcase(makeName(primary, secondary)));
+    return found == index_.end() ? nullptr : found->second;
 }
 
 int Lib::close() { return 1; }

@@ -3,6 +3,7 @@
 #ifndef HOX_WENDREL_H
 #define HOX_WENDREL_H
 
+#include <list>
 #include <unordered_map>
 
 #include "ir/maps.h"
@@ -20,7 +21,8 @@ public:
     const char *get_name() const { return name_; }
     const char *get_path() const { return path_; }
     void set_path(const char *path) { path_ = path; }
-    SLList<Design *> gen_designs() const { return units_; }
+    // The filed units, in the order they were last filed.
+    SLList<Design *> gen_designs() const;
 
     // Files every unit of the directory by its header (files named
     // <unit name>.if only). A directory that cannot be read is fatal. Answers 1.
@@ -47,13 +49,19 @@ public:
 private:
     friend class gLib;  // asks whether a library holds units, without a copy
 
+    // Where a unit is filed: the key it was filed under, so that a unit
+    // renamed since is still unfiled whole, and its place in units_.
+    struct Filing {
+        String key;
+        std::list<Design *>::iterator at;
+    };
+
     const char *name_;
     const char *path_;
-    StringMap<Design *> index_;
-    SLList<Design *> units_;
-    // The key each unit was filed under, so that a unit renamed since it was
-    // filed is still unfiled whole.
-    std::unordered_map<Design *, String> filedKeys_;
+    // Each key names at most one unit: filing a unit unfiles the older one.
+    std::unordered_map<String, Design *> index_;
+    std::list<Design *> units_;  // in the order they were last filed
+    std::unordered_map<Design *, Filing> filed_;
 };
 
 // Handle on the process-wide list of libraries; the first construction reads

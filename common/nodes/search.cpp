@@ -7,6 +7,7 @@
 #include "nodes/search.h"
 
 #include <initializer_list>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -145,6 +146,33 @@ int _context::set_context(Basic *node) {
     return 1;
 }
 
+namespace {
+// The object of dynamic type T that `node` is part of; T must be its class.
+template <class T>
+const T &wholeAs(const Basic *node) {
+    return *static_cast<const T *>(dynamic_cast<const void *>(node));
+}
+}  // namespace
+
+// The four subprogram classes are told apart by their exact type: a general
+// cast through the virtual bases walks the whole class graph on every call.
+const SLList<Basic *> &parameterList(const Basic *node) {
+    static const SLList<Basic *> none;
+    if (!node)
+        return none;
+    const std::type_info &type = typeid(*node);
+    if (type == typeid(function))
+        return wholeAs<function>(node).parameters_view();
+    if (type == typeid(procedure))
+        return wholeAs<procedure>(node).parameters_view();
+    if (type == typeid(func_body))
+        return wholeAs<func_body>(node).parameters_view();
+    if (type == typeid(proc_body))
+        return wholeAs<proc_body>(node).parameters_view();
+    const auto *owner = dynamic_cast<const _parameters *>(node);
+    return owner ? owner->parameters_view() : none;
+}
+
 // ---------------------------------------------------------------------------
 // Name lookup. Every search marks itself in progress (ownlist::SearchGuard):
 // one that would start again inside itself for the same node, name and depth
@@ -152,9 +180,26 @@ int _context::set_context(Basic *node) {
 
 namespace {
 
-using ownlist::nameMatches;
+// Whether a node's name, upper-cased, equals a search key: compared letter by
+// letter, without building the upper-cased text.
+bool nameMatches(Basic *node, const String &key) {
+    const char *name = node->get_name();
+    if (!name)
+        return false;
+    size_t at = 0;
+    for (; name[at]; ++at)
+        if (at == key.size() || asciiUpper(name[at]) != key[at])
+            return false;
+    return at == key.size();
+}
 
-void appendAll(SLList<Basic *> &to, const SLList<Basic *> &from) {
+// Appends an answer; an answer to an empty list is taken over whole, without
+// copying its cells.
+void appendAll(SLList<Basic *> &to, SLList<Basic *> &&from) {
+    if (to.empty()) {
+        to = std::move(from);
+        return;
+    }
     for (Basic *node : from)
         to.append(node);
 }
@@ -162,12 +207,22 @@ void appendAll(SLList<Basic *> &to, const SLList<Basic *> &from) {
 // The use clauses searched from the last to the first, answers appended: the
 // last clause's answers come first.
 SLList<Basic *> searchUsesBackwards(const SLList<Basic *> &uses, const char *name, int deep) {
-    std::vector<Basic *> order;
-    for (Basic *use : uses)
-        order.push_back(use);
     SLList<Basic *> found;
-    for (auto use = order.rbegin(); use != order.rend(); ++use)
-        appendAll(found, (*use)->search(name, deep));
+    if (uses.empty())
+        return found;
+    constexpr int kLocal = 16;
+    Basic *local[kLocal];
+    std::vector<Basic *> many;
+    Basic **order = local;
+    if (uses.length() > kLocal) {
+        many.resize(static_cast<size_t>(uses.length()));
+        order = many.data();
+    }
+    int count = 0;
+    for (Basic *use : uses)
+        order[count++] = use;
+    while (count > 0)
+        appendAll(found, order[--count]->search(name, deep));
     return found;
 }
 
@@ -218,7 +273,7 @@ SLList<Basic *> _symbols::search(const char *name, int deep) {
 
     // Use clauses, each list from its last clause to its first: the region's
     // own, then those of its entity or package.
-    appendAll(found, searchUsesBackwards(gen_uses(), name, deep));
+    appendAll(found, searchUsesBackwards(uses_list, name, deep));
     if (primary)
         appendAll(found, searchUsesBackwards(primary->gen_uses(), name, deep));
 
@@ -256,10 +311,10 @@ SLList<Basic *> Context::search(const char *name, int) {
         return {};
     SLList<Basic *> found;
     const String key = symbolKey(name);
-    for (Basic *library : gen_libraries())
+    for (Basic *library : libraries)
         if (nameMatches(library, key))
             found.prepend(library);
-    appendAll(found, searchUsesBackwards(gen_uses(), name, 0));
+    appendAll(found, searchUsesBackwards(uses_list, name, 0));
     return found;
 }
 
@@ -273,12 +328,21 @@ SLList<Basic *> Use::search(const char *name, int) {
     SLList<Basic *> found;
     Basic *target = get_ext_ref();
     bool all = false;
-    std::vector<Basic *> passed;  // a selected name that leads back to itself ends the walk
+    // A selected name that leads back to itself ends the walk; names are
+    // short, so the first ones passed are kept on the stack.
+    constexpr size_t kLocal = 8;
+    Basic *local[kLocal];
+    size_t count = 0;
+    std::vector<Basic *> more;
     while (target && target->isRight(op_selected)) {
-        for (Basic *seen : passed)
-            if (seen == target)
+        for (size_t i = 0; i < count; ++i)
+            if ((i < kLocal ? local[i] : more[i - kLocal]) == target)
                 return found;
-        passed.push_back(target);
+        if (count < kLocal)
+            local[count] = target;
+        else
+            more.push_back(target);
+        ++count;
         if (Basic *suffix = target->get_suffix()) {
             target = suffix;
         } else {
@@ -315,7 +379,7 @@ SLList<Basic *> Block_conf::search(const char *name, int deep) {
     SLList<Basic *> found;
     if (Basic *block = get_block_spec())
         found = block->search(name, 0);
-    appendAll(found, searchUsesBackwards(gen_uses(), name, 0));
+    appendAll(found, searchUsesBackwards(uses_list, name, 0));
     if (deep)
         if (Basic *scope = get_scope())
             appendAll(found, scope->search(name, deep));

@@ -72,6 +72,10 @@ protected:
     Basic *context_link = nullptr;
 };
 
+// The parameter list of a node without a copy; the empty list for a node
+// that has none. The list is the node's own: it changes with the node.
+const SLList<Basic *> &parameterList(const Basic *node);
+
 // The searches of Context, Use, procedure, function, Component, Block_conf and
 // Comp_conf, which hold no symbol table and search their lists, are defined in
 // search.cpp too. Every search answers a new list, nearest candidates first,

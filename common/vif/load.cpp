@@ -260,6 +260,7 @@ void Design::finishLoad(bool ok) {
     for (Design *unit : waiting) {
         unit->loadState = LoadState::done;
         unit->loadDependsOn = -1;
+        readUnits().push_back(unit);
     }
 }
 

@@ -70,7 +70,10 @@ int makeTemporary(const char *path, String &name) {
     struct stat old;
     const bool replacing = stat(path, &old) == 0;
     const mode_t mode = replacing ? (old.st_mode & 07777) : (0666 & ~creationMask());
-    const String stem = directory + ".hox-save-" + std::to_string(getpid()) + "-";
+    // The process id, asked once; a clash with another process's name is
+    // met by the exclusive creation like any other.
+    static const String tag = ".hox-save-" + std::to_string(getpid()) + "-";
+    const String stem = directory + tag;
     for (int attempt = 0; attempt < 1000; ++attempt) {
         name = stem + std::to_string(++serial);
         const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
@@ -185,8 +188,7 @@ int Design::saveHeader() {
     file.writeWord(stamp);
     file.writeWord(spec);
     // Zeros up to the body, also over a longer header written before.
-    for (long at = size; at < vif::kHeaderSize; ++at)
-        file.writeByte(0);
+    file.writeZeros(vif::kHeaderSize - size);
     return 1;
 }
 

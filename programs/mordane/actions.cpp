@@ -3,8 +3,11 @@
 // entity when one of its architectures starts, subprogram designators kept in
 // their source letter case, and the instantiation and binding of an entity
 // with a named architecture.
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "action_support.h"
 #include "cast_node.h"
@@ -38,6 +41,63 @@ std::string unitName(const Design *unit) {
     }
 }
 
+// Units saved in this run and how many of them still hold their nodes. A
+// long file of units would otherwise keep every unit for the whole run; a
+// saved unit that nothing held links to any more is unloaded and read back
+// from its file when a later unit names it.
+struct SavedUnits {
+    std::unordered_set<const Design *> ever;  // saved at least once in this run
+    std::vector<Design *> held;               // of those, the ones kept in memory
+    bool keepAll = false;                     // a unit failed: unload nothing more
+};
+
+SavedUnits &savedUnits() {
+    static SavedUnits units;
+    return units;
+}
+
+// After `current` was saved: the units saved earlier that nothing still held
+// links to are unloaded. The current unit and every unit read from a file
+// that was not saved in this run are kept, and so is every saved unit one of
+// them or another kept unit links to. A unit that failed or was abandoned
+// stays in memory unsaved, holding nodes of any unit: once one did, nothing
+// is unloaded any more.
+void releaseSavedUnits(Design *current) {
+    SavedUnits &saved = savedUnits();
+    if (saved.keepAll)
+        return;
+    if (saved.ever.insert(current).second)
+        saved.held.push_back(current);
+    std::vector<Design *> candidates;
+    std::vector<const Design *> roots{current};
+    for (Design *unit : saved.held)
+        if (unit != current && unit->get_top())
+            candidates.push_back(unit);
+    for (Design *unit : Design::unitsReadFromFiles()) {
+        if (unit == current)
+            continue;
+        if (!saved.ever.count(unit))
+            roots.push_back(unit);
+        else if (std::find(candidates.begin(), candidates.end(), unit) == candidates.end())
+            candidates.push_back(unit);
+    }
+    std::vector<char> kept(candidates.size(), 0);
+    while (!roots.empty()) {
+        const Design *root = roots.back();
+        roots.pop_back();
+        for (std::size_t i = 0; i < candidates.size(); ++i)
+            if (!kept[i] && root->linksInto(*candidates[i])) {
+                kept[i] = 1;
+                roots.push_back(candidates[i]);
+            }
+    }
+    std::vector<Design *> held{current};
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        if (kept[i] || !candidates[i]->unload())
+            held.push_back(candidates[i]);
+    saved.held.swap(held);
+}
+
 // After every design unit: check it, then save it only when its source file
 // has no error so far (or checking is off) and its regions were all closed.
 void checkAndSave(Basic *context) {
@@ -49,14 +109,20 @@ void checkAndSave(Basic *context) {
     const int line = errCtl.line;
     if (semanticFlag && unit->check() != 0) {
         errCtl.line = line;
+        savedUnits().keepAll = true;
         return;
     }
     errCtl.line = line;
     if (context == curRegion && unit->save(0)) {
         std::fprintf(errCtl.stream ? errCtl.stream : stderr,
                      "    Saving %d objects in %s library.\n", unit->get_count(), workLibName);
+        if (errCtl.count == 0)
+            releaseSavedUnits(unit);
+        else
+            savedUnits().keepAll = true;
         return;
     }
+    savedUnits().keepAll = true;
     errCtl.error(st_syntactic, "design_file()", "fail to save (%s).", unitName(unit).c_str());
 }
 
@@ -131,6 +197,11 @@ void bind(object_type kind, castNode *unit, char *architecture) {
 }
 
 }  // namespace
+
+void keepUnitsAfterErrors(int errors) {
+    if (errors > 0)
+        savedUnits().keepAll = true;
+}
 
 void installAnalyzerActions() {
     actionVariant.entityText = "... Entity declaration, %s\n";

@@ -25,6 +25,7 @@ int do_parsing(char **files, int count) {
             std::fprintf(stderr, "Error: not opened file (%s)\n", name);
             return 0;
         }
+        keepUnitsAfterErrors(errCtl.count);
         std::fprintf(stderr, "File: %s, Errors: %d\n\n", name, errCtl.count);
     }
     return 1;

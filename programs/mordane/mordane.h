@@ -19,4 +19,8 @@ int do_parsing(char **files, int count);
 // as written.
 void installAnalyzerActions();
 
+// Called after each file with its error count: a file with errors may have
+// left a unit in memory unsaved, so units saved later are no longer unloaded.
+void keepUnitsAfterErrors(int errors);
+
 #endif

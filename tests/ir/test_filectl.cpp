@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "ir/filectl.h"
@@ -212,4 +213,110 @@ TEST(FileCtl, FailedWritesAreReportedByClose) {
     for (int i = 0; i < 5000; ++i)
         f.writeWord(i);
     EXPECT_EQ(f.close(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Writing through a descriptor: the bytes are gathered and go out at close().
+
+namespace {
+
+// One mixed sequence of every element; `seed` varies the contents and `bulk`
+// adds a long string and a long run of short ones so a file outgrows any
+// small buffer.
+void writeSample(FileCtl<FILE *> &f, int seed, int bulk) {
+    f.writeWord(0x01030507 + seed);
+    f.writeString("2.8");
+    f.writeZeros(seed % 300);
+    f.writeByte(-seed);
+    f.writeDouble(seed * 0.5);
+    f.writeString(nullptr);
+    if (bulk)  // one string longer than any block a stream starts with
+        f.writeString(std::string(70000 + seed, 'x').c_str());
+    for (int i = 0; i < bulk; ++i) {
+        f.writeString(("name_" + std::to_string(seed) + "_" + std::to_string(i)).c_str());
+        f.writeWord(i);
+    }
+    f.writeWord(-1);
+}
+
+int createFor(const TempFile &t) { return ::open(t.path(), O_WRONLY | O_TRUNC); }
+
+bool descriptorIsOpen(int fd) { return fcntl(fd, F_GETFD) != -1; }
+
+// The bytes the stream writes by path, the reference for a descriptor's.
+Bytes byPath(int seed, int bulk) {
+    TempFile t;
+    FileCtl<FILE *> f;
+    EXPECT_EQ(f.wopen(t.path()), 1);
+    writeSample(f, seed, bulk);
+    EXPECT_EQ(f.close(), 1);
+    return t.bytes();
+}
+
+}  // namespace
+
+// Two streams gathering at once (one of them has to do without the shared
+// buffer), then each reused for a shorter file: every file holds exactly
+// what was written to it, and every descriptor is closed.
+TEST(FileCtl, DescriptorWritesMatchWritesByPath) {
+    struct Case {
+        int seedA, bulkA, seedB, bulkB;
+    };
+    const Case cases[] = {
+        {1, 0, 2, 0},
+        {3, 20000, 4, 5},     // the first outgrows 64 KB
+        {5, 3, 6, 30000},     // the second does
+        {7, 0, 8, 0},         // shorter again: nothing of the earlier files stays
+    };
+    FileCtl<FILE *> a, b;
+    for (const Case &c : cases) {
+        TempFile ta, tb;
+        const int fa = createFor(ta), fb = createFor(tb);
+        ASSERT_GE(fa, 0);
+        ASSERT_GE(fb, 0);
+        ASSERT_EQ(a.wopenDescriptor(fa), 1);
+        ASSERT_EQ(b.wopenDescriptor(fb), 1);
+        EXPECT_TRUE(a.isOpen());
+        writeSample(a, c.seedA, c.bulkA);
+        writeSample(b, c.seedB, c.bulkB);
+        EXPECT_EQ(b.close(), 1);
+        EXPECT_EQ(a.close(), 1);
+        EXPECT_FALSE(a.isOpen());
+        EXPECT_FALSE(descriptorIsOpen(fa));
+        EXPECT_FALSE(descriptorIsOpen(fb));
+        EXPECT_EQ(ta.bytes(), byPath(c.seedA, c.bulkA)) << c.seedA;
+        EXPECT_EQ(tb.bytes(), byPath(c.seedB, c.bulkB)) << c.seedB;
+    }
+}
+
+TEST(FileCtl, DescriptorFailuresAreReportedByClose) {
+    FileCtl<FILE *> f;
+    EXPECT_EQ(f.wopenDescriptor(-1), 0);
+    EXPECT_FALSE(f.isOpen());
+    EXPECT_EQ(f.close(), 0);
+
+    const int full = ::open("/dev/full", O_WRONLY);
+    if (full < 0)
+        GTEST_SKIP() << "/dev/full is not available";
+    ASSERT_EQ(f.wopenDescriptor(full), 1);
+    writeSample(f, 1, 10);
+    EXPECT_EQ(f.close(), 0);
+    EXPECT_FALSE(descriptorIsOpen(full));
+
+    // A stream dropped while gathering closes its descriptor and writes nothing.
+    TempFile t;
+    const int fd = createFor(t);
+    {
+        FileCtl<FILE *> dropped;
+        ASSERT_EQ(dropped.wopenDescriptor(fd), 1);
+        writeSample(dropped, 2, 10);
+    }
+    EXPECT_FALSE(descriptorIsOpen(fd));
+    EXPECT_EQ(t.bytes(), Bytes{});
+    // The shared buffer was given back: a new stream starts empty.
+    TempFile u;
+    ASSERT_EQ(f.wopenDescriptor(createFor(u)), 1);
+    f.writeWord(7);
+    EXPECT_EQ(f.close(), 1);
+    EXPECT_EQ(u.bytes(), (Bytes{0, 0, 0, 7}));
 }

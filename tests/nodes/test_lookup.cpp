@@ -2,6 +2,10 @@
 // own table, the entity or package of a secondary unit, the unit's own name,
 // use clauses in their order, the context clause, and the climb through the
 // enclosing regions (a process, a loop inside an if statement).
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "test_lib_support.h"
 
 #include "ir/fennick.h"
@@ -231,5 +235,64 @@ TEST(Lookup, CyclicScopesEnd) {
     ASSERT_EQ(b1->set_scope(b2), 1);  // b1 inside b2 inside b1
     EXPECT_EQ(items(b2->search("s", 1)), (Nodes{s}));
     EXPECT_EQ(items(b1->search("s", 1)), (Nodes{s}));
+    EXPECT_EQ(reports.take(), "");
+}
+
+// The parameter list read in place is the one gen_parameters copies, for
+// each subprogram class and for a node of another class that has the list;
+// a node without one answers the empty list without a report.
+TEST(Lookup, ParameterListsInPlace) {
+    Reports reports;
+    Design d;
+    for (subprog_kind kind : {sub_procedure, sub_proc_body, sub_function, sub_func_body}) {
+        SCOPED_TRACE(kind);
+        Basic *sub = d.create_subprogram(1, kind, "f");
+        Basic *a = d.create_constant(2, "a", mode_in);
+        Basic *b = d.create_constant(3, "b", mode_in);
+        EXPECT_TRUE(parameterList(sub).empty());
+        ASSERT_EQ(sub->add_parameters(a), 1);
+        ASSERT_EQ(sub->add_parameters(b), 1);
+        EXPECT_EQ(items(parameterList(sub)), (Nodes{a, b}));
+        EXPECT_EQ(items(parameterList(sub)), items(sub->gen_parameters()));
+        ASSERT_EQ(sub->sub_parameters(a), 1);
+        EXPECT_EQ(items(parameterList(sub)), (Nodes{b}));
+    }
+    struct Listed : _parameters {
+        Listed() : Basic(900, 0) {}
+    } listed;
+    Basic *c = d.create_constant(4, "c", mode_in);
+    ASSERT_EQ(listed.add_parameters(c), 1);
+    reports.take();  // the bare owner cannot be the item's scope
+    EXPECT_EQ(items(parameterList(&listed)), (Nodes{c}));
+    EXPECT_TRUE(parameterList(d.create_entity(5, "E")).empty());
+    EXPECT_TRUE(parameterList(nullptr).empty());
+    EXPECT_EQ(reports.take(), "");
+}
+
+// Use clauses are asked from the last to the first however many there are,
+// each answer kept whole after the ones before it.
+TEST(Lookup, ManyUseClausesLastFirst) {
+    Reports reports;
+    for (int count : {1, 16, 17, 40}) {
+        SCOPED_TRACE(count);
+        Design d;
+        Basic *e = d.create_entity(1, "E");
+        Basic *x = d.create_constant(2, "x", mode_null);
+        ASSERT_EQ(e->add_constants(x), 1);
+        std::vector<std::string> log;
+        std::vector<std::unique_ptr<Marker>> uses;
+        for (int n = 0; n < count; ++n) {
+            uses.push_back(std::make_unique<Marker>(obj_use, intern(("U" + std::to_string(n)).c_str()), &log));
+            ASSERT_EQ(e->add_uses(uses.back().get()), 1);
+        }
+        Nodes expected{x};
+        std::vector<std::string> asked;
+        for (int n = count - 1; n >= 0; --n) {
+            expected.push_back(uses[static_cast<size_t>(n)].get());
+            asked.push_back("U" + std::to_string(n) + "+");
+        }
+        EXPECT_EQ(items(e->search("x", 1)), expected);
+        EXPECT_EQ(log, asked);
+    }
     EXPECT_EQ(reports.take(), "");
 }

@@ -571,3 +571,42 @@ TEST_F(Saved, AHeaderOnlySaveRewritesTheHeaderInPlace) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->get_spec(), 3);
 }
+
+// A unit whose file is far larger than the first block a save gathers in,
+// saved, read back and saved again, gives the same bytes; a small unit saved
+// after it gets exactly its own bytes, with nothing of the large one after them.
+TEST_F(Saved, ALargeUnitAndASmallOneAfterItSaveTheirOwnBytes) {
+    const std::string small = readFile(liba("ping.if"));
+    Design *big = new Design;
+    Basic *package = big->create_package(1, "big");
+    Basic *own = big->create_type(2, type_enum, "own");
+    ASSERT_EQ(package->add_types(own), 1);
+    ASSERT_EQ(own->add_elements(big->create_type(2, type_element, "e")), 1);
+    Basic *foreign = named(sample.pong, "pongt");
+    for (int i = 0; i < 3000; ++i) {
+        const std::string name = "constant_with_a_rather_long_name_" + std::to_string(i);
+        Basic *constant = big->create_constant(3 + i, intern(name), mode_in);
+        ASSERT_NE(constant, nullptr);
+        ASSERT_EQ(constant->set_type(i % 2 ? own : foreign), 1);
+        ASSERT_EQ(package->add_constants(constant), 1);
+    }
+    ASSERT_EQ(gLib().open("LIBA")->add_designs(big), 1);
+    ASSERT_NE(big->save(0), nullptr);
+    EXPECT_EQ(reports.take(), "");
+    const std::string path = liba("big.if");
+    const std::string first = readFile(path);
+    ASSERT_GT(first.size(), 200000u);
+
+    Design *again = loadFresh(path);
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again->save(0), nullptr);
+    EXPECT_EQ(reports.take(), "");
+    const std::string second = readFile(path);
+    ASSERT_EQ(second.size(), first.size());
+    EXPECT_EQ(second.substr(512), first.substr(512));
+
+    ASSERT_NE(sample.ping->save(0), nullptr);
+    const std::string after = readFile(liba("ping.if"));
+    ASSERT_EQ(after.size(), small.size());
+    EXPECT_EQ(after.substr(512), small.substr(512));
+}

@@ -303,6 +303,24 @@ TEST_F(Candidates, DirectlyVisibleDeclarationsAndUseVisibleOnes) {
     EXPECT_EQ(isDirectlyVisible(s().integer), 0);
 }
 
+// Homographs of a used package reached through two use clauses count once
+// each and keep their order, however many there are.
+TEST_F(Candidates, ManyHomographsThroughTwoUseClausesCountOnce) {
+    for (int count : {10, 20}) {
+        SCOPED_TRACE(count);
+        const std::string name = "m" + std::to_string(count);
+        std::vector<Basic *> declared;
+        for (int n = 0; n < count; ++n) {
+            const std::string type = name + "_t" + std::to_string(n);
+            Basic *t = other().integerType(intern(type.c_str()), other().to(0, 9));
+            declared.insert(declared.begin(), other().function(intern(name.c_str()), {t}, s().integer));
+        }
+        if (count == 10)
+            useAll(other().top());  // the second clause
+        EXPECT_EQ(candidates(intern(name.c_str())), declared);
+    }
+}
+
 TEST_F(Candidates, AnArchitectureSeesItsEntityDirectly) {
     Design *entityUnit = new Design;
     Basic *entity = entityUnit->create_entity(1, "ENT_VIS");
@@ -378,6 +396,69 @@ TEST_F(Candidates, ACachedAnswerFollowsTheChangesOfItsOwnName) {
         EXPECT_EQ(now == kept, step.reused) << step.what;
         kept = now;
     }
+}
+
+// The operator subprograms kept for a region, symbol and number of
+// parameters are those a fresh search answers after every change, and the
+// kept answer serves again only while nothing concerning the symbol changed.
+TEST_F(Candidates, OperatorSubprogramsFollowTheChangesOfTheirSymbol) {
+    Basic *myInt = b().integerType("my_int", b().to(0, 9));
+    const char *plus = intern("\"+\"");
+    auto fresh = [&](int parameters) {
+        std::vector<Basic *> found;
+        for (Basic *f : curScope->search(plus, 1))
+            if (f && f->isRight(obj_subprogram) && f->gen_parameters().length() == parameters)
+                found.push_back(f);
+        return found;
+    };
+    Basic *binary = subprogram(sub_function, "\"+\"", {{"l", myInt, nullptr}, {"r", myInt, nullptr}}, myInt);
+    Basic *unary = subprogram(sub_function, "\"+\"", {{"l", myInt, nullptr}}, myInt);
+    auto kept = operatorSubprograms(curScope, plus, 2);
+    EXPECT_EQ(*kept, fresh(2));
+    EXPECT_EQ(std::count(kept->begin(), kept->end(), binary), 1);
+    EXPECT_EQ(std::count(kept->begin(), kept->end(), unary), 0);
+    EXPECT_EQ(std::count(operatorSubprograms(curScope, plus, 1)->begin(),
+                         operatorSubprograms(curScope, plus, 1)->end(), unary), 1);
+
+    struct Step {
+        const char *what;
+        std::function<void()> change;
+        bool reused;
+    };
+    Basic *extra = nullptr;
+    const Step steps[] = {
+        {"nothing changed", [] {}, true},
+        {"other names declared", [&] {
+             b().constant("q", s().integer, nullptr);
+             subprogram(sub_function, "\"-\"", {{"l", myInt, nullptr}, {"r", myInt, nullptr}}, myInt);
+         }, true},
+        {"a second parameter for the unary one", [&] {
+             Basic *x = b().unit().create_constant(10, "x", mode_in);
+             ASSERT_TRUE(x->set_type(s().integer));
+             ASSERT_TRUE(unary->add_parameters(x));
+         }, false},
+        {"a homograph declared here", [&] {
+             extra = subprogram(sub_function, "\"+\"", {{"l", s().bit, nullptr}, {"r", s().bit, nullptr}},
+                                s().bit);
+         }, false},
+        {"a homograph in a package used later", [&] {
+             other().function("\"+\"", {s().boolean, s().boolean}, s().boolean);
+         }, false},
+        {"the homograph removed again", [&] { ASSERT_TRUE(b().top()->sub_subprograms(extra)); }, false},
+        {"one more use clause", [&] { useAll(other().top()); }, false},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        auto now = operatorSubprograms(curScope, plus, 2);
+        EXPECT_EQ(*now, fresh(2));
+        EXPECT_EQ(now == kept, step.reused);
+        kept = now;
+    }
+    // Forgotten answers are searched again; an empty answer is kept as well.
+    forgetSearchCache();
+    EXPECT_NE(operatorSubprograms(curScope, plus, 2), kept);
+    EXPECT_TRUE(operatorSubprograms(curScope, plus, 3)->empty());
 }
 
 TEST_F(Candidates, ExpandedSelectedAndAttributeNames) {
@@ -481,9 +562,79 @@ TEST_F(Matching, ActualsAgainstFormals) {
         EXPECT_EQ(matchArguments(c.call, c.subprogram, c.flag), c.fits);
         EXPECT_EQ(scopeFlag, 0);
         EXPECT_TRUE(prefixStack.empty());
+        MatchTypesScope kept;
+        EXPECT_EQ(matchArguments(c.call, c.subprogram, c.flag), c.fits) << "types kept";
     }
     EXPECT_EQ(namedFormal(arrow(name("B"), nullptr)->argument(0), defaultFirst),
               defaultFirst->gen_parameters().rear());
+}
+
+// Kept candidate types serve every test of one group, and a list that
+// changes meanwhile is evaluated anew.
+TEST_F(Matching, KeptCandidateTypesFollowAChangedList) {
+    Basic *fInt = subprogram(sub_function, "f", {{"x", s().integer, nullptr}}, s().bit);
+    Basic *fReal = subprogram(sub_function, "f", {{"x", s().real, nullptr}}, s().bit);
+    b().constant("k", s().natural, b().intLit(1));
+    Basic *r = b().constant("r", s().real, nullptr);
+    castNode *actual = name("k");
+    castNode *call = parenth(name("f"), {actual});
+    MatchTypesScope kept;
+    EXPECT_EQ(matchArguments(call, fInt, 1), 1);
+    EXPECT_EQ(matchArguments(call, fReal, 1), 0);
+    actual->add_symbols(r);
+    EXPECT_EQ(matchArguments(call, fReal, 1), 1);
+    EXPECT_EQ(matchArguments(call, fInt, 1), 1);
+    actual->clear_symbols();
+    actual->add_symbols(r);
+    EXPECT_EQ(matchArguments(call, fInt, 1), 0);
+    {
+        MatchTypesScope inner;
+        EXPECT_EQ(matchArguments(call, fReal, 1), 1);
+    }
+    EXPECT_NE(MatchTypesScope::active, nullptr);  // the outer scope is back
+}
+
+TEST_F(Matching, LongParameterListsPairEveryPosition) {
+    // Only the last formal lacks a default; lists of 64 and 70 formals.
+    for (int count : {64, 70}) {
+        SCOPED_TRACE(count);
+        Design &unit = b().unit();
+        Basic *sub = unit.create_subprogram(b().line, sub_function, intern("long"));
+        for (int n = 0; n < count; ++n) {
+            Basic *parameter =
+                unit.create_constant(b().line, intern(("p" + std::to_string(n)).c_str()), mode_in);
+            ASSERT_TRUE(parameter->set_type(s().integer));
+            if (n + 1 < count) {
+                ASSERT_TRUE(parameter->set_expression(b().intLit(0)));
+            }
+            ASSERT_TRUE(sub->add_parameters(parameter));
+        }
+        ASSERT_TRUE(sub->set_type(s().bit));
+        ASSERT_TRUE(b().top()->add_subprograms(sub));
+        const std::string last = "p" + std::to_string(count - 1);
+        auto positional = [this](int n) {
+            castNode *call = parenth(name("long"), {});
+            for (int i = 0; i < n; ++i)
+                call->add_arguments(lit("1"));
+            return call;
+        };
+        struct Case {
+            const char *what;
+            castNode *call;
+            int fits;
+        } cases[] = {
+            {"every formal by position", positional(count), 1},
+            {"all but the last by position", positional(count - 1), 0},
+            {"the last by name", parenth(name("long"), {arrow(name(intern(last.c_str())), lit("1"))}), 1},
+            {"the first by name", parenth(name("long"), {arrow(name("p0"), lit("1"))}), 0},
+            {"the first by position, the last by name",
+             parenth(name("long"), {lit("1"), arrow(name(intern(last.c_str())), lit("2"))}), 1},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            EXPECT_EQ(matchArguments(c.call, sub, 1), c.fits);
+        }
+    }
 }
 
 TEST_F(Matching, ParenthesizedNamesByCandidate) {

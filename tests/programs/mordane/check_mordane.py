@@ -341,11 +341,65 @@ def check_ieee_designs(c):
             c.expect("GHDL on %s" % name, (g.returncode, g.stderr), (0, ""))
 
 
+def pelloc_dump(c, root, cwd, unit):
+    """pelloc's dump of a unit of the work library of `cwd`, its source path
+    blanked."""
+    pelloc = os.path.join(os.path.dirname(os.path.dirname(c.mordane)), "tools", "pelloc")
+    r = subprocess.run([pelloc] + unit, env=dict(os.environ, HOX=root), cwd=cwd,
+                       capture_output=True, text=True)
+    return r.returncode, re.sub(r"spath +: .*", "spath", r.stdout)
+
+
+def check_units_read_back(c):
+    """A file of units that name units analysed before other units came
+    between (a second architecture, a package body, instances and a
+    configuration): mordane keeps only the units it still needs in memory and
+    reads the others back from the library. Every unit must come out as when
+    each is analysed in a run of its own (the units split into files at the
+    same lines; a unit's context clause takes the line of its first word, or
+    1 for the first unit of a file, so each file but the first starts with a
+    small package of its own)."""
+    root = check_standard(c)
+    run = os.path.join(root, "run")
+    r = c.run(root, ["-s", "1", "reload.vhd"])
+    c.expect("read back status", r.returncode, 0)
+    c.expect("read back reports", re.findall(r"error:.*", r.stderr), [])
+    c.expect("read back summary", "File: reload.vhd, Errors: 0\n" in r.stderr, True)
+    names = units(root, "run/work")
+    c.expect("read back units", names, [
+        "leaf.if", "leaf__first.if", "leaf__second.if", "other.if", "other__rtl.if", "p.if",
+        "p__p.if", "top.if", "top__rtl.if", "top_conf.if"])
+    apart = os.path.join(run, "apart")
+    os.makedirs(os.path.join(apart, "work"))
+    with open(os.path.join(run, "reload.vhd")) as f:
+        parts = f.read().split("-- unit\n")
+    line = 0
+    for i, part in enumerate(parts):
+        name = "u%02d.vhd" % i
+        with open(os.path.join(apart, name), "w") as f:
+            f.write("package pad%02d is end pad%02d;\n" % (i, i) + "\n" * (line - 1) + part
+                    if i else part)
+        line += part.count("\n") + 1
+        r = c.run(root, ["-s", "1", name], cwd=apart)
+        c.expect("%s alone" % name, (r.returncode, re.findall(r"error:.*", r.stderr)), (0, []))
+    c.expect("units alone", [n for n in units(root, "run/apart/work") if not n.startswith("pad")],
+             names)
+    for name in names:
+        unit = name[:-3].split("__")
+        c.expect("%s as when alone" % name, pelloc_dump(c, root, run, unit),
+                 pelloc_dump(c, root, apart, unit))
+    ghdl = shutil.which("ghdl")
+    if ghdl:
+        g = subprocess.run([ghdl, "-a", "--std=93c", "--workdir=" + run, "reload.vhd"],
+                           cwd=run, capture_output=True, text=True)
+        c.expect("GHDL on reload.vhd", (g.returncode, g.stderr), (0, ""))
+
+
 def main():
     c = Checker(*sys.argv[1:5])
     for check in (check_usage_paths, check_work_library_and_levels, check_missing_file,
                   check_errors_and_abandon, check_entity_resaved, check_failed_save, check_broken_rule, check_instances, check_bindings, check_designators,
-                  check_ieee_designs):
+                  check_ieee_designs, check_units_read_back):
         check(c)
     print("%d failure(s)" % c.failures)
     return 1 if c.failures else 0
