@@ -75,9 +75,12 @@ int Design::unload() {
         return 0;
     for (int i = 0; i < nodes.count(); ++i)
         delete nodes.data(i);
-    nodes.clean();
+    // Fresh tables rather than cleared ones: a cleared table keeps its
+    // storage, and a long run unloads thousands of units.
+    nodes = LinearMap<object_type, Basic *>();
+    links = LinearMap<Basic *, int>();
+    std::vector<int>().swap(linkSlots);
     top = nullptr;
-    forgetLinks();
     loadState = LoadState::none;
     auto &read = readUnits();
     read.erase(std::remove(read.begin(), read.end(), this), read.end());
