@@ -98,32 +98,35 @@ void releaseSavedUnits(Design *current) {
     saved.held.swap(held);
 }
 
-// After every design unit: check it, then save it only when its source file
-// has no error so far (or checking is off) and its regions were all closed.
+// Checks the unit, then saves it only when its source file has no error so
+// far (or checking is off) and its regions were all closed; true once saved.
+bool checkAndSaveUnit(Design *unit, Basic *context) {
+    unit->set_spath(errCtl.label);
+    const int line = errCtl.line;
+    const bool failed = semanticFlag && unit->check() != 0;
+    errCtl.line = line;
+    if (failed)
+        return false;
+    if (context == curRegion && unit->save(0)) {
+        std::fprintf(errCtl.stream ? errCtl.stream : stderr,
+                     "    Saving %d objects in %s library.\n", unit->get_count(), workLibName);
+        return true;
+    }
+    errCtl.error(st_syntactic, "design_file()", "fail to save (%s).", unitName(unit).c_str());
+    return false;
+}
+
+// After every design unit. Once a unit is left unsaved, or saved from a file
+// with errors, units stay in memory for the rest of the run.
 void checkAndSave(Basic *context) {
     Design *unit = curDesign;
     cnodHeap.clear();
     if (!unit)
         return;
-    unit->set_spath(errCtl.label);
-    const int line = errCtl.line;
-    if (semanticFlag && unit->check() != 0) {
-        errCtl.line = line;
+    if (checkAndSaveUnit(unit, context) && errCtl.count == 0)
+        releaseSavedUnits(unit);
+    else
         savedUnits().keepAll = true;
-        return;
-    }
-    errCtl.line = line;
-    if (context == curRegion && unit->save(0)) {
-        std::fprintf(errCtl.stream ? errCtl.stream : stderr,
-                     "    Saving %d objects in %s library.\n", unit->get_count(), workLibName);
-        if (errCtl.count == 0)
-            releaseSavedUnits(unit);
-        else
-            savedUnits().keepAll = true;
-        return;
-    }
-    savedUnits().keepAll = true;
-    errCtl.error(st_syntactic, "design_file()", "fail to save (%s).", unitName(unit).c_str());
 }
 
 // The entity's unit file names its latest architecture: saved again as soon
