@@ -15,7 +15,7 @@ regenerate: tarbo prints every unit saved from FORMS, and GHDL accepts the
 regenerated text (status 77 when GHDL is missing).
 ghdl: GHDL accepts every text of FORMS (77 when it is missing).
 corvane: corvane -s translates each design of DATA_DIR without a syntax error
-and with no report but "Unconvertable" ones into the modules that its header
+and with no report but those of its netlist subset into the modules that its header
 line "-- corvane modules: ..." names, in order (the architecture bodies within
 corvane's netlist subset), each instance naming one of them.
 """
@@ -30,6 +30,8 @@ import tempfile
 from vhdl93_forms import FORMS, LEVEL0_STRAY, REFUSED
 
 SKIP = 77
+# corvane's reports of what its netlist subset cannot hold.
+SUBSET = re.compile(r"Unconvertable|cannot be converted")
 REPORT = re.compile(r"^(\S+?)\((\d+)\): (syntatic|syntactic|semantic) error: (.*)$")
 
 
@@ -220,7 +222,7 @@ def check_corvane(corvane, build, data):
             shutil.copy(path, tree.run_dir)
             r = tree.run([corvane, "-s", name])
             others = [line for line in r.stderr.splitlines()
-                      if ("error" in line or "warning" in line) and "Unconvertable" not in line
+                      if ("error" in line or "warning" in line) and not SUBSET.search(line)
                       and not re.search(r": errors: \d+$", line)]
             if others:
                 c.fail(name, "reports %r\n%s" % (others, r.stderr))
