@@ -46,7 +46,7 @@ GOLDEN = [
     ("vhdl93", ["-s"], ["vhdl93.vhd"], 0),      # a VHDL-93 waveform accepted with -s
     ("vhdl87", [], ["vhdl93.vhd"], 1),          # ... and reported without it
     ("instances", [], ["instances.vhd"], 0),    # named, positional, open, by elements
-    ("direct93", ["-s"], ["direct93.vhd"], 1),  # entity and configuration instances
+    ("direct93", ["-s"], ["direct93.vhd"], 0),  # entity and configuration instances
     ("cross", [], ["leaf.vhd", "leaf_inv.vhd"], 0),   # an entity from the previous file
     ("orphan", [], ["orphan.vhd", "leaf.vhd"], 1),    # an abandoned file, then the next
     ("twelve", [], ["twelve.vhd", "gates.vhd"], 1),   # the twelfth counted error ends the run
