@@ -2,6 +2,7 @@
 // context items: every node of the unit is checked once, in creation order,
 // each broken rule reported as a semantic error under its rule id.
 #include "eval/glossary.h"
+#include "eval/ranges.h"
 #include "ir/fennick.h"
 #include "ir/globals.h"
 #include "nodes/all_nodes.h"
@@ -21,6 +22,7 @@ constexpr const char *kNoSourcePath = "<no source file>";
 int Design::check() {
     errCtl.label = (spath && *spath) ? spath : kNoSourcePath;
     errCtl.spec = spec;
+    ShapeMemo shapes;
     // The count is read on every round: a check never adds nodes, but the
     // table is the unit's own and may be longer than its header says.
     for (int i = 0; i < nodes.count(); ++i) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -198,18 +199,42 @@ bool isShapeChainLink(Basic *node) {
 // The shape of a predefined logical operator or "&" and of the chain of them
 // in its left operand (a & b & c & ... as the parser builds it), taken in a
 // loop from the innermost up, so a chain of any length takes no stack.
+// Shapes of chain links kept while a ShapeMemo is alive; `open` counts the
+// live ShapeMemo objects.
+struct KeptShapes {
+    int open = 0;
+    std::unordered_map<Basic *, SLList<range_t>> shapes;
+} kept;
+
+const SLList<range_t> *keptShape(Basic *node) {
+    if (!kept.open)
+        return nullptr;
+    auto found = kept.shapes.find(node);
+    return found == kept.shapes.end() ? nullptr : &found->second;
+}
+
+// The walk down the chain stops at a link whose shape is kept; each link's
+// shape is kept on the way up while no report was made since the walk began.
 SLList<range_t> chainRange(Basic *top) {
     std::vector<Basic *> chain{top};
     std::unordered_set<Basic *> seen{top};
     Basic *left = top->get_left();
-    for (; isShapeChainLink(left) && seen.insert(left).second; left = left->get_left())
+    const SLList<range_t> *known = nullptr;
+    for (; isShapeChainLink(left) && !(known = keptShape(left)) && seen.insert(left).second;
+         left = left->get_left())
         chain.push_back(left);
-    SLList<range_t> shape = genExprRange(left);
+    // A link met twice (a cycle in a damaged unit) ends the walk early: the
+    // shapes found then are not kept.
+    const bool cycle = !known && isShapeChainLink(left);
+    const int reports = errCtl.count;
+    SLList<range_t> shape = known ? *known : genExprRange(left);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         Basic *node = *it;
         SLList<range_t> right = genExprRange(node->get_right());
         shape = node->get_operator_kind() == op_concat ? genConcatRange(shape, right)
                                                        : genBinaryRange(shape, right);
+        if (kept.open && !cycle && errCtl.count == reports)
+            kept.shapes[node] = shape;
     }
     return shape;
 }
@@ -682,6 +707,12 @@ SLList<range_t> genConcatRange(SLList<range_t> left, SLList<range_t> right) {
     if (b.length == kLengthNull)
         return one(a);
     return one({a.left, a.right + b.length, a.direction, a.length + b.length});
+}
+
+ShapeMemo::ShapeMemo() { ++kept.open; }
+ShapeMemo::~ShapeMemo() {
+    if (--kept.open == 0)
+        kept.shapes.clear();
 }
 
 SLList<range_t> genExprRange(Basic *node) {

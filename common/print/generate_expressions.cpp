@@ -3,6 +3,7 @@
 // their own and handed out through the module's result string `_buf`; and the
 // generate() of literals and operators, which print one expression as a line.
 #include <string>
+#include <vector>
 
 #include "print/generate.h"
 #include "ir/strings.h"
@@ -33,12 +34,55 @@ std::string joinExpressions(const SLList<Basic *> &list, const char *separator) 
     return text;
 }
 
-// An operand of an operator 1-30: another such operator keeps its grouping in
-// parentheses; names, literals and the other operand nodes stand alone.
-std::string operandText(Basic *operand) {
-    if (operand && operand->isArithmeticalOperator())
-        return std::string("(") + zvExpression(operand) + ")";
-    return zvExpression(operand);
+bool isPrintedOperatorKind(operator_kind kind) { return kind >= op_and && kind <= op_not; }
+
+// The text of an operator 1-30 appended to `text`. An operand that is
+// another such operator keeps its grouping in parentheses; names, literals
+// and the other operand nodes stand alone. The operands are walked with a
+// stack of pending steps instead of recursion, so a chain as long as the
+// source (a + b + c + ..., built leaning left by the parser) takes no
+// machine stack and is appended to one string.
+void appendOperatorText(std::string &text, Basic *top) {
+    struct Step {
+        enum { visit, operand, put } what;
+        Basic *node;
+        const char *piece;
+    };
+    std::vector<Step> pending{{Step::visit, top, nullptr}};
+    while (!pending.empty()) {
+        const Step step = pending.back();
+        pending.pop_back();
+        switch (step.what) {
+        case Step::put:
+            text += step.piece;
+            break;
+        case Step::operand:
+            if (step.node && step.node->isArithmeticalOperator()) {
+                pending.push_back({Step::put, nullptr, ")"});
+                pending.push_back({Step::visit, step.node, nullptr});
+                pending.push_back({Step::put, nullptr, "("});
+            } else {
+                text += zvExpression(step.node);
+            }
+            break;
+        case Step::visit: {
+            const operator_kind kind = step.node->get_operator_kind();
+            if (!isPrintedOperatorKind(kind)) {
+                text += zvExpression(step.node);
+                break;
+            }
+            // Pushed in reverse: [left " "] kind " " right.
+            pending.push_back({Step::operand, step.node->get_right(), nullptr});
+            pending.push_back({Step::put, nullptr, " "});
+            pending.push_back({Step::put, nullptr, kindName(operatorKind, operatorKindSize - 1, kind)});
+            if (step.node->isBinaryOperator()) {
+                pending.push_back({Step::put, nullptr, " "});
+                pending.push_back({Step::operand, step.node->get_left(), nullptr});
+            }
+            break;
+        }
+        }
+    }
 }
 
 // An operand that brings its own parentheses when it is an aggregate.
@@ -193,12 +237,9 @@ const char *zvExpression(Basic *node) {
         text += zvExpression(node->get_right());
         break;
     default:
-        if (kind < op_and || kind > op_not)
+        if (!isPrintedOperatorKind(kind))
             return "";
-        if (node->isBinaryOperator())
-            text = operandText(node->get_left()) + " ";
-        text += kindName(operatorKind, operatorKindSize - 1, kind);
-        text += " " + operandText(node->get_right());
+        appendOperatorText(text, node);
         break;
     }
     return answer(std::move(text));

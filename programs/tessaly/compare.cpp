@@ -7,6 +7,7 @@
 #include <cstring>
 #include <deque>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ir/fennick.h"
@@ -206,6 +207,7 @@ private:
     bool typeRule(Basic *a, Basic *b);
     bool operatorRule(Basic *a, Basic *b);
     bool useRule(Basic *a, Basic *b);
+    bool binaryChainDiffers(Basic *a, Basic *b);
 
     int depth_ = 0;
 };
@@ -214,6 +216,9 @@ private:
 // makes; a deeper walk (a cycle of links in a damaged unit) counts as a
 // difference.
 constexpr int kMaxDepth = 4000;
+// Longer than any chain of operators a source file holds; a longer one (a
+// cycle of left links in a damaged unit) is left to the depth bound.
+constexpr std::size_t kMaxChain = std::size_t(1) << 22;
 
 int Comparer::differ(Basic *a, Basic *b) {
     if (!a || !b)
@@ -359,7 +364,7 @@ bool Comparer::operatorRule(Basic *a, Basic *b) {
     case op_add: case op_sub: case op_concat:
     case op_mul: case op_div: case op_mod: case op_rem: case op_pow:
     case op_to: case op_downto:
-        return operandDiffers(leftOf(a), leftOf(b)) || operandDiffers(rightOf(a), rightOf(b));
+        return binaryChainDiffers(a, b);
     case op_plus: case op_minus: case op_abs: case op_not:
         return operandDiffers(rightOf(a), rightOf(b));
     case op_arrow: {
@@ -412,6 +417,45 @@ bool Comparer::operatorRule(Basic *a, Basic *b) {
     default:
         unknown("unknown operator kind in differ()\n");
     }
+}
+
+bool isTwoOperandKind(operator_kind kind) {
+    switch (kind) {
+    case op_and: case op_or: case op_nand: case op_nor: case op_xnor: case op_xor:
+    case op_eq: case op_ne: case op_lt: case op_le: case op_gt: case op_ge:
+    case op_sll: case op_srl: case op_sla: case op_sra: case op_rol: case op_ror:
+    case op_add: case op_sub: case op_concat:
+    case op_mul: case op_div: case op_mod: case op_rem: case op_pow:
+    case op_to: case op_downto:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Two two-operand operators: left operands, then right ones. The left
+// operands of a chain (a + b + c ..., leaning left as the parser builds it)
+// are followed in a loop while both sides continue it with operators of
+// equal kind; the right operands are then compared from the innermost out,
+// the order of the recursive rule, so the chain's length costs no stack.
+bool Comparer::binaryChainDiffers(Basic *a, Basic *b) {
+    std::vector<std::pair<Basic *, Basic *>> rights{{rightOf(a), rightOf(b)}};
+    Basic *la = leftOf(a), *lb = leftOf(b);
+    while (la && lb && la->get_object_type() == obj_operator && lb->get_object_type() == obj_operator &&
+           rights.size() < kMaxChain) {
+        const operator_kind kind = as<Operator>(la)->get_operator_kind();
+        if (!isTwoOperandKind(kind) || kind != as<Operator>(lb)->get_operator_kind())
+            break;
+        rights.emplace_back(rightOf(la), rightOf(lb));
+        la = leftOf(la);
+        lb = leftOf(lb);
+    }
+    if (operandDiffers(la, lb))
+        return true;
+    for (auto it = rights.rbegin(); it != rights.rend(); ++it)
+        if (operandDiffers(it->first, it->second))
+            return true;
+    return false;
 }
 
 // library.unit.item of a use clause: the names of the prefix's prefix, the

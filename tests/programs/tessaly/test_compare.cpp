@@ -104,6 +104,23 @@ Basic *component(Builder &b, const char *name, const char *port, Basic *type) {
     return c;
 }
 
+// first + 1 + 1 + ... with `terms` terms, leaning left as the parser builds
+// it; `last` is the value of the outermost term.
+Basic *sum(Builder &b, int terms, int first, int last) {
+    Basic *none = nullptr;
+    Basic *chain = b.intLit(first);
+    for (int i = 1; i < terms; ++i)
+        chain = b.binary(op_add, chain, b.intLit(i + 1 == terms ? last : 1), none);
+    return chain;
+}
+
+// A constant whose index range ends at a sum of 100,000 terms, far longer
+// than the comparison may recurse.
+void longSum(Builder &b, int first, int last) {
+    b.constant("C1", b.std().bit_vector, nullptr,
+               {b.rangeNode(b.std().natural, b.to(b.intLit(0), sum(b, 100000, first, last)))});
+}
+
 // Builds the stored (false) or the new (true) version into a package.
 using Build = std::function<void(Builder &, bool)>;
 
@@ -223,6 +240,12 @@ TEST_F(Comparison, PairsOfPackages) {
              b.constant("C1", s.bit_vector, nullptr, {b.rangeNode(s.natural, b.to(b.intLit(0), bits))});
          },
          "", "", "", 0},
+        {"a range ending at a sum of 100,000 terms, unchanged",
+         [](Builder &b, bool) { longSum(b, 1, 1); }, "", "", "", 0},
+        {"a range ending at a sum of 100,000 terms whose innermost term changes",
+         [](Builder &b, bool n) { longSum(b, n ? 2 : 1, 1); }, "", "", "C1", 0},
+        {"a range ending at a sum of 100,000 terms whose outermost term changes",
+         [](Builder &b, bool n) { longSum(b, 1, n ? 2 : 1); }, "", "", "C1", 0},
         {"a signal of a constrained subtype numbered otherwise in another run",
          [](Builder &b, bool n) {
              Basic *type = dummy(b, n ? 1 : 3, b.std().bit_vector, b.rangeNode(b.std().natural, b.to(0, 3)));
