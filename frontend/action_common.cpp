@@ -9,7 +9,7 @@
 #include "cast_node.h"
 #include "ir/strings.h"
 #include "lexVHDL.h"
-#include "parseState.h"
+#include "parse_state.h"
 
 int popAnchor() {
     if (anchLines.empty()) {

@@ -11,7 +11,7 @@
 #include "eval/glossary.h"
 #include "internal.h"
 #include "ir/fennick.h"
-#include "parseState.h"
+#include "parse_state.h"
 
 Basic *makeStatement(int line, stmt_kind kind, const char *label, assign_option option) {
     Basic *statement = curDesign ? curDesign->create_statement(std::abs(line), kind, label, option)

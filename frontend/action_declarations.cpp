@@ -8,7 +8,7 @@
 #include "cast_node.h"
 #include "internal.h"
 #include "ir/fennick.h"
-#include "parseState.h"
+#include "parse_state.h"
 
 namespace {
 

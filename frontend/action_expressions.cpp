@@ -13,7 +13,7 @@
 #include "nodes/search.h"
 #include "ir/fennick.h"
 #include "ir/strings.h"
-#include "parseState.h"
+#include "parse_state.h"
 
 namespace {
 

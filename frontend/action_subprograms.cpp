@@ -8,7 +8,7 @@
 #include "eval/glossary.h"
 #include "ir/fennick.h"
 #include "nodes/search.h"
-#include "parseState.h"
+#include "parse_state.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "internal.h"
 #include "ir/fennick.h"
 #include "ir/wendrel.h"
-#include "parseState.h"
+#include "parse_state.h"
 
 UnitHook unitCompleted = reportUnitCount;
 ActionVariant actionVariant;

@@ -23,7 +23,7 @@ class castNode;
 #include "action.h"
 #include "ir/globals.h"
 #include "lexVHDL.h"
-#include "parseState.h"
+#include "parse_state.h"
 
 /* Bison's own texts become the system's. */
 static const char *systemText(const char *bisonText) {

@@ -118,4 +118,19 @@ private:
     T saved_;
 };
 
+// The parser's entry points; the parser defines anchLines, curTarget and the
+// language levels specFlag and synthesisFlag.
+
+// Parses one design file from yyin: 0 when accepted, 1 when abandoned after a
+// syntax error, 2 after a stack overflow. An abandoned parse, or one left by
+// an action's exception, cuts anchLines back to its depth at the start.
+int yyparse();
+
+// Reports a syntax error at the current token on standard error, counts it in
+// errCtl (never testing its limit) and discards the look-ahead token.
+void yyerror(const char *message);
+
+// Syntax errors reported by the automaton (nothing reads it).
+extern int yynerrs;
+
 #endif

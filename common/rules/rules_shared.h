@@ -9,7 +9,7 @@
 #include "ir/ostrel.h"
 #include "ir/sllist.h"
 
-// ==== Declarations, expressions and aliases (marisco_helpers.cpp) ====
+// ==== Declarations, expressions and aliases (rules_shared.cpp) ====
 
 // The design unit of a node: starting at the node itself, the first node on
 // its chain of scopes that answers hasContext; null when the chain ends first.
@@ -59,7 +59,7 @@ private:
     SLList<double> values;
 };
 
-// ==== Reading the IF safely (marisco_helpers.cpp) ====
+// ==== Reading the IF safely (rules_shared.cpp) ====
 
 // The type link of a node that has one; null for nodes without the link
 // (an incomplete type has no full-type link to follow).

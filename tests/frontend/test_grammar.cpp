@@ -11,7 +11,7 @@
 
 #include "ir/globals.h"
 #include "null_actions.h"
-#include "parseState.h"
+#include "parse_state.h"
 #include "syntax_driver.h"
 
 namespace {

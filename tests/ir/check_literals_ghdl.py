@@ -31,16 +31,19 @@ if failures:
     sys.exit(1)
 
 if not ghdl:
-    print("ghdl not found: only our side was checked")
-    sys.exit(0)
+    print("ghdl not found: skipped after our side was checked")
+    sys.exit(77)
 
 def vhdl_value(line):
     kind, value = line.split(" ", 1)
     if kind == "integer":
         return str(int(float(value)))
     if kind == "float":
-        v = repr(float(value))
-        return v if ("." in v or "e" in v) else v + ".0"
+        # A VHDL real literal needs a point in its mantissa: 1e+38 is written 1.0e+38.
+        mantissa, e, exponent = repr(float(value)).partition("e")
+        if "." not in mantissa:
+            mantissa += ".0"
+        return mantissa + e + exponent
     return value  # bit string as a string of bits
 
 with tempfile.TemporaryDirectory() as work:
@@ -53,7 +56,7 @@ with tempfile.TemporaryDirectory() as work:
     src = os.path.join(work, "lits.vhd")
     with open(src, "w") as f:
         f.write("entity lits is end;\narchitecture a of lits is\nbegin\n  process begin\n")
-        f.write("\n".join(c.replace("1.0E38 = 1e+38", "1.0E38 = 1.0e+38") for c in checks))
+        f.write("\n".join(checks))
         f.write("\n    report \"all literals agree\";\n    wait;\n  end process;\nend;\n")
     r = subprocess.run([ghdl, "-a", "--std=93c", "--workdir=" + work, src], capture_output=True, text=True)
     r2 = r if r.returncode else subprocess.run(

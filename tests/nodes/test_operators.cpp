@@ -4,6 +4,7 @@
 // the literal classes as the unit reader constructs them.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@
 #include "test_exprs_support.h"
 
 namespace {
+
+// The operators written with one operand: the signs, abs and not.
+bool oneOperand(operator_kind kind) {
+    return kind == op_plus || kind == op_minus || kind == op_abs || kind == op_not;
+}
 
 struct OpRow {
     operator_kind kind;
@@ -26,7 +32,7 @@ const std::vector<OpRow> &opRows() {
         std::vector<OpRow> r;
         for (int k = op_and; k <= op_not; ++k) {
             const operator_kind kind = operator_kind(k);
-            if (isUnaryKind(kind))
+            if (oneOperand(kind))
                 r.push_back({kind, isA<unary>, "unary",
                              opsOf({"Operator", "arithmetical_operator", "_function", "_unary"})});
             else
@@ -68,6 +74,32 @@ const std::vector<OpRow> &opRows() {
     return rows;
 }
 
+// The operator classes of the language, operator by operator; the kinds
+// after not are no arithmetical operators.
+enum class OpClass { none, logical, relational, shift, adding, sign, multiplying, miscellaneous };
+
+OpClass operatorClass(operator_kind kind) {
+    static const std::map<operator_kind, OpClass> classes = {
+        {op_and, OpClass::logical},        {op_or, OpClass::logical},
+        {op_nand, OpClass::logical},       {op_nor, OpClass::logical},
+        {op_xnor, OpClass::logical},       {op_xor, OpClass::logical},
+        {op_eq, OpClass::relational},      {op_ne, OpClass::relational},
+        {op_lt, OpClass::relational},      {op_le, OpClass::relational},
+        {op_gt, OpClass::relational},      {op_ge, OpClass::relational},
+        {op_sll, OpClass::shift},          {op_srl, OpClass::shift},
+        {op_sla, OpClass::shift},          {op_sra, OpClass::shift},
+        {op_rol, OpClass::shift},          {op_ror, OpClass::shift},
+        {op_add, OpClass::adding},         {op_sub, OpClass::adding},
+        {op_concat, OpClass::adding},      {op_plus, OpClass::sign},
+        {op_minus, OpClass::sign},         {op_mul, OpClass::multiplying},
+        {op_div, OpClass::multiplying},    {op_mod, OpClass::multiplying},
+        {op_rem, OpClass::multiplying},    {op_pow, OpClass::miscellaneous},
+        {op_abs, OpClass::miscellaneous},  {op_not, OpClass::miscellaneous},
+    };
+    auto found = classes.find(kind);
+    return found == classes.end() ? OpClass::none : found->second;
+}
+
 }  // namespace
 
 // Each kind from 1 to 45 makes its class, numbered by its position; the
@@ -94,15 +126,17 @@ TEST(OperatorFactory, EveryKindMakesItsClass) {
         if (row.kind == op_attribute) {
             EXPECT_EQ(node->get_attr_kind(), attr_length);
         }
-        if (node->isArithmeticalOperator()) {
-            EXPECT_EQ(node->isLogicalOperator(), isLogicalKind(row.kind)) << what;
-            EXPECT_EQ(node->isRelationalOperator(), isRelationalKind(row.kind)) << what;
-            EXPECT_EQ(node->isShiftOperator(), isShiftKind(row.kind)) << what;
-            EXPECT_EQ(node->isAddingOperator(), isAddingKind(row.kind)) << what;
-            EXPECT_EQ(node->isSignOperator(), isSignKind(row.kind)) << what;
-            EXPECT_EQ(node->isMultiplyingOperator(), isMultiplyingKind(row.kind)) << what;
-            EXPECT_EQ(node->isMiscellaneousOperator(), isMiscellaneousKind(row.kind)) << what;
-            EXPECT_EQ(node->isBinaryOperator(), !isUnaryKind(row.kind)) << what;
+        const OpClass cls = operatorClass(row.kind);
+        EXPECT_EQ(node->isArithmeticalOperator(), cls != OpClass::none) << what;
+        if (cls != OpClass::none) {
+            EXPECT_EQ(node->isLogicalOperator(), cls == OpClass::logical) << what;
+            EXPECT_EQ(node->isRelationalOperator(), cls == OpClass::relational) << what;
+            EXPECT_EQ(node->isShiftOperator(), cls == OpClass::shift) << what;
+            EXPECT_EQ(node->isAddingOperator(), cls == OpClass::adding) << what;
+            EXPECT_EQ(node->isSignOperator(), cls == OpClass::sign) << what;
+            EXPECT_EQ(node->isMultiplyingOperator(), cls == OpClass::multiplying) << what;
+            EXPECT_EQ(node->isMiscellaneousOperator(), cls == OpClass::miscellaneous) << what;
+            EXPECT_EQ(node->isBinaryOperator(), !oneOperand(row.kind)) << what;
         }
         expectFresh(*node, row.ops, reports, what);
         expectComposition(*node, row.ops, kPendingPasses, reports, what);

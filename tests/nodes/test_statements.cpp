@@ -4,6 +4,7 @@
 // registrations and the searches of loop and generate statements.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,30 @@ Ops joined(const Ops &a, const Ops &b) {
 
 }  // namespace
 
+namespace {
+
+// The statements of a concurrent statement part and those of a sequence of
+// statements, with the parts each holds (waveforms of the conditional and
+// selected assignments, alternatives of if and case); a waveform element is
+// neither.
+const std::set<stmt_kind> &concurrentStmtKinds() {
+    static const std::set<stmt_kind> kinds = {
+        stmt_block,           stmt_process,        stmt_conc_proc_call, stmt_conc_assert,
+        stmt_cond_sig_assign, stmt_sel_sig_assign, stmt_comp_inst,      stmt_generate,
+        stmt_cond_wave,       stmt_sel_wave};
+    return kinds;
+}
+
+const std::set<stmt_kind> &sequentialStmtKinds() {
+    static const std::set<stmt_kind> kinds = {
+        stmt_wait, stmt_assert, stmt_sig_assign, stmt_var_assign, stmt_proc_call, stmt_if,
+        stmt_case, stmt_loop,   stmt_next,       stmt_exit,       stmt_return,    stmt_null,
+        stmt_if_alt, stmt_case_alt};
+    return kinds;
+}
+
+}  // namespace
+
 // Each kind makes its own class numbered by its position; a labelled class
 // keeps the label, a part of a statement has no name even when the factory is
 // given a label, and only the three signal assignments keep the option.
@@ -129,8 +154,8 @@ TEST(StatementFactory, EveryKindMakesItsClass) {
         EXPECT_EQ(node->get_line_number(), 200 + row.kind) << row.cls;
         EXPECT_EQ(node->get_object_type(), obj_statement) << row.cls;
         EXPECT_EQ(node->get_stmt_kind(), row.kind) << row.cls;
-        EXPECT_EQ(node->isConcStmt(), isConcStmtKind(row.kind)) << row.cls;
-        EXPECT_EQ(node->isSequStmt(), isSequStmtKind(row.kind)) << row.cls;
+        EXPECT_EQ(node->isConcStmt(), concurrentStmtKinds().count(row.kind) == 1) << row.cls;
+        EXPECT_EQ(node->isSequStmt(), sequentialStmtKinds().count(row.kind) == 1) << row.cls;
         EXPECT_EQ(row.ops.count("get_name") == 1, row.labelled) << row.cls;
         EXPECT_EQ(row.ops.count("get_assign_option") == 1, row.option) << row.cls;
         if (row.labelled) {

@@ -488,14 +488,17 @@ TEST_F(Candidates, ExpandedSelectedAndAttributeNames) {
     EXPECT_FALSE(selected(name("nobody"), "a")->examine_expanded_name(0)->has_symbols());
     EXPECT_EQ(reports(), syntactic("Illegal name as prefix of expanded name."));
 
-    // An attribute name: one result type per prefix candidate.
+    // An attribute name: one result type per prefix candidate ('LENGTH gives
+    // INTEGER, 'EVENT gives BOOLEAN).
     Basic *sig = b().signal("sv", s().bit_vector);
     (void)sig;
-    castNode *length = cnodHeap.allocate(nk_attribute,
-                                         b().unit().create_operator(10, op_attribute, attr_length));
-    length->add_arguments(name("sv"));
-    EXPECT_EQ(of(length), (std::vector<Basic *>{getResultType(length->get_object())}));
-    EXPECT_EQ(of(length).size(), 1u);
+    auto attribute = [&](attr_kind kind) {
+        castNode *node = cnodHeap.allocate(nk_attribute, b().unit().create_operator(10, op_attribute, kind));
+        node->add_arguments(name("sv"));
+        return node;
+    };
+    EXPECT_EQ(of(attribute(attr_length)), (std::vector<Basic *>{s().integer}));
+    EXPECT_EQ(of(attribute(attr_event)), (std::vector<Basic *>{s().boolean}));
 }
 
 // ---------------------------------------------------------------------------

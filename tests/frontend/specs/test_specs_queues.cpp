@@ -14,7 +14,7 @@
 #include "action_support.h"
 #include "cast_node.h"
 #include "ir/fennick.h"
-#include "parseState.h"
+#include "parse_state.h"
 #include "specs_support.h"
 #include "test_reports.h"
 #include "units_support.h"

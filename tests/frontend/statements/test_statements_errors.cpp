@@ -11,7 +11,7 @@
 #include "action.h"
 #include "cast_node.h"
 #include "ir/fennick.h"
-#include "parseState.h"
+#include "parse_state.h"
 #include "statements_support.h"
 #include "units_support.h"
 

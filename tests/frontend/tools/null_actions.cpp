@@ -13,7 +13,7 @@
 
 #include "action.h"
 #include "ir/globals.h"
-#include "parseState.h"
+#include "parse_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "ir/globals.h"
 #include "lexVHDL.h"
-#include "parseState.h"
+#include "parse_state.h"
 
 void set_language_level(int level) {
     specFlag = level;

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -108,6 +107,24 @@ TEST(DumpSymbols, EmptyTablePrintsEveryBucketMarker) {
     EXPECT_EQ(got, expected);
 }
 
+namespace {
+
+// What follows the bucket mark "\t\t ###<number>:" that opens a line of the
+// symbol table's dump; "<no mark>" when the line does not open so.
+std::string afterBucketMark(const std::string &line) {
+    const std::string mark = "\t\t ###";
+    std::size_t end = mark.size();
+    if (line.compare(0, end, mark) != 0)
+        return "<no mark>";
+    while (end < line.size() && line[end] >= '0' && line[end] <= '9')
+        ++end;
+    if (end == mark.size() || end == line.size() || line[end] != ':')
+        return "<no mark>";
+    return line.substr(end + 1);
+}
+
+}  // namespace
+
 TEST(DumpSymbols, EqualKeysShareALineNewestFirstAndLongChunksStandAlone) {
     Design unit;
     Basic *package = unit.create_package(1, "p");
@@ -118,20 +135,18 @@ TEST(DumpSymbols, EqualKeysShareALineNewestFirstAndLongChunksStandAlone) {
     package->add_signals(unit.create_signal(4, intern(longName), mode_null, sig_null));  // id 3
     package->add_signals(unit.create_signal(5, intern(wide), mode_null, sig_null));      // id 4
     const std::vector<std::string> got = lines(printed([&] { package->dump(); }));
-    const std::regex marker("\t\t ###[0-9]+:");
     int found = 0;
     for (std::size_t i = 1; i < got.size(); ++i) {
         const std::string &line = got[i];
         if (line.find("(1, Sig)") != std::string::npos) {
-            EXPECT_TRUE(std::regex_match(line, std::regex("\t\t ###[0-9]+: \\(2, SIG\\) \\(1, Sig\\)")))
-                << line;
+            EXPECT_EQ(afterBucketMark(line), " (2, SIG) (1, Sig)") << line;
             ++found;
         }
         for (const std::string *name : {&longName, &wide})
             if (line.find(*name) != std::string::npos) {
                 const int id = name == &longName ? 3 : 4;
                 EXPECT_EQ(line, "\t\t (" + std::to_string(id) + ", " + *name + ")");
-                EXPECT_TRUE(std::regex_match(got[i - 1], marker)) << got[i - 1];
+                EXPECT_EQ(afterBucketMark(got[i - 1]), "") << got[i - 1];
                 ++found;
             }
     }

@@ -4,12 +4,13 @@
 // in the loaded package. The libraries are read, never written.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ir/fennick.h"
 #include "ir/ostrel.h"
@@ -24,30 +25,85 @@ std::string readSource(const std::string &path) {
     return text.str();
 }
 
-// The names a package declaration's text declares, comments left out.
-std::set<std::string> declaredNames(std::string text) {
-    text = std::regex_replace(text, std::regex("--[^\n]*"), "");
-    std::set<std::string> names;
-    const std::regex declaration(
-        R"((?:^|[\s;(])(?:(?:type|subtype|function|procedure)\s+("[^"]+"|\w+)|(?:file|constant)\s+(\w+)\s*:))",
-        std::regex::icase);
-    for (std::sregex_iterator i(text.begin(), text.end(), declaration), end; i != end; ++i)
-        names.insert((*i)[1].matched ? (*i)[1] : (*i)[2]);
-    // Enumeration literals: the items of "is (...)" lists.
-    const std::regex enumeration(R"(\bis\s*\(((?:[^()']|'.')*)\))", std::regex::icase);
-    const std::regex literal(R"('.'|\w+)");
-    for (std::sregex_iterator i(text.begin(), text.end(), enumeration), end; i != end; ++i) {
-        const std::string items = (*i)[1];
-        for (std::sregex_iterator j(items.begin(), items.end(), literal); j != end; ++j)
-            names.insert((*j)[0]);
+// The words, string literals, character literals and delimiters of a VHDL
+// text, comments left out. A quote after a name or ")" is an attribute tick.
+std::vector<std::string> tokens(const std::string &text) {
+    auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::vector<std::string> found;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else if (text.compare(i, 2, "--") == 0) {
+            i = text.find('\n', i);
+            if (i == std::string::npos)
+                break;
+        } else if (isWord(c)) {
+            std::size_t end = i;
+            while (end < text.size() && isWord(text[end]))
+                ++end;
+            found.push_back(text.substr(i, end - i));
+            i = end;
+        } else if (c == '"') {
+            const std::size_t end = text.find('"', i + 1);
+            found.push_back(text.substr(i, end - i + 1));
+            i = end == std::string::npos ? text.size() : end + 1;
+        } else if (c == '\'' && i + 2 < text.size() && text[i + 2] == '\'' &&
+                   (found.empty() || (!isWord(found.back().back()) && found.back() != ")"))) {
+            found.push_back(text.substr(i, 3));
+            i += 3;
+        } else {
+            found.push_back(std::string(1, c));
+            ++i;
+        }
     }
-    // Physical units: "name;" or "name = ..." lines between units and end units.
-    const std::regex units(R"(\bunits\b([\s\S]*?)\bend\s+units)", std::regex::icase);
-    const std::regex unit(R"((\w+)\s*(?:;|=))");
-    for (std::sregex_iterator i(text.begin(), text.end(), units), end; i != end; ++i) {
-        const std::string body = (*i)[1];
-        for (std::sregex_iterator j(body.begin(), body.end(), unit); j != end; ++j)
-            names.insert((*j)[1]);
+    return found;
+}
+
+std::string lower(std::string word) {
+    for (char &c : word)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return word;
+}
+
+// The names a package declaration's text declares: types, subtypes,
+// subprograms (operator symbols with their quotes), files and constants
+// declared one per declaration, enumeration literals, physical units.
+std::set<std::string> declaredNames(const std::string &text) {
+    const std::vector<std::string> t = tokens(text);
+    auto isName = [](const std::string &tok) {
+        return std::isalnum(static_cast<unsigned char>(tok[0])) || tok[0] == '_';
+    };
+    auto at = [&](std::size_t i) { return i < t.size() ? t[i] : std::string(); };
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const std::string word = lower(t[i]);
+        if ((word == "type" || word == "subtype" || word == "function" || word == "procedure") &&
+            i + 1 < t.size() && (isName(t[i + 1]) || t[i + 1][0] == '"')) {
+            names.insert(t[i + 1]);
+        } else if ((word == "file" || word == "constant") && i + 1 < t.size() && isName(t[i + 1]) &&
+                   at(i + 2) == ":") {
+            names.insert(t[i + 1]);
+        } else if (word == "is" && at(i + 1) == "(") {
+            // Enumeration literals: the items of "is (...)" without nested parentheses.
+            std::size_t end = i + 2;
+            while (end < t.size() && t[end] != ")" && t[end] != "(")
+                ++end;
+            if (at(end) == ")")
+                for (std::size_t k = i + 2; k < end; ++k)
+                    if (isName(t[k]) || t[k][0] == '\'')
+                        names.insert(t[k]);
+        } else if (word == "units") {
+            // Physical units: "name;" or "name = ..." up to "end units".
+            for (++i; i + 1 < t.size(); ++i) {
+                if (lower(t[i]) == "end" && lower(t[i + 1]) == "units")
+                    break;
+                if (isName(t[i]) && (t[i + 1] == ";" || t[i + 1] == "="))
+                    names.insert(t[i]);
+            }
+            ++i;
+        }
     }
     return names;
 }
