@@ -74,39 +74,38 @@ int Lib::open() {
     // listing; its header is read when the unit is first needed. Only a file
     // named after the unit its header holds stays filed: the unit is always
     // read back from <unit name>.if, so a backup such as "old.if.bak", or a
-    // renamed file, must not stand for the unit of another file. File names
-    // that differ in letter case alone share one name: their headers are
-    // read now, in the order of the listing, and the last usable one is filed.
-    std::unordered_map<String, int> sharing;
-    for (const String &entry : entries)
-        if (endsWith(entry, ".if"))
-            ++sharing[upcase(entry.substr(0, entry.size() - 3))];
+    // renamed file, must not stand for the unit of another file. A name filed
+    // already (file names that differ in letter case alone, or a library read
+    // again) is settled at once, in the order of the listing, as the last
+    // usable unit of a name is the one filed.
+    index_.reserve(index_.size() + entries.size());
+    filed_.reserve(filed_.size() + entries.size());
+    unread_.reserve(unread_.size() + entries.size());
+    listed_.reserve(listed_.size() + entries.size());
     for (const String &entry : entries) {
         if (!endsWith(entry, ".if"))
             continue;
         String key = upcase(entry.substr(0, entry.size() - 3));
         listed_.insert(key);
-        Design *unit = new Design;
-        unit->set_path(intern(String(dir) + "/" + entry));
-        if (sharing[key] > 1) {
+        const auto older = index_.find(key);
+        if (older != index_.end()) {
+            settle(older->second);
+            Design *unit = new Design;
+            unit->set_path(intern(String(dir) + "/" + entry));
             // A header that cannot be read is reported by load; the unit is dropped.
             if (!unit->load(1) || makeName(unit->get_pname(), unit->get_sname(1)) + ".if" != entry ||
                 !add_designs(unit))
                 delete unit;
+            else
+                unit->set_new_file(false);
             continue;
         }
-        // Like add_designs: a unit filed under the name before is unfiled.
-        const auto older = index_.find(key);
-        if (older != index_.end()) {
-            Design *replaced = older->second;
-            sub_designs(replaced);
-            if (unread_.erase(replaced))
-                delete replaced;
-        }
+        // Its path is set when its header is read.
+        Design *unit = new Design;
         ++searchEpoch;
-        index_[key] = unit;
+        index_.emplace(key, unit);
         filed_.emplace(unit, Filing{std::move(key), units_.insert(units_.end(), unit)});
-        unread_.emplace(unit, entry);
+        unread_.emplace(unit, Unread{dir, entry});
     }
     return 1;
 }
@@ -117,7 +116,8 @@ Design *Lib::settle(Design *unit) const {
         return unit;
     // The library object is never const itself; only its searches are.
     Lib *self = const_cast<Lib *>(this);
-    const String entry = unread->second;
+    const String entry = unread->second.entry;
+    unit->set_path(intern(String(unread->second.directory) + "/" + entry));
     self->unread_.erase(unread);
     // A header that cannot be read is reported by load; the unit is dropped.
     if (unit->load(1) && makeName(unit->get_pname(), unit->get_sname(1)) + ".if" == entry) {

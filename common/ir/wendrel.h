@@ -75,8 +75,12 @@ private:
     std::list<Design *> units_;  // in the order they were last filed
     std::unordered_map<Design *, Filing> filed_;
     // Units filed from the listing whose header is not read yet, with the
-    // name of their file.
-    std::unordered_map<const Design *, String> unread_;
+    // directory listed and the name of their file.
+    struct Unread {
+        const char *directory;
+        String entry;
+    };
+    std::unordered_map<const Design *, Unread> unread_;
     // Upper-cased file names of the unit files the listing had.
     std::unordered_set<String> listed_;
 };
