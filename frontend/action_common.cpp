@@ -45,8 +45,12 @@ int analyzeFile(const char *path) {
     errCtl.line = 1;
     errCtl.count = 0;
     yyrestart(in);
+    const int base = regionStack.depth();
     try {
-        yyparse();
+        // A parse given up after a syntax error leaves the regions of the
+        // unit it was in.
+        if (yyparse() != 0)
+            cut_regions(base);
     } catch (const AbandonFile &) {
         // The half-built unit stays unregistered; the next file starts from
         // an empty region stack, no line anchors and an empty pool.

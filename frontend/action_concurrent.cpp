@@ -72,14 +72,9 @@ Basic *buildScheme(char *parameter, castNode *node) {
 
 namespace {
 
-// Parse nodes held by specifications still queued on the region stack: the
+// Parse nodes held by specifications still queued in an open region: the
 // pool must keep them until the closing action of their region resolves them.
-bool parseNodesQueued() {
-    for (const RegionBox *box : regionStack.items())
-        if (box && (!box->attrSpecQueue.empty() || !box->discSpecQueue.empty()))
-            return true;
-    return false;
-}
+bool parseNodesQueued() { return ParseNodeQueue::pending() > 0; }
 
 }  // namespace
 

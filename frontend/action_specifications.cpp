@@ -88,13 +88,13 @@ namespace {
 // Runs `resolve` for each specification of the region's list with the next
 // list of `queue`, the reporter's line at the specification's, and hands the
 // answer to `attach`; every dequeued list is freed.
-template <class List, class Resolve, class Attach>
-void resolvePass(const SLList<Basic *> &specifications, SLQueue<List *> &queue, Resolve resolve,
+template <class Queue, class Resolve, class Attach>
+void resolvePass(const SLList<Basic *> &specifications, Queue &queue, Resolve resolve,
                  Attach attach) {
     for (Basic *specification : specifications) {
         if (queue.empty())
             break;
-        List *names = queue.deq();
+        auto *names = queue.deq();
         SLList<Basic *> denoted;
         {
             Restore<int> line(errCtl.line, specification->get_line_number());

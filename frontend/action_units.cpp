@@ -27,6 +27,10 @@ namespace {
 
 FILE *messages() { return errCtl.stream ? errCtl.stream : stderr; }
 
+// Depth of the region stack below the current unit's context: the entries
+// above it are the unit's, and are freed when the unit ends.
+int unitBase = 0;
+
 // Starts a new design unit: its context with the implicit clauses.
 Basic *startUnit() {
     const int line = errCtl.line;
@@ -34,6 +38,7 @@ Basic *startUnit() {
     curDesign->set_spec(specFlag);
     forgetVisibilityCache();
     Basic *context = curDesign->create_context(line);
+    unitBase = regionStack.depth();
     push_region(context, 1);
     gLib libs;
     if (!libs.open(workLibName))
@@ -189,14 +194,16 @@ void comment(char *text) {
 void design_file(Basic *context) {
     if (actionVariant.designFile) {
         actionVariant.designFile(context);
-        return;
+    } else {
+        if (curDesign) {
+            curDesign->set_spath(errCtl.label);
+            if (unitCompleted)
+                unitCompleted(curDesign);
+        }
+        cnodHeap.clear();
     }
-    if (curDesign) {
-        curDesign->set_spath(errCtl.label);
-        if (unitCompleted)
-            unitCompleted(curDesign);
-    }
-    cnodHeap.clear();
+    // The unit's context region, and any region it left open, end with it.
+    cut_regions(unitBase);
 }
 
 Basic *entity_declaration(Basic *context, char *name) {

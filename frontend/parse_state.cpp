@@ -21,6 +21,7 @@ const char *workLibName = "WORK";
 int scopeFlag = 0;
 SLStack<Basic *> prefixStack;
 ResolverVariant resolverVariant;
+int ParseNodeQueue::pending_ = 0;
 
 int isStandardSource() { return errCtl.label && std::strcmp(errCtl.label, StdFile) == 0; }
 
@@ -67,4 +68,9 @@ Basic *pop_region(int) {
     curRegion = regionStack.top()->region;
     curScope = regionStack.top()->scope;
     return curRegion;
+}
+
+void cut_regions(int depth) {
+    while (regionStack.depth() > depth)
+        delete regionStack.pop();
 }

@@ -18,6 +18,36 @@ class castNode;
 // configuration lists (not the parse nodes of the others): whoever dequeues
 // one frees it, and the lists left when the entry is deleted are freed with
 // it.
+// A queue of name lists whose parse nodes live in the pool. Every such queue
+// keeps one count of the lists queued in all of them, so the pool can ask
+// whether any are pending without walking the region stack.
+class ParseNodeQueue {
+public:
+    using List = SLList<castNode *>;
+    ParseNodeQueue() = default;
+    ~ParseNodeQueue() { pending_ -= items_.length(); }
+    ParseNodeQueue(const ParseNodeQueue &) = delete;
+    ParseNodeQueue &operator=(const ParseNodeQueue &) = delete;
+
+    void enq(List *item) {
+        items_.enq(item);
+        ++pending_;
+    }
+    List *deq() {
+        if (!items_.empty())
+            --pending_;
+        return items_.deq();
+    }
+    bool empty() const { return items_.empty(); }
+    int length() const { return items_.length(); }
+    // Lists queued in every open region.
+    static int pending() { return pending_; }
+
+private:
+    SLQueue<List *> items_;
+    static int pending_;
+};
+
 class RegionBox {
 public:
     RegionBox() = default;
@@ -28,9 +58,9 @@ public:
     Basic *region = nullptr;
     Basic *scope = nullptr;
     SLQueue<SLList<char *> *> confSpecQueue;
-    SLQueue<SLList<castNode *> *> discSpecQueue;
+    ParseNodeQueue discSpecQueue;
     // The first node of each list carries the entity-class word.
-    SLQueue<SLList<castNode *> *> attrSpecQueue;
+    ParseNodeQueue attrSpecQueue;
 
     // Frees a dequeued list: its cells, and the texts of a label list.
     static void release(SLList<char *> *labels);
@@ -101,6 +131,10 @@ Basic *push_region(Basic *node, int scope);
 // Closes the innermost region; answers the new curRegion, null (after a
 // report) when the stack is empty. The argument has no effect.
 Basic *pop_region(int);
+// Frees the entries above the lowest `depth` ones, leaving curRegion and
+// curScope as they are: a design unit ends with this, so the stack holds
+// the regions of one unit at most.
+void cut_regions(int depth);
 
 // Saves a global and puts it back on every way out of a scope: resolvers set
 // their flags for the span of a nested resolution through it.

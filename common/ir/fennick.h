@@ -32,6 +32,10 @@ public:
     void set_sname(const char *name);
     const char *get_path() const { return path; }
     void set_path(const char *name) { path = name; }
+    // A unit file that did not exist when its library was listed: its first
+    // save need not ask the file system for the mode of a file to replace.
+    bool is_new_file() const { return newFile; }
+    void set_new_file(bool isNew) { newFile = isNew; }
     const char *get_spath() const { return spath; }
     void set_spath(const char *name) { spath = name; }
     int get_spec() const { return spec; }
@@ -174,6 +178,7 @@ private:
     int count;                         // node count of the file header
     int stamp;                         // time of the last save
     int spec;                          // language level
+    bool newFile = false;              // no unit file of its name was listed
     FileCtl<FILE *> file;              // the unit file stream
     Basic *top;                        // the design-unit node
     LinearMap<Basic *, int> links;     // nodes of other units, with link codes

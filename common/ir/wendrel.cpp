@@ -3,7 +3,9 @@
 // the line. Included files are read in place; a file already being read is
 // not entered again, so a configuration that includes itself cannot loop.
 // A library indexes its units by upper-cased unit name; its directory is
-// scanned by reading only the header of each unit file.
+// scanned by listing the unit files, and a unit's header is read when the
+// unit is first needed, so a program start costs one listing, not a read of
+// every unit file.
 #include "ir/wendrel.h"
 
 #include <dirent.h>
@@ -97,23 +99,81 @@ int Lib::open() {
         while (const dirent *entry = readdir(listing.get()))
             entries.emplace_back(entry->d_name);
     }
-    // Only a file named after the unit its header holds is filed: the unit is
-    // always read back from <unit name>.if, so a backup such as "old.if.bak",
-    // or a renamed file, must not stand for the unit of another file.
+    // A unit is filed under the name its file gives, in the order of the
+    // listing; its header is read when the unit is first needed. Only a file
+    // named after the unit its header holds stays filed: the unit is always
+    // read back from <unit name>.if, so a backup such as "old.if.bak", or a
+    // renamed file, must not stand for the unit of another file. A name filed
+    // already (file names that differ in letter case alone, or a library read
+    // again) is settled at once, in the order of the listing, as the last
+    // usable unit of a name is the one filed.
+    index_.reserve(index_.size() + entries.size());
+    filed_.reserve(filed_.size() + entries.size());
+    unread_.reserve(unread_.size() + entries.size());
+    listed_.reserve(listed_.size() + entries.size());
     for (const String &entry : entries) {
         if (!endsWith(entry, ".if"))
             continue;
+        String key = upcase(entry.substr(0, entry.size() - 3));
+        listed_.insert(key);
+        const auto older = index_.find(key);
+        if (older != index_.end()) {
+            settle(older->second);
+            Design *unit = new Design;
+            unit->set_path(intern(String(dir) + "/" + entry));
+            // A header that cannot be read is reported by load; the unit is dropped.
+            if (!unit->load(1) || makeName(unit->get_pname(), unit->get_sname(1)) + ".if" != entry ||
+                !add_designs(unit))
+                delete unit;
+            else
+                unit->set_new_file(false);
+            continue;
+        }
+        // Its path is set when its header is read.
         Design *unit = new Design;
-        unit->set_path(intern(String(dir) + "/" + entry));
-        // A header that cannot be read is reported by load; the unit is dropped.
-        if (!unit->load(1) || makeName(unit->get_pname(), unit->get_sname(1)) + ".if" != entry ||
-            !add_designs(unit))
-            delete unit;
+        ++searchEpoch;
+        index_.emplace(key, unit);
+        filed_.emplace(unit, Filing{std::move(key), units_.insert(units_.end(), unit)});
+        unread_.emplace(unit, Unread{dir, entry});
     }
     return 1;
 }
 
+Design *Lib::settle(Design *unit) const {
+    const auto unread = unit ? unread_.find(unit) : unread_.end();
+    if (unread == unread_.end())
+        return unit;
+    // The library object is never const itself; only its searches are.
+    Lib *self = const_cast<Lib *>(this);
+    const String entry = unread->second.entry;
+    unit->set_path(intern(String(unread->second.directory) + "/" + entry));
+    self->unread_.erase(unread);
+    // A header that cannot be read is reported by load; the unit is dropped.
+    if (unit->load(1) && makeName(unit->get_pname(), unit->get_sname(1)) + ".if" == entry) {
+        const char *primary = unit->get_pname();
+        const char *secondary = unit->get_sname(1);
+        if (*primary && staysInDirectory(primary) && staysInDirectory(secondary))
+            return unit;
+        errCtl.error(st_error, "Lib::add_designs()", "Illegal design unit.");
+    }
+    const auto filed = filed_.find(unit);
+    self->index_.erase(filed->second.key);
+    self->units_.erase(filed->second.at);
+    self->filed_.erase(filed);
+    ++searchEpoch;
+    delete unit;
+    return nullptr;
+}
+
+void Lib::settleAll() const {
+    for (auto at = units_.begin(); at != units_.end();) {
+        Design *unit = *at++;
+        settle(unit);
+    }
+}
+
 SLList<Design *> Lib::gen_designs() const {
+    settleAll();
     SLList<Design *> units;
     for (Design *unit : units_)
         units.append(unit);
@@ -131,9 +191,15 @@ int Lib::add_designs(Design *unit) {
     const String name = makeName(primary, secondary);
     unit->set_path(intern(String(path_ ? path_ : "") + "/" + name + ".if"));
     String key = upcase(name);
+    unit->set_new_file(!listed_.count(key));
     const auto older = index_.find(key);
-    if (older != index_.end() && older->second != unit)
-        sub_designs(older->second);
+    if (older != index_.end() && older->second != unit) {
+        // Replaced before its header was needed: the header is never read.
+        Design *replaced = older->second;
+        sub_designs(replaced);
+        if (unread_.erase(replaced))
+            delete replaced;
+    }
     // Filed already (under this name or one it had before): moves to the end.
     const auto filed = filed_.find(unit);
     if (filed != filed_.end()) {
@@ -170,7 +236,7 @@ int Lib::sub_designs(Design *unit) {
 
 Design *Lib::search(const char *primary, const char *secondary) const {
     const auto found = index_.find(upcase(makeName(primary, secondary)));
-    return found == index_.end() ? nullptr : found->second;
+    return found == index_.end() ? nullptr : settle(found->second);
 }
 
 int Lib::close() { return 1; }

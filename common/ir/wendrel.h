@@ -5,6 +5,7 @@
 
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "ir/maps.h"
 #include "ir/sllist.h"
@@ -24,11 +25,15 @@ public:
     // The filed units, in the order they were last filed.
     SLList<Design *> gen_designs() const;
 
-    // Files every unit of the directory by its header (files named
-    // <unit name>.if only). A directory that cannot be read is fatal. Answers 1.
+    // Files every unit file of the directory under the unit name its file
+    // name gives (<unit name>.if); a unit's header is read when the unit is
+    // first searched for or listed, and a unit whose header cannot be read or
+    // names another unit is then dropped. A directory that cannot be read is
+    // fatal. Answers 1.
     int open();
     // Files a unit in memory, replacing one of the same name, and points its
-    // path at its file in this library. 0 after reporting a unit without a
+    // path at its file in this library; a name no file of the listing had
+    // marks the unit's file as new (Design::set_new_file). 0 after reporting a unit without a
     // usable name (none, or one that would leave the directory).
     int add_designs(Design *unit);
     // Unfiles a unit in memory; the unit itself stays. 0 for a unit without name.
@@ -56,12 +61,28 @@ private:
         std::list<Design *>::iterator at;
     };
 
+    // Reads the header of a unit filed from the directory listing, if not
+    // read yet, and unfiles the unit when it cannot be used; answers the
+    // unit, or null when it was dropped. Reading a header changes what is
+    // filed, but not what the library holds: it is done by const searches.
+    Design *settle(Design *unit) const;
+    void settleAll() const;
+
     const char *name_;
     const char *path_;
     // Each key names at most one unit: filing a unit unfiles the older one.
     std::unordered_map<String, Design *> index_;
     std::list<Design *> units_;  // in the order they were last filed
     std::unordered_map<Design *, Filing> filed_;
+    // Units filed from the listing whose header is not read yet, with the
+    // directory listed and the name of their file.
+    struct Unread {
+        const char *directory;
+        String entry;
+    };
+    std::unordered_map<const Design *, Unread> unread_;
+    // Upper-cased file names of the unit files the listing had.
+    std::unordered_set<String> listed_;
 };
 
 // Handle on the process-wide list of libraries; the first construction reads

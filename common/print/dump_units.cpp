@@ -57,6 +57,7 @@ int Design::dump(int full) {
 }
 
 int Lib::dump(int full) const {
+    settleAll();
     std::printf("Design library ...\n");
     headerLine("name", get_name());
     headerLine("path", get_path());

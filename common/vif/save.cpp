@@ -62,13 +62,14 @@ mode_t creationMask() {
 // file's directory (so the rename stays on one file system), named without
 // ".if" so no library scan takes it for a unit, created exclusively (never an
 // existing file or a link) with the mode the unit file has, or the one a newly
-// created file gets. Answers the descriptor, or -1 with `name` empty.
-int makeTemporary(const char *path, String &name) {
+// created file gets (without asking, for a file known to be new). Answers the
+// descriptor, or -1 with `name` empty.
+int makeTemporary(const char *path, bool knownNew, String &name) {
     static unsigned long serial = 0;
     const char *slash = std::strrchr(path, '/');
     const String directory = slash ? String(path, slash - path + 1) : String();
     struct stat old;
-    const bool replacing = stat(path, &old) == 0;
+    const bool replacing = !knownNew && stat(path, &old) == 0;
     const mode_t mode = replacing ? (old.st_mode & 07777) : (0666 & ~creationMask());
     // The process id, asked once; a clash with another process's name is
     // met by the exclusive creation like any other.
@@ -343,7 +344,7 @@ Design *Design::save(int headerOnly) {
     }
 
     String temporary;
-    const int fd = makeTemporary(path, temporary);
+    const int fd = makeTemporary(path, newFile, temporary);
     if (fd < 0 || !file.wopenDescriptor(fd)) {
         if (!temporary.empty())
             std::remove(temporary.c_str());
@@ -374,5 +375,8 @@ Design *Design::save(int headerOnly) {
                      shown);
         return nullptr;
     }
+    // The file is there now; a later save of it asks for its mode again, in
+    // case it was changed meanwhile.
+    newFile = false;
     return this;
 }

@@ -5,6 +5,7 @@
 // with a named architecture.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -49,7 +50,23 @@ struct SavedUnits {
     std::unordered_set<const Design *> ever;  // saved at least once in this run
     std::vector<Design *> held;               // of those, the ones kept in memory
     bool keepAll = false;                     // a unit failed: unload nothing more
+    bool flushAtExit = false;                 // the exit handler is registered
 };
+
+// An entity whose file is not written yet: its unit file names its latest
+// architecture, which usually starts right after it, so the file is written
+// once, when that architecture starts, instead of twice. `secondary` is the
+// secondary name the file gets: the one it had when the entity ended, or the
+// architecture's that started while the source file had no error.
+struct PendingEntity {
+    Design *unit;
+    const char *secondary;
+};
+
+std::vector<PendingEntity> &pendingEntities() {
+    static std::vector<PendingEntity> pending;
+    return pending;
+}
 
 SavedUnits &savedUnits() {
     static SavedUnits units;
@@ -98,6 +115,58 @@ void releaseSavedUnits(Design *current) {
     saved.held.swap(held);
 }
 
+void writePendingEntities();
+
+// Writes the unit file of a deferred entity with the secondary name it is
+// owed, keeping the one it has in memory; a failure reports the unit too.
+bool writeEntity(const PendingEntity &entity) {
+    Design *unit = entity.unit;
+    const char *latest = unit->get_sname(0);
+    unit->set_sname(entity.secondary);
+    const bool written = unit->save(0) != nullptr;
+    unit->set_sname(latest);
+    if (!written)
+        errCtl.error(st_syntactic, "design_file()", "fail to save (%s).", unitName(unit).c_str());
+    else if (!savedUnits().keepAll && savedUnits().ever.insert(unit).second)
+        savedUnits().held.push_back(unit);
+    return written;
+}
+
+// At exit (also after a fatal error or too many errors), the deferred entities
+// are written as they would have been at their end. A failure reported now
+// must not end the run a second time.
+void writePendingAtExit() {
+    if (pendingEntities().empty())
+        return;
+    errCtl.count = 0;
+    writePendingEntities();
+}
+
+void writePendingEntities() {
+    std::vector<PendingEntity> pending;
+    pending.swap(pendingEntities());
+    for (const PendingEntity &entity : pending)
+        writeEntity(entity);
+}
+
+// Saves a finished unit; an entity's file waits for its architecture when an
+// exit handler can still write it. Everything a save uses exists once one
+// save was made, so the handler is registered after the first.
+bool saveUnit(Design *unit) {
+    SavedUnits &saved = savedUnits();
+    if (unit->get_type() == obj_entity && saved.flushAtExit) {
+        pendingEntities().push_back({unit, unit->get_sname(0)});
+        return true;
+    }
+    if (!unit->save(0))
+        return false;
+    if (!saved.flushAtExit) {
+        saved.flushAtExit = true;
+        std::atexit(writePendingAtExit);
+    }
+    return true;
+}
+
 // Checks the unit, then saves it only when its source file has no error so
 // far (or checking is off) and its regions were all closed; true once saved.
 bool checkAndSaveUnit(Design *unit, Basic *context) {
@@ -107,7 +176,7 @@ bool checkAndSaveUnit(Design *unit, Basic *context) {
     errCtl.line = line;
     if (failed)
         return false;
-    if (context == curRegion && unit->save(0)) {
+    if (context == curRegion && saveUnit(unit)) {
         std::fprintf(errCtl.stream ? errCtl.stream : stderr,
                      "    Saving %d objects in %s library.\n", unit->get_count(), workLibName);
         return true;
@@ -117,23 +186,41 @@ bool checkAndSaveUnit(Design *unit, Basic *context) {
 }
 
 // After every design unit. Once a unit is left unsaved, or saved from a file
-// with errors, units stay in memory for the rest of the run.
+// with errors, units stay in memory for the rest of the run. A deferred entity
+// has no file to be read back from: nothing is unloaded while one waits.
 void checkAndSave(Basic *context) {
     Design *unit = curDesign;
     cnodHeap.clear();
+    writePendingEntities();
     if (!unit)
         return;
-    if (checkAndSaveUnit(unit, context) && errCtl.count == 0)
-        releaseSavedUnits(unit);
-    else
+    if (!checkAndSaveUnit(unit, context) || errCtl.count != 0)
         savedUnits().keepAll = true;
+    else if (pendingEntities().empty())
+        releaseSavedUnits(unit);
 }
 
 // The entity's unit file names its latest architecture: saved again as soon
-// as an architecture of it starts. A failing save has reported itself.
+// as an architecture of it starts, but only while the source file has no
+// error, so that no file refers to a unit of it that failed. A deferred
+// entity is written now, with the architecture's name when it may have it.
+// A failing save has reported itself.
 void resaveEntity(Design *entity) {
-    if (entity)
-        entity->save(0);
+    if (!entity)
+        return;
+    auto &pending = pendingEntities();
+    const auto waiting = std::find_if(pending.begin(), pending.end(),
+                                      [entity](const PendingEntity &p) { return p.unit == entity; });
+    if (waiting == pending.end()) {
+        if (errCtl.count == 0)
+            entity->save(0);
+        return;
+    }
+    PendingEntity owed = *waiting;
+    pending.erase(waiting);
+    if (errCtl.count == 0)
+        owed.secondary = entity->get_sname(0);
+    writeEntity(owed);
 }
 
 // An entity named with one of its architectures stands for that architecture
@@ -202,7 +289,8 @@ void bind(object_type kind, castNode *unit, char *architecture) {
 }  // namespace
 
 void keepUnitsAfterErrors(int errors) {
-    if (errors > 0)
+    writePendingEntities();
+    if (errors > 0 || errCtl.count > 0)
         savedUnits().keepAll = true;
 }
 

@@ -23,8 +23,9 @@ int runErrors();
 // as written.
 void installAnalyzerActions();
 
-// Called after each file with its error count: a file with errors may have
-// left a unit in memory unsaved, so units saved later are no longer unloaded.
+// Called after each file with its error count: writes the entities whose
+// files still wait for an architecture; a file with errors may have left a
+// unit in memory unsaved, so units saved later are no longer unloaded.
 void keepUnitsAfterErrors(int errors);
 
 #endif

@@ -340,7 +340,8 @@ TEST(ConfigurationRecovery, FailedItemsKeepTheRegionStackInStep) {
     EXPECT_EQ(a.errors, 4) << a.reports;
     EXPECT_EQ(a.reports.find("region stack"), std::string::npos) << a.reports;
     ASSERT_EQ(a.units.size(), 3u) << a.reports;
-    EXPECT_EQ(regionStack.depth(), depth + 3);
+    // Each unit took its regions with it.
+    EXPECT_EQ(regionStack.depth(), depth);
     EXPECT_STREQ(a.units[2]->get_top()->get_name(), "LATER");
     EXPECT_EQ(curRegion, a.units[2]->get_top()->get_context());
 }

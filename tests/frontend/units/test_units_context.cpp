@@ -256,3 +256,49 @@ TEST(RegionStack, EmptyStackAndQueueAreReportedAndHarmless) {
     EXPECT_EQ(reports.take(), "line(0): error: The queue is empty.\n");
     EXPECT_TRUE(queue.empty());
 }
+
+// Every design unit takes its regions off the stack when it ends, whether it
+// was completed, ended with an error, or was dropped with the rest of its
+// file: after any file the stack is as before it, and no specification list
+// stays queued, so a long file costs no more per unit than a short one.
+TEST(RegionStack, UnitsLeaveNoRegionBehind) {
+    units::world();
+    struct Case {
+        const char *what;
+        const char *text;
+        std::size_t completed;
+    } cases[] = {
+        {"completed units",
+         "entity RS_E is\n  port (P : in BIT);\n  attribute A : INTEGER;\n"
+         "  attribute A of P : signal is 1;\nend RS_E;\n"
+         "architecture RS_A of RS_E is\n  signal S : BIT;\nbegin\n"
+         "  B : block\n    attribute A : INTEGER;\n    attribute A of S : signal is 2;\n"
+         "  begin\n  end block B;\nend RS_A;\n"
+         "package RS_P is\nend RS_P;\n",
+         3},
+        {"a unit with an error", "package RS_Q is\n  constant C : NOSUCH := 1;\nend RS_Q;\n"
+                                 "package RS_R is\nend RS_R;\n",
+         2},
+        {"a unit recovered after a syntax error",
+         "package RS_S is\nend RS_S;\n"
+         "entity RS_T is\n  attribute A : INTEGER;\n  attribute A of RS_T : entity is 1;\n"
+         "  port (P : in BIT;\nend RS_T;\n",
+         2},
+        {"a file given up at a syntax error",
+         "package RS_V is\nend RS_V;\n"
+         "entity RS_W is\n  attribute A : INTEGER;\n  attribute A of RS_W : entity is 1;\n"
+         "  constant C : INTEGER :=\n",
+         1},
+        {"an abandoned file",
+         "package RS_U is\nend RS_U;\n"
+         "architecture RS_B of RS_MISSING is\n  attribute A : INTEGER;\n"
+         "  attribute A of RS_B : architecture is 1;\nbegin\nend RS_B;\n",
+         1},
+    };
+    for (const Case &c : cases) {
+        const units::Analysis a = analyze("regions.vhd", c.text);
+        EXPECT_EQ(a.units.size(), c.completed) << c.what << "\n" << a.reports;
+        EXPECT_EQ(regionStack.depth(), 0) << c.what;
+        EXPECT_EQ(ParseNodeQueue::pending(), 0) << c.what;
+    }
+}

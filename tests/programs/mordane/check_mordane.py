@@ -204,15 +204,150 @@ def check_errors_and_abandon(c):
 
 def check_entity_resaved(c):
     """An entity with an error, then its architecture, checking on: neither is
-    reported saved, yet the entity's unit is written when the architecture
-    starts, naming that architecture."""
+    saved, and the entity is not written when the architecture starts either,
+    since the file already has an error."""
     root = check_standard(c)
     r = c.run(root, ["entity_error.vhd"])
     c.expect("re-save no Saving line", "Saving" in r.stderr, False)
-    c.expect("re-save units", units(root, "run/work"), ["flawed.if"])
-    with open(os.path.join(root, "run", "work", "flawed.if"), "rb") as f:
+    c.expect("re-save units", units(root, "run/work"), [])
+
+
+def header_sname(path):
+    """The secondary name in a unit file's header."""
+    with open(path, "rb") as f:
         header = f.read(512)
-    c.expect("re-save names the architecture", b"rtl" in header, True)
+    strings = header[4:].split(b"\0")
+    # version, notice, kind byte with the primary name, then the secondary
+    # name after its mark byte
+    return strings[3][1:].decode()
+
+
+def body(path):
+    with open(path, "rb") as f:
+        return f.read()[512:]
+
+
+def tool(c, name):
+    return os.path.join(os.path.dirname(os.path.dirname(c.mordane)), "tools", name)
+
+
+def check_resave_rules(c):
+    """The entity's file names its latest architecture. A package that fails
+    its check, then an entity that uses it and the entity's architecture, in
+    one file: nothing of the file is saved, and every unit the run saved loads
+    (pelloc) and regenerates text GHDL accepts (tarbo). An entity with its
+    architecture in one file is written once with the architecture's name,
+    with the same bytes as when the two come in two runs; an error between
+    them keeps the name the entity had at its end; an entity followed by a
+    unit that ends the run with too many errors is still written."""
+    root = check_standard(c)
+    run = os.path.join(root, "run")
+    work = os.path.join(run, "work")
+    sources = {
+        "failed.vhd": "package ok is\n    constant one : integer := 1;\nend ok;\n"
+                      "package p is\n    subtype small is integer range 0 to 15;\n"
+                      "    constant k : small := 20;\nend p;\n"
+                      "use work.p.all;\nentity e is\n    port (a : in bit);\nend e;\n"
+                      "architecture a of e is\nbegin\nend a;\n",
+        "pair.vhd": "entity pe is\n    port (a : in bit; y : out bit);\nend pe;\n"
+                    "architecture rtl of pe is\nbegin\n    y <= a;\nend rtl;\n",
+        "entity_only.vhd": "entity pe is\n    port (a : in bit; y : out bit);\nend pe;\n",
+        "arch_only.vhd": "architecture rtl of pe is\nbegin\n    y <= a;\nend rtl;\n",
+        "between.vhd": "package first is\nend first;\n"
+                       "entity be is\n    port (a : in bit);\nend be;\n"
+                       "package bad is\n    constant k : nosuch := 1;\nend bad;\n"
+                       "architecture rtl of be is\nbegin\nend rtl;\n",
+        "many.vhd": "package first is\nend first;\nentity me is\nend me;\npackage bad is\n" +
+                    "".join("    constant k%d : nosuch := 1;\n" % i for i in range(14)) +
+                    "end bad;\n",
+    }
+    for name, text in sources.items():
+        with open(os.path.join(run, name), "w") as f:
+            f.write(text)
+
+    r = c.run(root, ["failed.vhd"])
+    c.expect("failed package: units", units(root, "run/work"), ["ok.if"])
+    c.expect("failed package: no Saving of e", r.stderr.count("    Saving"), 1)
+    for name in units(root, "run/work"):
+        p = subprocess.run([tool(c, "pelloc"), name[:-3]], env=dict(os.environ, HOX=root),
+                           cwd=run, capture_output=True, text=True)
+        c.expect("pelloc %s" % name, (p.returncode, "error" in p.stderr), (0, False))
+        t = subprocess.run([tool(c, "tarbo"), name[:-3]], env=dict(os.environ, HOX=root),
+                           cwd=run, capture_output=True, text=True)
+        c.expect("tarbo %s" % name, t.returncode, 0)
+        ghdl = shutil.which("ghdl")
+        if ghdl:
+            regenerated = os.path.join(run, "regenerated.vhd")
+            with open(regenerated, "w") as f:
+                f.write(t.stdout)
+            g = subprocess.run([ghdl, "-a", "--std=93c", "--workdir=" + run, regenerated],
+                               cwd=run, capture_output=True, text=True)
+            c.expect("GHDL on tarbo %s" % name, (g.returncode, g.stderr), (0, ""))
+
+    shutil.rmtree(work)
+    os.makedirs(work)
+    r = c.run(root, ["pair.vhd"])
+    c.expect("pair: units", units(root, "run/work"), ["pe.if", "pe__rtl.if"])
+    c.expect("pair: entity names its architecture", header_sname(os.path.join(work, "pe.if")),
+             "rtl")
+    together = body(os.path.join(work, "pe.if"))
+    shutil.rmtree(work)
+    os.makedirs(work)
+    c.run(root, ["entity_only.vhd"])
+    c.expect("entity alone names nothing", header_sname(os.path.join(work, "pe.if")), "")
+    c.run(root, ["arch_only.vhd"])
+    c.expect("two runs: entity names its architecture", header_sname(os.path.join(work, "pe.if")),
+             "rtl")
+    c.expect("pair: same entity file as in two runs", body(os.path.join(work, "pe.if")), together)
+
+    r = c.run(root, ["between.vhd"])
+    c.expect("error between: units", "be.if" in units(root, "run/work"), True)
+    c.expect("error between: the entity keeps its name",
+             header_sname(os.path.join(work, "be.if")), "")
+
+    r = c.run(root, ["many.vhd"])
+    c.expect("too many errors: the run ends", r.returncode != 0, True)
+    c.expect("too many errors: the entity before is written", "me.if" in units(root, "run/work"),
+             True)
+    p = subprocess.run([tool(c, "pelloc"), "me"], env=dict(os.environ, HOX=root), cwd=run,
+                       capture_output=True, text=True)
+    c.expect("too many errors: the entity loads", (p.returncode, "error" in p.stderr), (0, False))
+
+
+def check_library_read_lazily(c):
+    """A damaged unit file and a unit file renamed from another unit's sit in
+    the work library: a run that never names them reports nothing about
+    them; naming the damaged one reports the failed read, and the renamed one
+    is not found under its file name."""
+    root = check_standard(c)
+    run = os.path.join(root, "run")
+    work = os.path.join(run, "work")
+    with open(os.path.join(run, "kept.vhd"), "w") as f:
+        f.write("package kept is\n    constant one : integer := 1;\nend kept;\n")
+    c.run(root, ["kept.vhd"])
+    with open(os.path.join(work, "junk.if"), "wb") as f:
+        f.write(b"this is no unit file")
+    shutil.copy(os.path.join(work, "kept.if"), os.path.join(work, "renamed.if"))
+    with open(os.path.join(run, "user.vhd"), "w") as f:
+        f.write("use work.kept.all;\npackage user is\n    constant two : integer := one + one;\n"
+                "end user;\n")
+    with open(os.path.join(run, "junk_user.vhd"), "w") as f:
+        f.write("use work.junk.all;\npackage ju is\nend ju;\n")
+    with open(os.path.join(run, "renamed_user.vhd"), "w") as f:
+        f.write("use work.renamed.all;\npackage ru is\nend ru;\n")
+    r = c.run(root, ["user.vhd"])
+    c.expect("unnamed files: no report", re.findall(r"error:.*", r.stderr), [])
+    c.expect("unnamed files: saved", "user.if" in units(root, "run/work"), True)
+    r = c.run(root, ["junk_user.vhd"])
+    c.expect("damaged file named: reported", re.findall(r"error: Failure while loading.*",
+                                                        r.stderr),
+             ["error: Failure while loading VIF file `work/junk.if'. It does not seem to be "
+              "the version 2.8. That should be reanalyzed."])
+    c.expect("damaged file named: not saved", "ju.if" in units(root, "run/work"), False)
+    r = c.run(root, ["renamed_user.vhd"])
+    c.expect("renamed file named: not found", "Failure while loading" in r.stderr, False)
+    c.expect("renamed file named: reported", "error" in r.stderr, True)
+    c.expect("renamed file named: not saved", "ru.if" in units(root, "run/work"), False)
 
 
 def check_failed_save(c):
@@ -443,7 +578,9 @@ def check_setup_faults(c):
 def main():
     c = Checker(*sys.argv[1:5])
     for check in (check_usage_paths, check_work_library_and_levels, check_missing_file,
-                  check_errors_and_abandon, check_entity_resaved, check_failed_save, check_broken_rule, check_instances, check_bindings, check_designators,
+                  check_errors_and_abandon, check_entity_resaved, check_resave_rules,
+                  check_library_read_lazily, check_failed_save, check_broken_rule,
+                  check_instances, check_bindings, check_designators,
                   check_ieee_designs, check_units_read_back, check_setup_faults):
         check(c)
     print("%d failure(s)" % c.failures)

@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Costs that must grow with the work and no faster, each beside GHDL's
+analysis of the same input (`ghdl -a --std=93c`, when installed), with peak
+memory; every figure is the median of three runs in a fresh work library.
+
+usage: bench_cost.py growth MORDANE CORVANE BUILD_TREE GENERATOR
+         corvane and mordane on one generated file of about 48k, 96k, 192k
+         and 383k lines: the time grows with the lines (within 5.5x for 5x).
+       bench_cost.py library MORDANE BUILD_TREE GENERATOR [UNITS]
+         a tiny file analysed into a work library of UNITS (4,000) units and
+         into a fresh one: the same time, whatever the library holds.
+       bench_cost.py large MORDANE BUILD_TREE GENERATOR
+         mordane -s 1 on about 100k and 500k lines.
+"""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+LINES_PER_PAIR = 43
+
+
+def generate(generator, directory, lines):
+    path = os.path.join(directory, "big.vhd")
+    with open(path, "w") as f:
+        subprocess.run([sys.executable, generator, str(max(1, lines // LINES_PER_PAIR))],
+                       stdout=f, check=True)
+    return "big.vhd"
+
+
+def measure(command, cwd, env, fresh=True, runs=3):
+    """Median wall and CPU seconds of `runs` runs and the largest peak (KiB);
+    a fresh work directory before each run unless told otherwise."""
+    walls, cpus, peak = [], [], 0
+    for _ in range(runs):
+        if fresh:
+            shutil.rmtree(os.path.join(cwd, "work"), ignore_errors=True)
+            os.makedirs(os.path.join(cwd, "work"))
+        start = time.monotonic()
+        child = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        _, status, usage = os.wait4(child.pid, 0)
+        walls.append(time.monotonic() - start)
+        cpus.append(usage.ru_utime + usage.ru_stime)
+        peak = max(peak, usage.ru_maxrss)
+        if os.waitstatus_to_exitcode(status) != 0:
+            return None
+    return statistics.median(walls), statistics.median(cpus), peak
+
+
+def row(label, tool, figures, ghdl=None):
+    if figures is None:
+        print("%-10s %-8s %s" % (label, tool, "failed"))
+        return
+    wall, cpu, peak = figures
+    ratio = "" if not ghdl else "%8.2fx" % (wall / ghdl[0])
+    print("%-10s %-8s %9.2f %9.2f %10d %s" % (label, tool, wall, cpu, peak, ratio))
+
+
+def header():
+    print("%-10s %-8s %9s %9s %10s %9s" % ("input", "tool", "wall s", "cpu s", "peak KiB",
+                                            "vs GHDL"))
+
+
+def ghdl_command(source):
+    ghdl = shutil.which("ghdl")
+    return [ghdl, "-a", "--std=93c", "--workdir=work", source] if ghdl else None
+
+
+def growth(mordane, corvane, build, generator):
+    env = dict(os.environ, HOX=build)
+    header()
+    cpu = {}
+    for lines in (48000, 96000, 192000, 383000):
+        d = tempfile.mkdtemp(prefix="hox_bench_cost_")
+        source = generate(generator, d, lines)
+        ghdl = ghdl_command(source)
+        reference = measure(ghdl, d, env) if ghdl else None
+        if reference:
+            row("%dk" % (lines // 1000), "ghdl", reference)
+        for tool, command in (("mordane", [mordane, "-s", "1", source]),
+                              ("corvane", [corvane, source])):
+            figures = measure(command, d, env)
+            row("%dk" % (lines // 1000), tool, figures, reference)
+            if figures:
+                cpu[(tool, lines)] = figures[1]
+        shutil.rmtree(d)
+    for tool in ("mordane", "corvane"):
+        a, b = cpu.get((tool, 48000)), cpu.get((tool, 192000))
+        c = cpu.get((tool, 383000))
+        if a and b and c:
+            print("%s: CPU x%.2f from 48k to 192k lines, x%.2f from 48k to 383k (8x the lines)"
+                  % (tool, b / a, c / a))
+
+
+def library(mordane, build, generator, count):
+    env = dict(os.environ, HOX=build)
+    d = tempfile.mkdtemp(prefix="hox_bench_library_")
+    with open(os.path.join(d, "tiny.vhd"), "w") as f:
+        f.write("entity tiny is\n  port (a : in bit; y : out bit);\nend tiny;\n"
+                "architecture rtl of tiny is\nbegin\n  y <= not a;\nend rtl;\n")
+    header()
+    fresh = measure([mordane, "-s", "1", "tiny.vhd"], d, env)
+    row("fresh", "mordane", fresh)
+    # count units: count / 2 entity/architecture pairs.
+    os.makedirs(os.path.join(d, "work"), exist_ok=True)
+    generate(generator, d, (count // 2) * LINES_PER_PAIR)
+    subprocess.run([mordane, "-t", "-s", "1", "big.vhd"], cwd=d, env=env,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    held = len([n for n in os.listdir(os.path.join(d, "work")) if n.endswith(".if")])
+    full = measure([mordane, "-s", "1", "tiny.vhd"], d, env, fresh=False, runs=5)
+    row("%d units" % held, "mordane", full)
+    if fresh and full:
+        print("a library of %d units: x%.2f the time of a fresh one" % (held, full[0] / fresh[0]))
+    shutil.rmtree(d)
+
+
+def large(mordane, build, generator):
+    env = dict(os.environ, HOX=build)
+    header()
+    for lines in (100000, 500000):
+        d = tempfile.mkdtemp(prefix="hox_bench_large_")
+        source = generate(generator, d, lines)
+        ghdl = ghdl_command(source)
+        reference = measure(ghdl, d, env) if ghdl else None
+        if reference:
+            row("%dk" % (lines // 1000), "ghdl", reference)
+        row("%dk" % (lines // 1000), "mordane", measure([mordane, "-s", "1", source], d, env),
+            reference)
+        shutil.rmtree(d)
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__)
+        return 2
+    mode, args = sys.argv[1], sys.argv[2:]
+    if mode == "growth" and len(args) == 4:
+        growth(*args)
+    elif mode == "library" and len(args) in (3, 4):
+        library(args[0], args[1], args[2], int(args[3]) if len(args) > 3 else 4000)
+    elif mode == "large" and len(args) == 3:
+        large(*args)
+    else:
+        print(__doc__)
+        return 2
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
