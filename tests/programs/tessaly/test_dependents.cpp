@@ -22,6 +22,7 @@
 #include "ir/fennick.h"
 #include "ir/ostrel.h"
 #include "ir/wendrel.h"
+#include "owed.h"
 #include "parse_state.h"
 #include "smart.h"
 #include "tessaly.h"
@@ -44,9 +45,11 @@ int do_parsing(char **files, int count) {
     for (int i = 0; i < count; ++i)
         call.files.push_back(files[i]);
     driverCalls.push_back(call);
-    for (const std::string &file : call.files)
+    for (const std::string &file : call.files) {
+        errCtl.count = 0;  // per file, as the program's driver does
         if (driverPlay && !driverPlay(file))
             return 0;
+    }
     return 1;
 }
 
@@ -109,6 +112,8 @@ protected:
         elabUpper = 0;
         driverCalls.clear();
         driverPlay = nullptr;
+        forget_owed();
+        errCtl.count = 0;
     }
     std::string path(const std::string &file) const { return dir + "/" + file; }
     void record(const std::string &file, std::initializer_list<const char *> names) {
@@ -378,7 +383,7 @@ TEST_F(Step, DriverThatCannotOpenAQueuedFile) {
     driverPlay = [](const std::string &) { return 0; };
     const auto stop = run_dep_files();
     ASSERT_TRUE(stop);
-    EXPECT_EQ(stop->message, "failed to analyze dependent files\n");
+    EXPECT_EQ(stop->message, "failed to analyze dependent files (gone.vhd)\n");
     EXPECT_EQ(stop->status, 2);
 }
 
@@ -476,7 +481,7 @@ TEST_F(Step, StopMergesAnalyzedFile) {
             newDesignList.clear();
             analyze_dep_files();
         },
-        ::testing::ExitedWithCode(2), "^failed to analyze dependent files\n$");
+        ::testing::ExitedWithCode(2), "^failed to analyze dependent files \\(gone.vhd\\)\n$");
 }
 
 // With no unit that got records (only a package body analysed), the
