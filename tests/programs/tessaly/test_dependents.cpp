@@ -233,6 +233,81 @@ TEST_F(Step, DetermineAnalyzeFiles) {
     }
 }
 
+// What the record of owed re-analyses changes: an owed file is queued even
+// when it ran in this run or holds the unit built last (a unit it uses was
+// saved after it ran); a stale one (owed from before the run) is queued
+// without the added and deleted names being held against it; a file that
+// failed in this run is not queued again.
+TEST_F(Step, OwedDependants) {
+    struct Case {
+        const char *what;
+        bool owed, stale, failed;
+        const char *doneFile, *lastFile;
+        const char *ref, *deleted, *changed;
+        std::string message;
+        std::vector<std::string> queue;
+    };
+    const Case cases[] = {
+        {"owed, saved in the run", true, false, false, "b.vhd", nullptr, "1\nC\n", "", "C", "", {"b.vhd"}},
+        {"owed, the unit built last", true, false, false, nullptr, "b.vhd", "1\nC\n", "", "C", "", {"b.vhd"}},
+        {"owed, nothing referenced changed", true, false, false, "b.vhd", nullptr, "1\nX\n", "", "C", "", {}},
+        {"not owed, saved in the run", false, false, false, "b.vhd", nullptr, "1\nC\n", "", "C", "", {}},
+        {"stale, a deleted name referenced", true, true, false, nullptr, nullptr, "1\nC\n", "C", "", "",
+         {"b.vhd"}},
+        {"not stale, a deleted name referenced", true, false, false, nullptr, nullptr, "1\nC\n", "C", "",
+         "deleted symbols C  are referenced in B__RTL\n", {}},
+        {"failed in the run", true, true, true, nullptr, nullptr, "1\nC\n", "", "C", "", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        record("P.dep", {"B__RTL"});
+        spill(path("B__RTL.ref"), c.ref);
+        architecture("B", "RTL", "b.vhd");
+        if (c.owed)
+            owedFiles.add("b.vhd");
+        if (c.stale)
+            staleFiles.add("b.vhd");
+        if (c.failed)
+            failedFiles.add("b.vhd");
+        if (c.doneFile)
+            analyzedFiles.add(c.doneFile);
+        if (c.lastFile)
+            curDesign = package("L", c.lastFile, {}, false);
+        curDesignName = "P";
+        NameSet deleted, changed;
+        if (*c.deleted)
+            deleted.add(c.deleted);
+        if (*c.changed)
+            changed.add(c.changed);
+        const auto stop = determine_analyze_files(NameSet(), deleted, changed, true, false);
+        EXPECT_EQ(stop ? stop->message : "", c.message);
+        EXPECT_EQ(queued(), c.queue);
+    }
+}
+
+// At the end of the step the files it did not need are struck off the
+// record of owed re-analyses; a file that failed stays owed and is named,
+// and the others of its batch still run.
+TEST_F(Step, OwedRecordSettled) {
+    ASSERT_FALSE(load_owed(dir + "/"));
+    for (const char *file : {"a.vhd", "b.vhd", "c.vhd"})
+        owedFiles.add(file);
+    analyzeFiles.add("a.vhd");
+    analyzeFiles.add("b.vhd");
+    driverPlay = [](const std::string &file) {
+        if (file == "a.vhd")
+            errCtl.count = 1;  // analysed with an error
+        return 1;
+    };
+    const auto stop = run_dep_files();
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->message, "failed to analyze dependent files (a.vhd)\n");
+    EXPECT_EQ(stop->status, 2);
+    ASSERT_EQ(driverCalls.size(), 2u);  // b.vhd still ran
+    EXPECT_EQ(slurp(path("owed.file")), "1\na.vhd\n");
+}
+
 // ---- One pair.
 
 // A stored version that no longer loads (its unit file ends after its
