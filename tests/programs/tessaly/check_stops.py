@@ -283,9 +283,14 @@ def check_temporaries(c):
 
 def check_statuses(c):
     """1 after any counted error of the run, also in an earlier file; 0 with
-    none."""
+    none, also after a warning."""
     root = c.tree("statuses")
     write(root, "p.vhd", P)
+    write(root, "w.vhd", "package w is\n  attribute a : integer;\n"
+                         "  attribute a of all : signal is 1;\nend w;\n")
+    r = c.run(root, "w.vhd")
+    c.expect("a warning", "w.vhd(3): warning: " in r.stderr, True)
+    c.expect("status after a warning", r.returncode, 0)
     write(root, "bad.vhd", "entity bad is\n  port (o : out integer)\nend bad;\n")
     write(root, "sema.vhd", "entity s is\n  port (o : out integer);\nend s;\n"
                             "architecture a of s is\nbegin\n  o <= undeclared;\nend a;\n")
