@@ -20,6 +20,7 @@
 #include "ir/globals.h"
 #include "ir/strings.h"
 #include "vif/records.h"
+#include "vif/stop_point.h"
 
 namespace {
 
@@ -367,6 +368,8 @@ Design *Design::save(int headerOnly) {
     if (ok)
         file.writeWord(vif::kEnd);
     const bool stored = file.close();
+    if (ok && stored)
+        stopBeforeRename();
     if (!ok || !stored || std::rename(temporary.c_str(), path) != 0) {
         std::remove(temporary.c_str());
         errCtl.error(st_error, kSaveWhere,

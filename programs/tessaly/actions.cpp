@@ -13,6 +13,7 @@
 #include "ir/ostrel.h"
 #include "ir/wendrel.h"
 #include "lexVHDL.h"
+#include "owed.h"
 #include "parse_state.h"
 #include "program.h"
 #include "smart.h"
@@ -107,6 +108,14 @@ void completeUnit(Basic *context) {
         oldDesign = stored;
         if (auto problem = plan_inc(unit, workLib ? workLib->get_name() : workLibName, plan))
             recordFailure(*problem);
+    }
+    // Its dependants are owed a re-analysis before their unit files can link
+    // into a new version of it.
+    if (unit->get_type() != obj_pack_body) {
+        Lib *library = workLibrary();
+        if (library && library->get_path())
+            if (auto problem = owe_dependants(unit, library, String(library->get_path()) + "/"))
+                recordFailure(*problem);
     }
     if (!unit->save(0)) {
         failToSave(unit);

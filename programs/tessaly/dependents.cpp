@@ -1,7 +1,9 @@
 // tessaly's end-of-run step: the comparison of every re-analysed unit with
 // its stored version, the queueing of its dependants' source files from the
-// .dep and .ref records, their single re-analysis in dependency order, and
-// the rewrite of "analyzed.file" (also before the step stops the run).
+// .dep and .ref records (and of every file still owed a re-analysis), their
+// single re-analysis in dependency order, the settling of the record of owed
+// re-analyses, and the rewrite of "analyzed.file" (also before the step
+// stops the run).
 #include "dependents.h"
 
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "ir/fennick.h"
 #include "ir/globals.h"
 #include "ir/wendrel.h"
+#include "owed.h"
 #include "parse_state.h"
 #include "smart.h"
 #include "tessaly.h"
@@ -59,16 +62,21 @@ std::optional<StepFailure> referenced(const char *what, const NameSet &names, co
     return failure(message, 3);
 }
 
-// Queues a dependant's source file, except the file of the unit built last
-// and files that ran in this run already.
+// Queues a dependant's source file, except files of the step's earlier
+// batches, files whose analysis failed in this run (they stay owed for the
+// next run) and, unless the file is still owed a re-analysis (a unit it
+// uses was saved after it ran), the file of the unit built last and files
+// that ran in this run already.
 void queue(const char *path, const PathSet &excluded) {
-    if (!path || !*path)
+    if (!path || !*path || excluded.contains(path) || failedFiles.contains(path))
         return;
-    const char *last = curDesign ? curDesign->get_spath() : nullptr;
-    if (last && String(last) == path)
-        return;
-    if (analyzedFiles.contains(path) || excluded.contains(path))
-        return;
+    if (!owedFiles.contains(path)) {
+        const char *last = curDesign ? curDesign->get_spath() : nullptr;
+        if (last && String(last) == path)
+            return;
+        if (analyzedFiles.contains(path))
+            return;
+    }
     analyzeFiles.add(path);
 }
 
@@ -111,8 +119,11 @@ std::optional<StepFailure> determine_analyze_files(const NameSet &added, const N
         Design *unit = library ? library->search(dependant.c_str(), "") : nullptr;
         if (!unit)
             continue;
-        bool wanted = everyDependant;
-        if (compared) {
+        // A stale dependant was not analysed against the stored version:
+        // what the comparison found says nothing about it, and it is owed.
+        const bool stale = unit->get_spath() && staleFiles.contains(unit->get_spath());
+        bool wanted = everyDependant || stale;
+        if (compared && !stale) {
             const String refFile = dependant + ".ref";
             const RecordRead ref = read_record(workLibPath + refFile, refFile, false);
             if (!ref.present)
@@ -285,16 +296,29 @@ std::optional<StepFailure> run_dep_files() {
             }
         }
 
-        std::vector<char *> files;
-        for (String &path : batch)
-            files.push_back(&path[0]);
+        // One file at a time: a file that cannot be opened or has errors is
+        // noted and the others still run.
         incMode = 0;
-        if (!do_parsing(files.data(), static_cast<int>(files.size())))
-            return failure("failed to analyze dependent files\n", 2);
+        for (String &path : batch) {
+            char *file = &path[0];
+            const bool clean = do_parsing(&file, 1) && errCtl.count == 0;
+            auto problem = clean ? note_file_analysed(path, true) : note_dependant_failed(path);
+            if (problem)
+                return failure(problem->message, 2);
+        }
         if (library)
             queueStranded(before, library, ran);
     }
-    return std::nullopt;
+
+    // What was not needed is struck off; failed files stay owed and are named.
+    if (auto problem = settle_owed())
+        return failure(problem->message, 2);
+    if (failedFiles.empty())
+        return std::nullopt;
+    String message;
+    for (const String &path : failedFiles)
+        message += "failed to analyze dependent files (" + path + ")\n";
+    return failure(message, 2);
 }
 
 void analyze_dep_files() {

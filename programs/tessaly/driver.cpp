@@ -1,19 +1,34 @@
 // tessaly's per-file driver: the reporter's per-file state, the progress and
-// summary texts, the stop at a source file that cannot be opened, and the end
-// of each file's record keeping. The parse, with the abandon of a file, is the
-// front end's.
+// summary texts, the stop at a source file that cannot be opened, the end
+// of each file's record keeping, the run's count of errors, and the strike-off
+// of a cleanly analysed file from the record of owed re-analyses. The parse,
+// with the abandon of a file, is the front end's.
 #include <cstdio>
+#include <cstdlib>
 
 #include "action_support.h"
 #include "ir/globals.h"
 #include "ir/strings.h"
+#include "owed.h"
 #include "program.h"
 #include "tessaly.h"
 
+int runErrorCount = 0;
+
 namespace {
+
+// What the file's analysis means for the record of owed re-analyses; a
+// record that cannot be written ends the run.
+void noteFile(const char *name, bool clean) {
+    if (auto problem = note_file_analysed(name, clean)) {
+        std::fputs(problem->message.c_str(), stderr);
+        std::exit(2);
+    }
+}
 
 int notOpened(const char *name) {
     std::fprintf(stderr, "error: not opened file (%s)\n\n", name);
+    noteFile(name, false);
     return 0;
 }
 
@@ -35,6 +50,8 @@ int do_parsing(char **files, int count) {
         if (opened < 0)
             return notOpened(name);
         std::fprintf(stderr, "\n%s: errors: %d\n\n", name, errCtl.count);
+        runErrorCount += errCtl.count;
+        noteFile(name, errCtl.count == 0);
     }
     return 1;
 }

@@ -1,14 +1,24 @@
 // tessaly, the incremental VHDL analyzer: reads its options (work library,
 // VHDL-93, no check), prints its banner, analyses the source files into the
-// work library with their dependency records, then runs the end-of-run step.
+// work library with their dependency records (first the files still owed a
+// re-analysis by an earlier run), then runs the end-of-run step. The status
+// is 1 after any counted error of the run, unless the step ended it with 2
+// or 3.
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "action_support.h"
+#include "dependents.h"
+#include "ir/fennick.h"
 #include "ir/strings.h"
+#include "ir/wendrel.h"
+#include "owed.h"
 #include "parse_state.h"
 #include "program.h"
+#include "smart.h"
 #include "tessaly.h"
 
 int semanticFlag = 1;
@@ -36,6 +46,98 @@ int usage() {
     for (const char *line : lines)
         std::fputs(line, stderr);
     return 1;
+}
+
+[[noreturn]] void recordFailure(const RecordFailure &problem) {
+    std::fputs(problem.message.c_str(), stderr);
+    std::exit(2);
+}
+
+// The work library's directory with "/" when the configuration names it
+// and the directory can be read; "" otherwise. Asks nothing that would
+// report: a missing configuration or library is reported, as ever, when
+// the first unit starts.
+String quietWorkDirectory() {
+    const char *hox = std::getenv("HOX");
+    if (!hox || access((String(hox) + "/etc/.HOXRC").c_str(), R_OK) != 0)
+        return String();
+    Lib *library = gLib().search(workLibName);
+    const char *path = library ? library->get_path() : nullptr;
+    if (!path || access(path, R_OK | X_OK) != 0)
+        return String();
+    return String(path) + "/";
+}
+
+// The owed files that are not named on the command line, in dependency
+// order: those whose units use a unit of a command-line file, or of a file
+// put after so, run after the command-line files; the others run first.
+struct OwedFiles {
+    std::vector<String> first, after;
+};
+
+OwedFiles owedFilesOfTheRun(char **files, int count) {
+    PathSet named;
+    for (int i = 0; i < count; ++i)
+        named.add(files[i]);
+    PathSet carried;
+    for (const String &path : owedFiles)
+        if (!named.contains(path))
+            carried.add(path);
+    if (carried.empty())
+        return {};
+    Lib *library = gLib().open(workLibName);
+    if (!library)
+        return {std::vector<String>(carried.begin(), carried.end()), {}};
+    // Each carried file with the files of the units its units use.
+    const String directory = String(library->get_path()) + "/";
+    std::vector<std::pair<String, String>> uses;
+    for (Design *unit : library->gen_designs()) {
+        const char *path = unit->get_spath();
+        if (!path || !carried.contains(path) || unit->get_type() == obj_pack_body)
+            continue;
+        const String useFile = design_name(unit) + ".use";
+        for (const String &name : read_record(directory + useFile, useFile, true).names) {
+            Design *used = library->search(name.c_str(), "");
+            if (used && used->get_spath() && String(used->get_spath()) != path)
+                uses.emplace_back(path, used->get_spath());
+        }
+    }
+    PathSet deferred;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto &use : uses)
+            if (!deferred.contains(use.first) &&
+                (named.contains(use.second) || deferred.contains(use.second)))
+                grew = deferred.add(use.first) || grew;
+    }
+    PathSet first;
+    for (const String &path : carried)
+        if (!deferred.contains(path))
+            first.add(path);
+    return {dependency_order(first, library), dependency_order(deferred, library)};
+}
+
+// Analyses owed files one at a time: one that cannot be opened is noted as
+// failed by the driver and the others still run.
+void analyseOwed(std::vector<String> &paths) {
+    for (String &path : paths) {
+        char *file = &path[0];
+        do_parsing(&file, 1);
+    }
+}
+
+// Before the first file: the temporary records a stopped run left are
+// removed and the record of owed re-analyses is read. Answers the owed
+// files to run before and after the command-line files.
+OwedFiles startOfRun(char **files, int count) {
+    const String directory = quietWorkDirectory();
+    if (directory.empty())
+        return {};
+    workLibPath = directory;
+    remove_temporary_records(directory);
+    if (auto problem = load_owed(directory))
+        recordFailure(*problem);
+    return owedFilesOfTheRun(files, count);
 }
 
 }  // namespace
@@ -73,8 +175,12 @@ int main(int argc, char **argv) {
     if (help || optionErrors || optind >= argc)
         return usage();
     installIncrementalActions();
+    OwedFiles owed = startOfRun(argv + optind, argc - optind);
+    analyseOwed(owed.first);
     if (!do_parsing(argv + optind, argc - optind))
         return usage();
+    analyseOwed(owed.after);
+    // Statuses 2 and 3 end the step inside; they win over status 1.
     analyze_dep_files();
-    return 0;
+    return runErrorCount ? 1 : 0;
 }

@@ -14,6 +14,9 @@ extern int verboseFlag;
 // The program name as invoked, printed in the usage text.
 extern const char *progname;
 
+// The counted errors (syntax, semantic, relation) of every file of the run.
+extern int runErrorCount;
+
 // The source file that defines package STANDARD, compared with the name as
 // given on the command line.
 extern const char *const kStandardSource;

@@ -5,18 +5,20 @@
 // process with exit status 2.
 #include "smart.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "ir/fennick.h"
 #include "ir/ostrel.h"
 #include "ir/wendrel.h"
+#include "vif/stop_point.h"
 
 NameSet useSet;
 SLList<Basic *> idSet;
@@ -100,6 +102,9 @@ namespace {
 
 RecordFailure failure(const String &message) { return RecordFailure{message}; }
 
+// Temporary records are this stem and six letters or digits (mkstemp's).
+const char kTemporaryStem[] = ".hox-record-";
+
 // A name that may become part of a file name: letters (ASCII and the Latin-1
 // letters of VHDL identifiers), digits and underscores, at least one.
 bool fileNameSafe(const String &name) {
@@ -137,7 +142,8 @@ bool canRead(const String &path) {
 String makeTemporary(const String &path, int &fd) {
     const String::size_type slash = path.rfind('/');
     String name = slash == String::npos ? String() : path.substr(0, slash + 1);
-    name += ".hox-record-XXXXXX";
+    name += kTemporaryStem;
+    name += "XXXXXX";
     fd = mkstemp(&name[0]);
     if (fd < 0)
         return String();
@@ -155,13 +161,29 @@ String makeTemporary(const String &path, int &fd) {
 
 RecordRead read_record(const String &path, const String &label, bool fileNames) {
     RecordRead read;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return read;
     read.present = true;
-    const String text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const RecordFailure damaged = failure("damaged record file " + label + "\n");
-    if (in.bad()) {
+    // Anything but a whole read of a regular file (a directory, a read
+    // error) is a damaged record.
+    String text;
+    struct stat info;
+    bool whole = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    char buffer[4096];
+    while (whole) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            whole = got == 0;
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    if (!whole) {
         read.damage = damaged;
         return read;
     }
@@ -190,7 +212,11 @@ RecordRead read_record(const String &path, const String &label, bool fileNames) 
     return read;
 }
 
-bool write_record(const String &path, const NameSet &names) {
+namespace {
+
+// The count line, then each name on a line of its own.
+template <class Names>
+bool writeNames(const String &path, const Names &names, int count) {
     int fd = -1;
     const String temporary = makeTemporary(path, fd);
     if (temporary.empty())
@@ -201,17 +227,29 @@ bool write_record(const String &path, const NameSet &names) {
         std::remove(temporary.c_str());
         return false;
     }
-    bool ok = std::fprintf(out, "%d\n", names.count()) > 0;
+    bool ok = std::fprintf(out, "%d\n", count) > 0;
     for (const String &name : names)
         ok = ok && std::fwrite(name.data(), 1, name.size(), out) == name.size() &&
              std::fputc('\n', out) != EOF;
     ok = std::fflush(out) == 0 && ok;
     ok = std::fclose(out) == 0 && ok;
+    if (ok)
+        stopBeforeRename();
     if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool write_record(const String &path, const NameSet &names) {
+    return writeNames(path, names, names.count());
+}
+
+bool write_record(const String &path, const PathSet &paths) {
+    return writeNames(path, paths, paths.count());
 }
 
 // --- Record upkeep. ---
@@ -313,11 +351,13 @@ std::optional<RecordFailure> commit_inc(const RecordPlan &plan) {
     for (const RecordPlan::DepUpdate &update : plan.gained)
         if (auto problem = write(update.file, update.names))
             return problem;
-    if (plan.useChanged)
-        if (auto problem = write(U + ".use", useSet))
-            return problem;
     for (const RecordPlan::DepUpdate &update : plan.lost)
         if (auto problem = write(update.file, update.names))
+            return problem;
+    // Last, so that a stop before it leaves the previous use set, from which
+    // the next upkeep of U finds again every .dep still to be mended.
+    if (plan.useChanged)
+        if (auto problem = write(U + ".use", useSet))
             return problem;
     idSet.clear();
     useSet.clear();
@@ -361,4 +401,33 @@ std::optional<RecordFailure> merge_analyzed_file() {
 void update_analyzedDU_file() {
     if (auto problem = merge_analyzed_file())
         fail(*problem);
+}
+
+int remove_temporary_records(const String &directory) {
+    DIR *dir = opendir(directory.empty() ? "." : directory.c_str());
+    if (!dir)
+        return 0;
+    const std::size_t stem = sizeof kTemporaryStem - 1;
+    std::vector<String> leftovers;
+    while (const dirent *entry = readdir(dir)) {
+        const String name = entry->d_name;
+        if (name.size() != stem + 6 || name.compare(0, stem, kTemporaryStem) != 0)
+            continue;
+        bool ours = true;
+        for (std::size_t i = stem; i < name.size(); ++i) {
+            const char c = name[i];
+            ours = ours && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
+        }
+        if (ours)
+            leftovers.push_back(name);
+    }
+    closedir(dir);
+    int removed = 0;
+    for (const String &name : leftovers) {
+        struct stat info;
+        const String path = directory + name;
+        if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && std::remove(path.c_str()) == 0)
+            ++removed;
+    }
+    return removed;
 }

@@ -77,6 +77,11 @@ RecordRead read_record(const String &path, const String &label, bool fileNames);
 // Writes a record whole through a temporary file in the same directory and
 // a rename; false when any step failed (nothing replaced then).
 bool write_record(const String &path, const NameSet &names);
+bool write_record(const String &path, const PathSet &paths);
+// Removes the temporary records that a stopped run left in `directory`
+// (ending with "/"): regular files named ".hox-record-" and six letters or
+// digits, as write_record makes them, nothing else. Answers how many.
+int remove_temporary_records(const String &directory);
 
 // --- Record upkeep of one unit, in two steps. ---
 
@@ -105,9 +110,10 @@ struct RecordPlan {
 // nothing; a failure leaves every file as it was.
 std::optional<RecordFailure> plan_inc(Design *unit, const char *workLibName, RecordPlan &plan);
 // Writes the planned records in this order: U.ref, a new U.dep, the used
-// units' .dep that gain U, U.use, the .dep that lose U; then empties useSet
+// units' .dep that gain U, the .dep that lose U, U.use; then empties useSet
 // and idSet and appends the plan's pair to oldDesignList and newDesignList.
-// At any stop U.use lists N only when N.dep lists U, and N.dep lists U only
+// U.use goes last: at any stop the previous U.use still names every used
+// unit whose .dep the next upkeep of U must mend, and N.dep lists U only
 // when U.ref exists.
 std::optional<RecordFailure> commit_inc(const RecordPlan &plan);
 // The whole upkeep: plan_inc, then commit_inc; a failure is printed on

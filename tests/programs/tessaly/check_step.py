@@ -178,7 +178,8 @@ def check_removed_file(c):
     r = c.run(root, "p.vhd")
     c.expect("status", r.returncode, 2)
     c.expect("not opened", "error: not opened file (b.vhd)\n\n" in r.stderr, True)
-    c.expect("last message", r.stderr.endswith("failed to analyze dependent files\n"), True)
+    c.expect("last message", r.stderr.endswith("failed to analyze dependent files (b.vhd)\n"),
+             True)
     shutil.rmtree(root)
 
 

@@ -208,7 +208,7 @@ def check_upper_case(c):
     write(root, "foo.vhd", "entity Foo is\nend Foo;\n"
           "architecture rtl of foo is\nbegin\n    bar baz;\nend rtl;\n")
     r = c.run(root, ["foo.vhd"])
-    c.expect("upper case status", r.returncode, 0)
+    c.expect("upper case status", r.returncode, 1)
     c.expect("upper case messages", saving(r.stderr), BANNER +
              "Analyze VHDL file (foo.vhd)\n"
              "\tEntity declaration `FOO'\n"
@@ -226,7 +226,7 @@ def check_groups(c):
     syntax error in a configuration."""
     root = c.tree()
     r = c.run(root, ["-s", "groups.vhd"])
-    c.expect("groups status", r.returncode, 0)
+    c.expect("groups status", r.returncode, 1)
     errors = re.findall(r"groups\.vhd\(\d+\): .*", r.stderr)
     c.expect("groups errors", errors,
              ["groups.vhd(11): syntatic error: parse error before `GROUP'."])
@@ -348,7 +348,7 @@ def check_failed_unit_hands_nothing_on(c):
           "    subtype small is integer range 0 to 15;\n    constant x : small := 20;\nend bad;\n")
     write(root, "r.vhd", "package r is\nend r;\n")
     r = c.run(root, ["q.vhd", "bad.vhd", "r.vhd"])
-    c.expect("failed unit status", r.returncode, 0)
+    c.expect("failed unit status", r.returncode, 1)
     c.expect("failed unit reported", "bad.vhd: errors: 0\n" in r.stderr, False)
     c.expect("failed unit not saved", os.path.exists(work(root, "BAD.if")), False)
     c.expect("R.use", read(work(root, "R.use")), "0\n")
@@ -372,7 +372,7 @@ def check_failed_save(c):
     os.makedirs(work(root, "U.if"))
     write(root, "u.vhd", "use work.q.all;\npackage u is\n    constant k : integer := 4;\nend u;\n")
     r = c.run(root, ["-t", "u.vhd"])
-    c.expect("failed save status", r.returncode, 0)
+    c.expect("failed save status", r.returncode, 1)
     c.expect("failed save reports", re.findall(r"error: .*", r.stderr)[-2:], [
         "error: File `work/U.if' can not be opened to save.",
         "error: fail to save `U'.",
@@ -453,7 +453,7 @@ def check_candidates(c):
           "    type t is (f, g);\n    constant m : integer := f;\n    constant n : t := f;\n"
           "end en;\n")
     r = c.run(root, ["-t", "k.vhd", "amb.vhd", "enum.vhd"])
-    c.expect("candidates status", r.returncode, 0)
+    c.expect("candidates status", r.returncode, 1)
     c.expect("candidates errors", re.findall(r"\w+\.vhd\(\d+\): .*", r.stderr), [
         "amb.vhd(3): syntactic error: Ambiguous overloading of `K' symbol.",
         "enum.vhd(4): syntactic error: Name `F' is not of the requried type.",
@@ -505,7 +505,7 @@ def check_abandoned_file(c):
           "architecture a of nowhere is\nbegin\nend a;\npackage never is\nend never;\n")
     write(root, "next.vhd", "package fine is\nend fine;\n")
     r = c.run(root, ["lost.vhd", "next.vhd"])
-    c.expect("abandoned status", r.returncode, 0)
+    c.expect("abandoned status", r.returncode, 1)
     c.expect("abandoned messages", saving(r.stderr), BANNER +
              "Analyze VHDL file (lost.vhd)\n"
              "\tPackage declaration `KEEP'\n"

@@ -22,6 +22,7 @@
 #include "ir/fennick.h"
 #include "ir/ostrel.h"
 #include "ir/wendrel.h"
+#include "owed.h"
 #include "parse_state.h"
 #include "smart.h"
 #include "tessaly.h"
@@ -44,9 +45,11 @@ int do_parsing(char **files, int count) {
     for (int i = 0; i < count; ++i)
         call.files.push_back(files[i]);
     driverCalls.push_back(call);
-    for (const std::string &file : call.files)
+    for (const std::string &file : call.files) {
+        errCtl.count = 0;  // per file, as the program's driver does
         if (driverPlay && !driverPlay(file))
             return 0;
+    }
     return 1;
 }
 
@@ -109,6 +112,8 @@ protected:
         elabUpper = 0;
         driverCalls.clear();
         driverPlay = nullptr;
+        forget_owed();
+        errCtl.count = 0;
     }
     std::string path(const std::string &file) const { return dir + "/" + file; }
     void record(const std::string &file, std::initializer_list<const char *> names) {
@@ -226,6 +231,81 @@ TEST_F(Step, DetermineAnalyzeFiles) {
         EXPECT_EQ(stop ? stop->status : 0, c.status);
         EXPECT_EQ(queued(), c.queue);
     }
+}
+
+// What the record of owed re-analyses changes: an owed file is queued even
+// when it ran in this run or holds the unit built last (a unit it uses was
+// saved after it ran); a stale one (owed from before the run) is queued
+// without the added and deleted names being held against it; a file that
+// failed in this run is not queued again.
+TEST_F(Step, OwedDependants) {
+    struct Case {
+        const char *what;
+        bool owed, stale, failed;
+        const char *doneFile, *lastFile;
+        const char *ref, *deleted, *changed;
+        std::string message;
+        std::vector<std::string> queue;
+    };
+    const Case cases[] = {
+        {"owed, saved in the run", true, false, false, "b.vhd", nullptr, "1\nC\n", "", "C", "", {"b.vhd"}},
+        {"owed, the unit built last", true, false, false, nullptr, "b.vhd", "1\nC\n", "", "C", "", {"b.vhd"}},
+        {"owed, nothing referenced changed", true, false, false, "b.vhd", nullptr, "1\nX\n", "", "C", "", {}},
+        {"not owed, saved in the run", false, false, false, "b.vhd", nullptr, "1\nC\n", "", "C", "", {}},
+        {"stale, a deleted name referenced", true, true, false, nullptr, nullptr, "1\nC\n", "C", "", "",
+         {"b.vhd"}},
+        {"not stale, a deleted name referenced", true, false, false, nullptr, nullptr, "1\nC\n", "C", "",
+         "deleted symbols C  are referenced in B__RTL\n", {}},
+        {"failed in the run", true, true, true, nullptr, nullptr, "1\nC\n", "", "C", "", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        record("P.dep", {"B__RTL"});
+        spill(path("B__RTL.ref"), c.ref);
+        architecture("B", "RTL", "b.vhd");
+        if (c.owed)
+            owedFiles.add("b.vhd");
+        if (c.stale)
+            staleFiles.add("b.vhd");
+        if (c.failed)
+            failedFiles.add("b.vhd");
+        if (c.doneFile)
+            analyzedFiles.add(c.doneFile);
+        if (c.lastFile)
+            curDesign = package("L", c.lastFile, {}, false);
+        curDesignName = "P";
+        NameSet deleted, changed;
+        if (*c.deleted)
+            deleted.add(c.deleted);
+        if (*c.changed)
+            changed.add(c.changed);
+        const auto stop = determine_analyze_files(NameSet(), deleted, changed, true, false);
+        EXPECT_EQ(stop ? stop->message : "", c.message);
+        EXPECT_EQ(queued(), c.queue);
+    }
+}
+
+// At the end of the step the files it did not need are struck off the
+// record of owed re-analyses; a file that failed stays owed and is named,
+// and the others of its batch still run.
+TEST_F(Step, OwedRecordSettled) {
+    ASSERT_FALSE(load_owed(dir + "/"));
+    for (const char *file : {"a.vhd", "b.vhd", "c.vhd"})
+        owedFiles.add(file);
+    analyzeFiles.add("a.vhd");
+    analyzeFiles.add("b.vhd");
+    driverPlay = [](const std::string &file) {
+        if (file == "a.vhd")
+            errCtl.count = 1;  // analysed with an error
+        return 1;
+    };
+    const auto stop = run_dep_files();
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->message, "failed to analyze dependent files (a.vhd)\n");
+    EXPECT_EQ(stop->status, 2);
+    ASSERT_EQ(driverCalls.size(), 2u);  // b.vhd still ran
+    EXPECT_EQ(slurp(path("owed.file")), "1\na.vhd\n");
 }
 
 // ---- One pair.
@@ -378,7 +458,7 @@ TEST_F(Step, DriverThatCannotOpenAQueuedFile) {
     driverPlay = [](const std::string &) { return 0; };
     const auto stop = run_dep_files();
     ASSERT_TRUE(stop);
-    EXPECT_EQ(stop->message, "failed to analyze dependent files\n");
+    EXPECT_EQ(stop->message, "failed to analyze dependent files (gone.vhd)\n");
     EXPECT_EQ(stop->status, 2);
 }
 
@@ -476,7 +556,7 @@ TEST_F(Step, StopMergesAnalyzedFile) {
             newDesignList.clear();
             analyze_dep_files();
         },
-        ::testing::ExitedWithCode(2), "^failed to analyze dependent files\n$");
+        ::testing::ExitedWithCode(2), "^failed to analyze dependent files \\(gone.vhd\\)\n$");
 }
 
 // With no unit that got records (only a package body analysed), the

@@ -250,6 +250,18 @@ TEST(RecordFiles, ReadWholeLines) {
     }
 }
 
+// A record path that is not a file that can be read whole (a directory
+// here) is a damaged record, never an exception out of the reader.
+TEST(RecordFiles, DirectoryIsADamagedRecord) {
+    const std::string dir = tempDir();
+    ASSERT_EQ(mkdir((dir + "/P.dep").c_str(), 0777), 0);
+    RecordRead read = read_record(dir + "/P.dep", "P.dep", true);
+    EXPECT_TRUE(read.present);
+    ASSERT_TRUE(read.damage.has_value());
+    EXPECT_EQ(read.damage->message, "damaged record file P.dep\n");
+    EXPECT_TRUE(read.names.empty());
+}
+
 TEST(RecordFiles, WrittenWholeThroughATemporaryFile) {
     const std::string dir = tempDir();
     ASSERT_TRUE(write_record(dir + "/U.dep", NameSet()));
