@@ -413,6 +413,17 @@ NAMED = [
      ["a", "b"], ["y", "z"], lambda a, b: [a ^ b, 1 - (a & b)],
      ["signal out_1 : BIT;", "signal N1 : BIT;", "signal n1_1 : BIT;",
       "signal xor2_1 : BIT;", "signal ins1_1 : BIT;", "port map (out_1, N1, n1_1);"]),
+    # A net keeps its legal name even when the legal form of an earlier net
+    # would be the same: that one takes the next number.
+    ("ORDER",
+     'INPUT "a" "b";\nOUTPUT "y" : "y";\n'
+     'INSTANCE "/c/and2":physical "A" : "a"; "B" : "b"; "Y" : "n_<1>";\n'
+     'INSTANCE "/c/inv":physical "A" : "n_<1>"; "Y" : "n_1";\n'
+     'INSTANCE "/c/inv":physical "A" : "n_1"; "Y" : "Out";\n'
+     'INSTANCE "/c/xor2":physical "A" : "Out"; "B" : "a"; "Y" : "y";\nENDMODEL;\n',
+     ["a", "b"], ["y"], lambda a, b: [a & (1 - b)],
+     ["signal n_1_1 : BIT;", "signal n_1 : BIT;", "signal Out_1 : BIT;",
+      "port map (n_1_1, n_1);", "port map (Out_1, a, y);"]),
     # An out port read inside: by an instance, and by another output.
     ("READBACK",
      'INPUT "a" "b";\nOUTPUT "y" : "y" "z" : "z" "w" : "y";\n'
