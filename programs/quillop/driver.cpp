@@ -38,8 +38,17 @@ bool sameFile(const char *a, const char *b) {
            sa.st_ino == sb.st_ino;
 }
 
+// Every byte of the machine must reach its file: a failed write or close
+// is a failed run, never a created file.
 int finish(const char *output) {
-    std::fflush(stdout);
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!written || (output && std::fclose(stdout) != 0)) {
+        if (output)
+            std::fprintf(stderr, "\nError: can't write output file `%s'.\n", output);
+        else
+            std::fprintf(stderr, "\nError: can't write standard output.\n");
+        return 0;
+    }
     std::fprintf(stderr, "\n");
     if (output)
         std::fprintf(stderr, "\n`%s' is created.\n", output);
@@ -52,10 +61,24 @@ bool positionsAccepted(const processNode &machine) {
         return true;
     std::vector<int> positions;
     std::string error;
-    if (parsePositions(seqList, machine.get_scount(), positions, error))
-        return true;
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return false;
+    if (!parsePositions(seqList, machine.get_scount(), positions, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    // Converting a bit moves its values between transitions and states as an
+    // output's; on a state bit that rewrites the state codes themselves.
+    for (int position : positions)
+        for (const signalNode *s : machine.signals()) {
+            const int offset = position - s->get_number();
+            if (offset < 0 || offset >= s->get_width() || !(s->get_skind() & kStateKinds))
+                continue;
+            std::fprintf(stderr,
+                         "Error: position %d is the state bit %s<%d>: converting it would "
+                         "rewrite the state codes.\n",
+                         position, s->get_name(), s->indexAt(offset));
+            return false;
+        }
+    return true;
 }
 
 // The architecture body named by a primary unit name: the unit itself, or

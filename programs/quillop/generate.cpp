@@ -30,6 +30,36 @@ std::string nameList(const processNode &machine, int kinds) {
     return list;
 }
 
+// The name of a branch's current state as its transition line writes it.
+std::string currentStateName(const branchNode *b) {
+    std::string bits;
+    for (const signalNode *s : b->get_table()->signals())
+        if (s->get_skind() & kStateKinds)
+            for (int p = s->get_number(); p < s->get_number() + s->get_width(); ++p)
+                bits += s->generate(b->get_ovalue(p));
+    const stateNode *state = b->get_cstate();
+    return "s" + bits + "<" + std::to_string(state ? state->get_clone() : 0) + ">";
+}
+
+// The ".r" line of a KISS table: the reset state, the first state whose
+// transitions carry the reset mark, named when it is not the state of the
+// first transition line (the state a reader takes by default). Empty when
+// no transition is marked (a machine extracted from a stored design).
+std::string resetLine(const std::vector<stateNode *> &states) {
+    const branchNode *first = nullptr;
+    for (const stateNode *st : states) {
+        for (const branchNode *b : st->outgoes()) {
+            if (!first)
+                first = b;
+            if (b->get_reset()) {
+                const std::string name = currentStateName(b);
+                return name == currentStateName(first) ? std::string() : ".r " + name + "\n";
+            }
+        }
+    }
+    return std::string();
+}
+
 int bitCount(const processNode &machine, int kind) {
     int count = 0;
     for (const signalNode *s : machine.signals())
@@ -79,6 +109,7 @@ void processNode::generate() const {
         std::fprintf(out, "#.states %s\n\n", stateBits.c_str());
         std::fprintf(out, ".start_kiss\n");
         std::fprintf(out, ".i %d\n.o %d\n.p %d\n.s %d\n", i, o, p, s);
+        std::fputs(resetLine(states_).c_str(), out);
         break;
     case form_stable:
         std::fprintf(out, ".design %s\n", "FSM");
@@ -89,6 +120,7 @@ void processNode::generate() const {
         break;
     case form_kiss:
         std::fprintf(out, ".i %d\n.o %d\n.p %d\n.s %d\n", i, o, p, s);
+        std::fputs(resetLine(states_).c_str(), out);
         break;
     default:
         std::fprintf(out, "#.i %d\n#.o %d\n#.p %d\n#.s %d\n", i, o, p, s);

@@ -3,6 +3,7 @@
 // current states; the signals are registered; a second pass makes the branches.
 #include "kiss.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -71,6 +72,7 @@ private:
     int inum_ = 0, onum_ = 0, pnum_ = 0, snum_ = 0, stateBits_ = 0;
     int given_[4] = {0, 0, 0, 0};  // .i .o .s .p, 0 when not given
     std::string resetName_;
+    int resetLine_ = 0;  // line of the .r option, 0 when not given
     std::unordered_map<std::string, int> mapTbl_;
     std::vector<std::pair<std::string, int>> nextNames_;  // first line naming each
     std::vector<Transition> kept_;
@@ -109,6 +111,7 @@ bool KissReader::header(std::string &line, bool &haveLine) {
                 return false;
             }
             resetName_ = words[1];
+            resetLine_ = lineno_;
             continue;
         }
         const char *slot = option ? std::strchr(letters, option) : nullptr;
@@ -261,6 +264,14 @@ SLList<branchNode *> KissReader::read() {
         return {};
     if (pnum_ == 0) {
         report(lineno_, "No transition found.");
+        return {};
+    }
+    // The machine starts in the reset state: it must leave by some transition.
+    if (resetLine_ && (resetName_ == "*" || !mapTbl_.count(resetName_))) {
+        const bool nextOnly = std::any_of(nextNames_.begin(), nextNames_.end(),
+                                          [&](const auto &next) { return next.first == resetName_; });
+        report(resetLine_, "Reset state `" + resetName_ +
+                               (nextOnly ? "' is never a current state." : "' is not a state."));
         return {};
     }
     headerChecks();

@@ -3,6 +3,8 @@
 // instance to the stored configuration of its cell, and prints them.
 #include "build.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 #include <unordered_map>
@@ -12,6 +14,7 @@
 #include "ir/fennick.h"
 #include "ir/strings.h"
 #include "ir/wendrel.h"
+#include "names.h"
 #include "parse.h"
 #include "ravelix.h"
 
@@ -63,19 +66,67 @@ Basic *newSignal(Design &unit, const char *name, mode_kind mode, Basic *type) {
     return signal;
 }
 
-// The internal nets: the nets of the instances in first-seen order, without
-// the names of the port formals.
-std::vector<const char *> internalNets() {
-    std::unordered_set<std::string> seen, ports;
-    for (const auto *pins : {&netlist.input, &netlist.output, &netlist.inout})
-        for (const Pin &pin : *pins)
-            ports.insert(pin.formal);
-    std::vector<const char *> nets;
+// How the architecture names the nets: the internal nets it declares as
+// signals, each with its VHDL name, and the output ports it assigns.
+struct NetNames {
+    std::vector<const char *> signals;                    // VHDL names, in order
+    std::unordered_map<std::string, const char *> inner;  // net -> signal name
+    std::unordered_set<std::string> readOutputs;          // out ports given a signal
+};
+
+// An output port whose formal is its own net is read by the circuit when more
+// than one instance pin is on that net or another output is assigned from it:
+// such a port cannot stand in the architecture itself (an out port is not
+// read in VHDL), so its net becomes an internal signal assigned to the port.
+std::unordered_set<std::string> readOutputs() {
+    std::unordered_map<std::string, int> pinsOnNet;
     for (const Instance &instance : netlist.instance)
         for (const Pin &pin : instance.pins)
-            if (seen.insert(pin.net).second && !ports.count(pin.net))
+            ++pinsOnNet[pin.net];
+    std::unordered_set<std::string> read;
+    for (const Pin &pin : netlist.output) {
+        if (std::string(pin.formal) != pin.net)
+            continue;
+        const auto count = pinsOnNet.find(pin.net);
+        bool readHere = count != pinsOnNet.end() && count->second > 1;
+        for (const Pin &other : netlist.output)
+            readHere |= std::string(other.formal) != other.net && std::string(other.net) == pin.net;
+        if (readHere)
+            read.insert(pin.net);
+    }
+    return read;
+}
+
+// The internal nets: the nets of the instances in first-seen order, without
+// the names of the port formals (but with the outputs read by the circuit),
+// each named as renameNets() decides.
+NetNames netNames() {
+    NetNames names;
+    names.readOutputs = readOutputs();
+    std::unordered_set<std::string> seen, ports, taken;
+    for (const auto *pins : {&netlist.input, &netlist.output, &netlist.inout})
+        for (const Pin &pin : *pins) {
+            ports.insert(pin.formal);
+            taken.insert(foldName(pin.formal));
+        }
+    std::vector<std::string> nets;
+    for (const Instance &instance : netlist.instance)
+        for (const Pin &pin : instance.pins)
+            if (seen.insert(pin.net).second &&
+                (!ports.count(pin.net) || names.readOutputs.count(pin.net)))
                 nets.push_back(pin.net);
-    return nets;
+    for (std::size_t k = 1; k <= netlist.instance.size(); ++k)
+        taken.insert("ins" + std::to_string(k));
+    for (const Instance &instance : netlist.instance)
+        taken.insert(foldName(instance.cell));
+    taken.insert(foldName(BitType));
+    const std::vector<std::string> vhdl = renameNets(nets, std::move(taken));
+    for (std::size_t k = 0; k < nets.size(); ++k) {
+        const char *name = T(vhdl[k]);
+        names.signals.push_back(name);
+        names.inner.emplace(nets[k], name);
+    }
+    return names;
 }
 
 // Net name -> formal of the first port pin of the list on that net.
@@ -89,6 +140,52 @@ std::unordered_map<std::string, const char *> portOfNet(const std::vector<Pin> &
 const char *connect(const std::unordered_map<std::string, const char *> &ports, const char *net) {
     const auto found = ports.find(net);
     return found == ports.end() ? net : found->second;
+}
+
+// The VHDL name that reads a net: the input or inout port on it, else its
+// internal signal, else the net's own name (a port formal).
+const char *reader(const NetNames &names,
+                   const std::unordered_map<std::string, const char *> &inputPorts,
+                   const std::unordered_map<std::string, const char *> &inoutPorts,
+                   const char *net) {
+    const char *port = connect(inoutPorts, connect(inputPorts, net));
+    if (port != net)
+        return port;
+    const auto found = names.inner.find(net);
+    return found == names.inner.end() ? net : found->second;
+}
+
+// The first fault that keeps a port name out of VHDL, empty when none:
+// not an identifier, a reserved word, one name with another port, a cell
+// (the port would hide its component), an instance label or the net type.
+std::string portFault() {
+    std::unordered_map<std::string, const char *> seen;
+    std::unordered_map<std::string, const char *> cells;
+    for (const Instance &instance : netlist.instance)
+        cells.emplace(foldName(instance.cell), instance.cell);
+    for (const auto *pins : {&netlist.input, &netlist.output, &netlist.inout})
+        for (const Pin &pin : *pins) {
+            const std::string name = pin.formal;
+            const std::string folded = foldName(name);
+            if (!isBasicIdentifier(name))
+                return "port name `" + name + "' is not a legal VHDL identifier.";
+            if (isReservedWord(name))
+                return "port name `" + name + "' is a reserved word of VHDL.";
+            const auto other = seen.emplace(folded, pin.formal);
+            if (!other.second)
+                return "port names `" + std::string(other.first->second) + "' and `" + name +
+                       "' are one name in VHDL.";
+            const auto cell = cells.find(folded);
+            if (cell != cells.end())
+                return "port name `" + name + "' is the name of cell `" + cell->second + "'.";
+            if (folded.compare(0, 3, "ins") == 0 && folded.size() > 3 && folded[3] != '0' &&
+                folded.find_first_not_of("0123456789", 3) == std::string::npos &&
+                folded.size() < 13 && std::stoull(folded.substr(3)) <= netlist.instance.size())
+                return "port name `" + name + "' is the label of an instance.";
+            if (folded == foldName(BitType))
+                return "port name `" + name + "' is the name of the net type.";
+        }
+    return std::string();
 }
 
 int buildUnits() {
@@ -132,10 +229,14 @@ int buildUnits() {
     for (const auto &list : portLists)
         for (const Pin &pin : *list.first)
             entity->add_ports(newSignal(ent, pin.formal, list.second, netType));
+    // Every unit the text needs is loaded: only now is the output file opened,
+    // so a run that fails before this point leaves it as it was.
+    if (outFile && !std::freopen(outFile, "w", stdout))
+        throw Missing{std::string("cannot open output file ") + outFile + "\n"};
     ent.generate();
     std::printf("\n");
 
-    const std::vector<const char *> nets = internalNets();
+    const NetNames names = netNames();
 
     Design &arch = *new Design;
     Basic *body = arch.create_arch_body(no++, T("A"));
@@ -149,7 +250,7 @@ int buildUnits() {
     Basic *block = conf.create_block_conf(no++);
     block->set_block_spec(body);
 
-    for (const char *net : nets)
+    for (const char *net : names.signals)
         body->add_signals(newSignal(arch, net, mode_null, netType));
 
     std::vector<Basic *> componentOf;
@@ -175,7 +276,7 @@ int buildUnits() {
         std::vector<Basic *> actuals;
         actuals.reserve(instance.pins.size());
         for (const Pin &pin : instance.pins) {
-            const char *net = connect(inoutPorts, connect(inputPorts, pin.net));
+            const char *net = reader(names, inputPorts, inoutPorts, pin.net);
             actuals.push_back(newSignal(arch, net, mode_null, nullptr));
         }
         for (Basic *actual : actuals) {
@@ -187,13 +288,14 @@ int buildUnits() {
     }
 
     for (const Pin &pin : netlist.output) {
-        if (std::string(pin.formal) == pin.net)
+        if (std::string(pin.formal) == pin.net && !names.readOutputs.count(pin.net))
             continue;
         Basic *assign = arch.create_statement(no++, stmt_cond_sig_assign, T(""), opt_inertial);
         assign->set_target(newSignal(arch, pin.formal, mode_null, nullptr));
         Basic *wave = arch.create_statement(no++, stmt_cond_wave, T(""), opt_invalid);
         Basic *element = arch.create_statement(no++, stmt_waveform, T(""), opt_invalid);
-        element->set_value_expr(newSignal(arch, pin.net, mode_null, nullptr));
+        const char *value = reader(names, inputPorts, inoutPorts, pin.net);
+        element->set_value_expr(newSignal(arch, value, mode_null, nullptr));
         wave->add_waveforms(element);
         assign->add_cond_waves(wave);
         body->add_conc_stmts(assign);
@@ -230,6 +332,15 @@ int build() {
     }
 }
 
+namespace {
+// True when both paths name one existing file.
+bool sameFile(const char *a, const char *b) {
+    struct stat sa, sb;
+    return stat(a, &sa) == 0 && stat(b, &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+}  // namespace
+
 int translate(int count, char **files) {
     if (count < 1)
         return 0;
@@ -238,17 +349,24 @@ int translate(int count, char **files) {
         std::fprintf(stderr, "cannot open file %s\n", files[0]);
         return 0;
     }
+    if (outFile && sameFile(outFile, files[0])) {
+        std::fclose(in);
+        std::fprintf(stderr, "Error: output file `%s' is the input file.\n", outFile);
+        return 0;
+    }
     const int read = parse(in);
     std::fclose(in);
     if (!read)
         return 0;
-    if (outFile && !std::freopen(outFile, "w", stdout)) {
-        std::fprintf(stderr, "cannot open output file %s\n", outFile);
+    const std::string fault = portFault();
+    if (!fault.empty()) {
+        std::fprintf(stderr, "Error: %s\n", fault.c_str());
         return 0;
     }
     if (!build())
         return 0;
-    if (std::fflush(stdout) != 0) {
+    const bool flushed = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!flushed || (outFile && std::fclose(stdout) != 0)) {
         std::fprintf(stderr, "cannot write file %s\n", outFile ? outFile : "stdout");
         return 0;
     }

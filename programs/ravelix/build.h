@@ -6,8 +6,10 @@
 
 class Basic;
 
-// Opens the first netlist, reads it, redirects the output to `outFile` when
-// set and builds. 1 when the three units were printed, else 0.
+// Opens the first netlist, reads it, checks its port names and builds,
+// printing on `outFile` when set, which is opened only once every unit the
+// text needs is loaded. 1 when the three units were printed and written,
+// else 0 after a message on standard error.
 int translate(int count, char **files);
 
 // Builds and prints the three units; 0 after a failure message (nothing

@@ -36,14 +36,15 @@ public:
     // The next blank-separated word; 0 at the end of the file.
     bool tryPlain() {
         int c;
-        while ((c = std::getc(in_)) != EOF && isBlank(c)) {
+        while ((c = next()) != EOF && isBlank(c)) {
         }
         if (c == EOF)
             return false;
+        line = line_;
         buffer.clear();
         do
             buffer.push_back(static_cast<char>(c));
-        while ((c = std::getc(in_)) != EOF && !isBlank(c));
+        while ((c = next()) != EOF && !isBlank(c));
         return true;
     }
 
@@ -71,17 +72,41 @@ public:
     }
 
     std::string buffer;
+    int line = 0;  // line of the word in `buffer`
 
 private:
+    int next() {
+        const int c = std::getc(in_);
+        if (c == '\n')
+            ++line_;
+        return c;
+    }
+
     FILE *in_;
+    int line_ = 1;
 };
+
+[[noreturn]] void illFormedPin(int line, const std::string &why) {
+    throw ReadError{"Error: ill-formed pin at line " + std::to_string(line) + ": " + why + ".\n"};
+}
+
+// The net-name form of a quoted net word, which must not be empty.
+std::string netOf(const Words &w, const std::string &word) {
+    const std::string net = netName(word);
+    if (net.empty())
+        illFormedPin(w.line, "empty net name");
+    return net;
+}
 
 // One pin list into `pins`; leaves the keyword after it in the buffer.
 void parsePins(Words &w, std::vector<Pin> &pins) {
     std::string word = w.quoted();
     for (;;) {
         Pin pin;
-        pin.formal = intern(formalName(word));
+        const std::string formal = formalName(word);
+        if (formal.empty())
+            illFormedPin(w.line, "empty formal name");
+        pin.formal = intern(formal);
         if (hasSemicolon(word)) {
             pin.net = pin.formal;
             pins.push_back(pin);
@@ -89,7 +114,7 @@ void parsePins(Words &w, std::vector<Pin> &pins) {
         }
         if (w.plain() == ":") {
             const std::string net = w.quoted();
-            pin.net = intern(netName(net));
+            pin.net = intern(netOf(w, net));
             pins.push_back(pin);
             if (hasSemicolon(net))
                 break;
@@ -98,8 +123,10 @@ void parsePins(Words &w, std::vector<Pin> &pins) {
             pin.net = pin.formal;
             pins.push_back(pin);
         }
-        // The word in the buffer starts the next pin; drop its opening quote.
-        word = w.buffer.substr(1);
+        // The word in the buffer starts the next pin.
+        if (w.buffer == ":")
+            illFormedPin(w.line, "a second colon");
+        word = w.afterQuote();
     }
     w.plain();
 }
@@ -114,13 +141,19 @@ void parseInstance(Words &w) {
         std::string word = w.afterQuote();
         while (word != "INSTANCE") {
             Pin pin;
-            pin.formal = intern(cutAtQuote(word));
-            w.plain();  // the ":"
-            pin.net = intern(netName(w.quoted()));
+            const std::string formal = cutAtQuote(word);
+            if (formal.empty())
+                illFormedPin(w.line, "empty formal name");
+            pin.formal = intern(formal);
+            if (w.plain() != ":")
+                illFormedPin(w.line, "`" + w.buffer + "' where a colon is expected");
+            pin.net = intern(netOf(w, w.quoted()));
             instance.pins.push_back(pin);
             word = w.plain();
+            if (word == ":")
+                illFormedPin(w.line, "a second colon");
             if (!word.empty() && word[0] == '"')
-                word.erase(0, 1);
+                word = w.afterQuote();
             if (word == "ENDMODEL;")
                 break;
         }
@@ -184,8 +217,7 @@ std::string cellName(const std::string &word) {
 int parse(FILE *in) {
     Words w(in);
     if (!w.tryPlain() || w.buffer != "MODEL") {
-        std::printf("Error: Bdnet format must be started with `MODEL'.\n");
-        std::fflush(stdout);
+        std::fprintf(stderr, "Error: Bdnet format must be started with `MODEL'.\n");
         return 0;
     }
     try {

@@ -7,8 +7,8 @@
 #include <string>
 
 // Reads the whole netlist. 1 after "ENDMODEL;"; 0 when the file does not
-// start with "MODEL" (message on standard output) or when it is cut short or
-// ill-formed (one message on standard error naming the word).
+// start with "MODEL" or when it is cut short or ill-formed (one message on
+// standard error naming the word, or for a pin the line).
 int parse(FILE *in);
 
 // Name forms of the reader, applied to the text up to its first double

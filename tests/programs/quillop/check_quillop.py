@@ -7,6 +7,8 @@ MODE reader     reader messages, their lines and the run's status
 MODE cli        command line: usage, statuses, -o, -s, -w
 MODE fixpoint   KISS written, read and written again gives the same bytes
 MODE simulate   written machines behave as their sources on random inputs
+MODE reset      a machine reset in its second state, written at every level,
+                read back and simulated from its reset state
 Golden files are rewritten from the program's output with QUILLOP_BLESS=1.
 """
 import os
@@ -147,6 +149,13 @@ READER = [
     ('.i 40\n.o 40\n.r ' + LONG_NAME + '\n' + LONG_ROW, [], [], 0),
     ('.i 1\n.o 1\n0 a b 0 ' + 'y' * 300 + '\n', ['Invalid syntax: 0 a b 0 ' + 'y' * 300 + '.'],
      [3], 1),
+    # A reset state the machine cannot start in: nothing is written.
+    ('.i 1\n.o 1\n.r x\n0 a b 0\n1 b a 1\n', ["Reset state `x' is not a state."], [3], 1),
+    ('# c is only entered\n.i 1\n.r c\n.o 1\n0 a b 0\n1 b c 1\n',
+     ["Reset state `c' is never a current state."], [3], 1),
+    ('.i 1\n.o 1\n.r *\n0 * a 0\n1 a a 1\n', ["Reset state `*' is not a state."], [3], 1),
+    # Names compare exactly: .r A is not the state a.
+    ('.i 1\n.o 1\n.r A\n0 a a 0\n', ["Reset state `A' is not a state."], [3], 1),
 ]
 
 
@@ -225,6 +234,13 @@ def check_cli():
         (['-s', '4', 'detector.kiss2'], 1, head.replace(usage(QUILLOP), '') + phases
          + "Error: position 4 is outside the bit vector (0 to 3).\n" + usage(QUILLOP), '4\n'),
         (['-s', '-1', 'detector.kiss2'], 1, None, '-1\n'),
+        # State bits are refused: converting one would rewrite the state codes.
+        (['-l', '1', '-s', '2', 'detector.kiss2'], 1, head.replace(usage(QUILLOP), '') + phases
+         + "Error: position 2 is the state bit State<1>: converting it would rewrite the "
+         "state codes.\n" + usage(QUILLOP), '2\n'),
+        (['-l', '2', '-s', '1 3', '-f', 'k', 'detector.kiss2'], 1, head.replace(usage(QUILLOP), '')
+         + phases + "Error: position 3 is the state bit State<0>: converting it would rewrite "
+         "the state codes.\n" + usage(QUILLOP), '1 3\n'),
     ]
     try:
         for args, status, err_want, out_want in cases:
@@ -256,6 +272,17 @@ def check_cli():
         if rc != 1 or os.path.getsize(created) != 0:
             failures.append('-s x with -o: status %d, file size %d'
                             % (rc, os.path.getsize(created)))
+        # A write that fails is a failed run, never a created file.
+        if os.path.exists('/dev/full'):
+            rc, out, err = run(['-o', '/dev/full', '-f', 'k', 'detector.kiss2'], work)
+            if rc != 1 or "\nError: can't write output file `/dev/full'.\n" not in err \
+                    or 'is created' in err or not err.endswith(usage(QUILLOP)):
+                failures.append('-o /dev/full: status %d\n%s' % (rc, err))
+            with open('/dev/full', 'w') as full:
+                proc = subprocess.run([QUILLOP, '-f', 'k', 'detector.kiss2'], cwd=work,
+                                      stdout=full, stderr=subprocess.PIPE, text=True)
+            if proc.returncode != 1 or "\nError: can't write standard output.\n" not in proc.stderr:
+                failures.append('> /dev/full: status %d\n%s' % (proc.returncode, proc.stderr))
         # A level that is not a number leaves level 0; a number with a tail counts.
         for level, splits in (('abc', False), ('2x', True)):
             rc, out, err = run(['-l', level, '-f', 'k', 'detector.kiss2'], work)
@@ -318,11 +345,64 @@ def check_simulate():
     return failures
 
 
+# ---------------------------------------------------------------- reset
+def check_reset():
+    """secondreset.kiss2 starts in st1, its second state: every level writes
+    .r, quillop reads the written machine back, and both the written and the
+    re-written machine run as the source from their reset states."""
+    failures = []
+    work = tempfile.mkdtemp(prefix='quillop_reset_')
+    with open(os.path.join(DATA, 'secondreset.kiss2')) as f:
+        source = f.read()
+    inputs = quillop_sim.SourceMachine(source).inputs
+    try:
+        for level in range(7):
+            args = ['-l', str(level), '-f', 'k']
+            rc, first, err = run(args + ['secondreset.kiss2'], DATA)
+            label = 'level %d' % level
+            if rc != 0:
+                failures.append('%s: status %d\n%s' % (label, rc, err))
+                continue
+            lines = first.splitlines()
+            if '.r s01<0>' not in lines or lines.index('.r s01<0>') != 4:
+                failures.append('%s: no .r s01<0> after the counts:\n%s' % (label, first))
+            delayed = [p - inputs for p in delayed_positions(err)]
+            path = os.path.join(work, 'level%d.kiss' % level)
+            with open(path, 'w') as f:
+                f.write(first)
+            rc, second, err = run(['-f', 'k', path], work)
+            if rc != 0:
+                failures.append('%s: written machine not read back (%d)\n%s' % (label, rc, err))
+                continue
+            if level == 0 and second != first:
+                failures.append('%s: read back and written again differs:\n%s' % (label, second))
+            for name, text in (('written', first), ('read back', second)):
+                for seed in (1, 2, 3):
+                    problems = quillop_sim.compare_kiss(source, text, delayed, seed=seed)
+                    if problems:
+                        failures.append('%s %s seed %d:\n  %s\n%s'
+                                        % (label, name, seed, '\n  '.join(problems[:5]), text))
+                        break
+        # The BLIF table names its reset state as well.
+        rc, out, err = run(['-f', 'b', 'secondreset.kiss2'], DATA)
+        if '.s 3\n.r s01<0>\n#inputs' not in out:
+            failures.append('blif: no .r line in\n' + out)
+        # Starting in the first state written: no .r, the text as before.
+        for m in ('detector', 'traffic'):
+            rc, out, err = run(['-l', '2', '-f', 'k', m + '.kiss2'], DATA)
+            if '\n.r ' in out:
+                failures.append('%s: .r written for a machine reset in its first state' % m)
+    finally:
+        shutil.rmtree(work)
+    return failures
+
+
 def main():
     global QUILLOP, DATA
     QUILLOP, DATA, mode = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
     failures = {'golden': check_golden, 'reader': check_reader, 'cli': check_cli,
-                'fixpoint': check_fixpoint, 'simulate': check_simulate}[mode]()
+                'fixpoint': check_fixpoint, 'simulate': check_simulate,
+                'reset': check_reset}[mode]()
     for f in failures:
         print('FAIL ' + f)
     return 1 if failures else 0

@@ -83,9 +83,22 @@ def compare(source_text, written_text, delayed_outputs, steps=300, seed=1):
     out = WrittenMachine(written_text)
     first = out.rows[0][1]
     width = first.index('<') - 1
+    return _run(src, out, state_code(src.numbers[src.reset], width), delayed_outputs,
+                steps, seed)
+
+
+def compare_kiss(source_text, written_text, delayed_outputs, steps=300, seed=1):
+    """As compare(), the written machine being KISS2 text read as a reader
+    does: it starts in its own reset state (its .r line, else the state of
+    its first transition)."""
+    src = SourceMachine(source_text)
+    out = SourceMachine(written_text)
+    return _run(src, out, out.reset, delayed_outputs, steps, seed)
+
+
+def _run(src, out, w_state, delayed_outputs, steps, seed):
     rng = random.Random(seed)
     s_state = src.reset
-    w_state = state_code(src.numbers[src.reset], width)
     held = ['-'] * src.outputs
     previous = None
     problems = []

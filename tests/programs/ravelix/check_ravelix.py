@@ -3,7 +3,7 @@
 status; the ghdl mode analyses, elaborates and simulates the written VHDL.
 
 usage: check_ravelix.py RAVELIX RAVELIX_LIBS DATA_DIR MODE
-MODE: golden | errors | cli | ghdl
+MODE: golden | errors | cli | ghdl | names
 """
 import os
 import shutil
@@ -12,7 +12,7 @@ import sys
 import tempfile
 
 RAVELIX, LIBS, DATA, MODE = sys.argv[1:5]
-CELLS = ["xor2", "and2", "or2", "nand9"]
+CELLS = ["xor2", "and2", "or2", "nand9", "inv"]
 TIMEOUT = 20
 
 BANNER = ("BDNET to VIF translator (HOX version 2.8)\n\n"
@@ -100,10 +100,10 @@ def errors(work):
     missing = os.path.join(work, "none.bdnet")
     # (name, arguments, standard output, standard error after the banner)
     cases = [
-        ("no MODEL", [data("err_nomodel.bdnet")],
-         "Error: Bdnet format must be started with `MODEL'.\n", again),
-        ("empty file", [data("err_empty.bdnet")],
-         "Error: Bdnet format must be started with `MODEL'.\n", again),
+        ("no MODEL", [data("err_nomodel.bdnet")], "",
+         "Error: Bdnet format must be started with `MODEL'.\n" + again),
+        ("empty file", [data("err_empty.bdnet")], "",
+         "Error: Bdnet format must be started with `MODEL'.\n" + again),
         ("unknown keyword", [data("err_keyword.bdnet")], "",
          "Error: unknown keyword `OUTPUTS'.\n" + again),
         ("end in the header", [data("err_header.bdnet")], "",
@@ -138,6 +138,114 @@ def errors(work):
     for name, args, stdout, stderr in cases:
         expect(name, run(root, args, work), stdout, BANNER + stderr, 1)
 
+    # Standard output holds only VHDL: a redirected run that fails leaves no
+    # error text in the file.
+    out = os.path.join(work, "redirected.vhd")
+    env = dict(os.environ, HOX=root)
+    for netlist in ["err_nomodel.bdnet", "err_keyword.bdnet", "err_nocfg.bdnet"]:
+        with open(out, "w") as f:
+            status = subprocess.run([RAVELIX, data(netlist)], cwd=work, env=env, stdout=f,
+                                    stderr=subprocess.DEVNULL, timeout=TIMEOUT).returncode
+        if status != 1 or read(out) != "":
+            fail("redirected " + netlist, "status %d, file %r" % (status, read(out)))
+
+    # A write that fails is a failed run.
+    if os.path.exists("/dev/full"):
+        expect("-o /dev/full", run(root, ["-o", "/dev/full", data("adder.bdnet")], work), "",
+               BANNER + "cannot write file /dev/full\n" + again, 1)
+        with open("/dev/full", "w") as full:
+            p = subprocess.run([RAVELIX, data("adder.bdnet")], cwd=work, env=env, stdout=full,
+                               capture_output=False, stderr=subprocess.PIPE, text=True,
+                               timeout=TIMEOUT)
+        if p.returncode != 1 or "cannot write file stdout\n" not in p.stderr:
+            fail("> /dev/full", "status %d\n%s" % (p.returncode, p.stderr))
+
+    # -o naming the netlist is refused before anything is read or written.
+    copy = os.path.join(work, "copy.bdnet")
+    shutil.copy(data("adder.bdnet"), copy)
+    expect("-o naming the netlist", run(root, ["-o", copy, "copy.bdnet"], work), "",
+           BANNER + "Error: output file `%s' is the input file.\n" % copy + again, 1)
+    if read(copy) != read(data("adder.bdnet")):
+        fail("-o naming the netlist", "the netlist was overwritten")
+
+    # Runs that fail before writing leave an existing output file as it was.
+    kept = os.path.join(work, "kept.vhd")
+    for name, args in [("missing cell configuration", [data("err_nocfg.bdnet")]),
+                       ("missing package", ["-t", "STD", data("adder.bdnet")]),
+                       ("reader error", [data("err_keyword.bdnet")])]:
+        with open(kept, "w") as f:
+            f.write("-- kept\n")
+        p = run(root, ["-o", kept] + args, work)
+        if p is None or p.returncode != 1 or read(kept) != "-- kept\n":
+            fail(name + " with -o", "output file changed: %r" % read(kept))
+
+    # Port names VHDL refuses, and ill-formed pins: a message, status 1, and
+    # the output file untouched.
+    head = 'MODEL "M"; TECHNOLOGY scmos; VIEWTYPE SYMBOLIC; EDITSTYLE SYMBOLIC;\n'
+    netlists = [
+        ("illegal port name", 'INPUT "<0>";\nOUTPUT "y";\nENDMODEL;\n',
+         "Error: port name `_0' is not a legal VHDL identifier.\n"),
+        ("port name with two underscores", 'INPUT "a_<1>" : "n";\nENDMODEL;\n',
+         "Error: port name `a__1' is not a legal VHDL identifier.\n"),
+        ("port name starting with a digit", 'OUTPUT "1y" : "n";\nENDMODEL;\n',
+         "Error: port name `1y' is not a legal VHDL identifier.\n"),
+        ("reserved word as a port", 'INPUT "a";\nOUTPUT "Out" : "n";\nENDMODEL;\n',
+         "Error: port name `Out' is a reserved word of VHDL.\n"),
+        ("two ports one name", 'INPUT "A" "b";\nOUTPUT "a" : "n";\nENDMODEL;\n',
+         "Error: port names `A' and `a' are one name in VHDL.\n"),
+        ("port named like a cell",
+         'INPUT "a" "XOR2";\nOUTPUT "y";\n'
+         'INSTANCE "/c/xor2":physical "A" : "a"; "B" : "XOR2"; "Y" : "y";\nENDMODEL;\n',
+         "Error: port name `XOR2' is the name of cell `xor2'.\n"),
+        ("port named like a label",
+         'INPUT "a" "ins1";\nOUTPUT "y";\n'
+         'INSTANCE "/c/xor2":physical "A" : "a"; "B" : "ins1"; "Y" : "y";\nENDMODEL;\n',
+         "Error: port name `ins1' is the label of an instance.\n"),
+        ("port named like the net type", 'INPUT "Bit";\nENDMODEL;\n',
+         "Error: port name `Bit' is the name of the net type.\n"),
+        ("second colon in a pin list", 'INPUT\n  "a" : "b" : "b";\nENDMODEL;\n',
+         "Error: ill-formed pin at line 3: a second colon.\n"),
+        ("empty formal", 'INPUT "a";\nOUTPUT\n "" : "n";\nENDMODEL;\n',
+         "Error: ill-formed pin at line 4: empty formal name.\n"),
+        ("formal without a name", 'INPUT "(a)" : "n";\nENDMODEL;\n',
+         "Error: ill-formed pin at line 2: empty formal name.\n"),
+        ("empty net", 'INPUT "a";\nOUTPUT "y"\n :\n "";\nENDMODEL;\n',
+         "Error: ill-formed pin at line 5: empty net name.\n"),
+        ("net without a name", 'INPUT "a" : "/n";\nENDMODEL;\n',
+         "Error: ill-formed pin at line 2: empty net name.\n"),
+        ("instance pin without colon",
+         'INPUT "a";\nOUTPUT "y";\nINSTANCE "/c/inv":physical\n "A" "a";\n "Y" : "y";\nENDMODEL;\n',
+         "Error: ill-formed pin at line 5: `\"a\";' where a colon is expected.\n"),
+        ("second colon in an instance",
+         'INPUT "a";\nOUTPUT "y";\nINSTANCE "/c/inv":physical\n "A" : "a"\n : "b";\nENDMODEL;\n',
+         "Error: ill-formed pin at line 6: a second colon.\n"),
+        ("empty instance pin formal",
+         'INPUT "a";\nOUTPUT "y";\nINSTANCE "/c/inv":physical "A" : "a";\n "" : "y";\nENDMODEL;\n',
+         "Error: ill-formed pin at line 5: empty formal name.\n"),
+        ("empty instance net",
+         'INPUT "a";\nOUTPUT "y";\nINSTANCE "/c/inv":physical "A" : "a";\n "Y" : "";\nENDMODEL;\n',
+         "Error: ill-formed pin at line 5: empty net name.\n"),
+        ("net of one underscore",
+         'INPUT "a";\nOUTPUT "y";\nINSTANCE "/c/inv":physical "A" : "a"; "Y" : "<";\nENDMODEL;\n',
+         None),
+    ]
+    for name, text, message in netlists:
+        path = os.path.join(work, "case.bdnet")
+        with open(path, "w") as f:
+            f.write(head + text)
+        with open(kept, "w") as f:
+            f.write("-- kept\n")
+        p = run(root, ["-o", kept, path], work)
+        if message is None:
+            # "<" gives "_": a net of its own, renamed, not an error.
+            expect(name, p, "", BANNER, 0)
+            if "signal n : BIT;" not in read(kept):
+                fail(name, "net `_' not renamed to n:\n" + read(kept))
+            continue
+        expect(name, p, "", BANNER + message + again, 1)
+        if read(kept) != "-- kept\n":
+            fail(name, "output file changed: %r" % read(kept))
+
 
 def cli(work):
     root = make_tree(work)
@@ -169,6 +277,7 @@ CELL_VHDL = {
     "or2": ("A, B : in T; Y : out T", "Y <= A or B;"),
     "nand9": ("I0, I1, I2, I3, I4, I5, I6, I7 : in T; Y : out T",
               "Y <= not (I0 and I1 and I2 and I3 and I4 and I5 and I6 and I7);"),
+    "inv": ("A : in T; Y : out T", "Y <= not A;"),
 }
 
 
@@ -271,10 +380,144 @@ def ghdl(work):
                     fail(name, "simulation:\n%s%s" % (r.stdout, r.stderr))
 
 
+# ---------------------------------------------------------------------------
+# Netlists whose names or ports VHDL would refuse as written: each is
+# translated, analysed and simulated over every input vector by GHDL.
+
+NAMES_HEAD = 'MODEL "%s"; TECHNOLOGY scmos; VIEWTYPE SYMBOLIC; EDITSTYLE SYMBOLIC;\n'
+
+# (model, netlist body, inputs, outputs, function from the input values to the
+# output values, lines the architecture must hold)
+NAMED = [
+    # Bus and bit forms that give no identifier: n_<1>, <0>, 1n.
+    ("BUSNAMES",
+     'INPUT "a" : "a" "b" : "b";\nOUTPUT "y" : "y";\n'
+     'INSTANCE "/c/and2":physical "A" : "a"; "B" : "b"; "Y" : "n_<1>";\n'
+     'INSTANCE "/c/inv":physical "A" : "n_<1>"; "Y" : "<0>";\n'
+     'INSTANCE "/c/inv":physical "A" : "<0>"; "Y" : "1n";\n'
+     'INSTANCE "/c/inv":physical "A" : "1n"; "Y" : "y";\nENDMODEL;\n',
+     ["a", "b"], ["y"], lambda a, b: [1 - (a & b)],
+     ["signal n_1 : BIT;", "signal n_0 : BIT;", "signal n_1n : BIT;",
+      "port map (a, b, n_1);", "port map (n_0, n_1n);"]),
+    # A reserved word, two nets one name up to case, a net named like a cell
+    # and one like a label.
+    ("CLASHES",
+     'INPUT "a" "b";\nOUTPUT "y" : "y" "z" : "z";\n'
+     'INSTANCE "/c/xor2":physical "A" : "a"; "B" : "b"; "Y" : "out";\n'
+     'INSTANCE "/c/and2":physical "A" : "a"; "B" : "b"; "Y" : "N1";\n'
+     'INSTANCE "/c/or2":physical "A" : "out"; "B" : "N1"; "Y" : "n1";\n'
+     'INSTANCE "/c/inv":physical "A" : "n1"; "Y" : "xor2";\n'
+     'INSTANCE "/c/inv":physical "A" : "xor2"; "Y" : "ins1";\n'
+     'INSTANCE "/c/and2":physical "A" : "ins1"; "B" : "out"; "Y" : "y";\n'
+     'INSTANCE "/c/inv":physical "A" : "N1"; "Y" : "z";\nENDMODEL;\n',
+     ["a", "b"], ["y", "z"], lambda a, b: [a ^ b, 1 - (a & b)],
+     ["signal out_1 : BIT;", "signal N1 : BIT;", "signal n1_1 : BIT;",
+      "signal xor2_1 : BIT;", "signal ins1_1 : BIT;", "port map (out_1, N1, n1_1);"]),
+    # A net keeps its legal name even when the legal form of an earlier net
+    # would be the same: that one takes the next number.
+    ("ORDER",
+     'INPUT "a" "b";\nOUTPUT "y" : "y";\n'
+     'INSTANCE "/c/and2":physical "A" : "a"; "B" : "b"; "Y" : "n_<1>";\n'
+     'INSTANCE "/c/inv":physical "A" : "n_<1>"; "Y" : "n_1";\n'
+     'INSTANCE "/c/inv":physical "A" : "n_1"; "Y" : "Out";\n'
+     'INSTANCE "/c/xor2":physical "A" : "Out"; "B" : "a"; "Y" : "y";\nENDMODEL;\n',
+     ["a", "b"], ["y"], lambda a, b: [a & (1 - b)],
+     ["signal n_1_1 : BIT;", "signal n_1 : BIT;", "signal Out_1 : BIT;",
+      "port map (n_1_1, n_1);", "port map (Out_1, a, y);"]),
+    # An out port read inside: by an instance, and by another output.
+    ("READBACK",
+     'INPUT "a" "b";\nOUTPUT "y" : "y" "z" : "z" "w" : "y";\n'
+     'INSTANCE "/c/and2":physical "A" : "a"; "B" : "b"; "Y" : "y";\n'
+     'INSTANCE "/c/inv":physical "A" : "y"; "Y" : "z";\nENDMODEL;\n',
+     ["a", "b"], ["y", "z", "w"], lambda a, b: [a & b, 1 - (a & b), a & b],
+     ["signal y_1 : BIT;", "port map (a, b, y_1);", "port map (y_1, z);",
+      "y <= y_1;", "w <= y_1;"]),
+    # Outputs on the nets of inputs whose formals differ from their nets,
+    # one net without an instance, one with.
+    ("PASS",
+     'INPUT "a" : "n" "b" : "m";\nOUTPUT "y" : "n" "z" : "m" "q" : "q";\n'
+     'INSTANCE "/c/inv":physical "A" : "m"; "Y" : "q";\nENDMODEL;\n',
+     ["a", "b"], ["y", "z", "q"], lambda a, b: [a, b, 1 - b],
+     ["port map (b, q);", "y <= a;", "z <= b;"]),
+]
+
+
+def bench_table(model, inputs, outputs, function, net_type, ieee):
+    """A testbench that drives every input vector and checks every output."""
+    context = "library IEEE; use IEEE.std_logic_1164.all;\n" if ieee else ""
+    lines = [context + "entity tb is end tb;", context + "architecture t of tb is"]
+    lines.append("  signal %s : %s;" % (", ".join(inputs + outputs), net_type))
+    lines.append("  component %s port (%s : in %s; %s : out %s); end component;"
+                 % (model, ", ".join(inputs), net_type, ", ".join(outputs), net_type))
+    lines.append("  for dut : %s use configuration work.CFG_%s;" % (model, model))
+    lines.append("begin")
+    lines.append("  dut : %s port map (%s);" % (model, ", ".join(inputs + outputs)))
+    lines.append("  process begin")
+    for vector in range(1 << len(inputs)):
+        values = bits(vector, len(inputs))
+        for n, v in zip(inputs, values):
+            lines.append("    %s <= '%d';" % (n, v))
+        lines.append("    wait for 1 ns;")
+        for n, v in zip(outputs, function(*values)):
+            lines.append('    assert %s = \'%d\' report "%s wrong for vector %d" severity failure;'
+                         % (n, v, n, vector))
+    lines.append('    assert false report "all vectors right" severity note;')
+    lines.append("    wait;")
+    lines.append("  end process;")
+    lines.append("end t;")
+    return "\n".join(lines) + "\n"
+
+
+def names(work):
+    ghdl_bin = shutil.which("ghdl")
+    if not ghdl_bin:
+        print("ghdl is absent")
+        sys.exit(77)
+    root = make_tree(work)
+    for model, body, inputs, outputs, function, holds in NAMED:
+        path = os.path.join(work, model + ".bdnet")
+        with open(path, "w") as f:
+            f.write(NAMES_HEAD % model + body)
+        for options in [[], ["-t", "IEEE"]]:
+            ieee = bool(options)
+            net_type = "std_logic" if ieee else "BIT"
+            p = run(root, options + [path], work)
+            label = "%s %s" % (model, " ".join(options))
+            if p is None or p.returncode != 0:
+                fail(label, "ravelix failed:\n%s" % (p.stderr if p else "timeout"))
+                continue
+            text = [line.strip() for line in p.stdout.splitlines()]
+            for line in holds:
+                if line.replace("BIT", net_type) not in text:
+                    fail(label, "no line %r in\n%s" % (line, p.stdout))
+            for std in ["87", "93c"]:
+                name = "%s --std=%s" % (label, std)
+                d = tempfile.mkdtemp(dir=work)
+                flags = ["--std=" + std] + (["-fexplicit", "--ieee=synopsys"] if ieee and std == "87" else [])
+                files = [("cells.vhd", cells_vhdl(net_type, ieee)), ("design.vhd", p.stdout),
+                         ("tb.vhd", bench_table(model, inputs, outputs, function, net_type, ieee))]
+                ok = True
+                for fname, vhdl in files:
+                    with open(os.path.join(d, fname), "w") as f:
+                        f.write(vhdl)
+                    a = subprocess.run([ghdl_bin, "-a"] + flags + [fname], cwd=d,
+                                       capture_output=True, text=True)
+                    if a.returncode != 0:
+                        fail(name, "ghdl -a %s:\n%s" % (fname, a.stderr))
+                        ok = False
+                        break
+                if not ok:
+                    continue
+                r = subprocess.run([ghdl_bin, "--elab-run"] + flags + ["tb"], cwd=d,
+                                   capture_output=True, text=True)
+                if r.returncode != 0 or "all vectors right" not in r.stdout + r.stderr:
+                    fail(name, "simulation:\n%s%s" % (r.stdout, r.stderr))
+
+
 def main():
     work = tempfile.mkdtemp(prefix="ravelix_")
     try:
-        {"golden": golden, "errors": errors, "cli": cli, "ghdl": ghdl}[MODE](work)
+        {"golden": golden, "errors": errors, "cli": cli, "ghdl": ghdl, "names": names}[MODE](work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     for f in failures:
