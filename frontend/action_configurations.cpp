@@ -12,6 +12,7 @@
 #include "eval/glossary.h"
 #include "internal.h"
 #include "ir/fennick.h"
+#include "ir/sllist_iterator.h"
 #include "ir/wendrel.h"
 #include "parse_state.h"
 

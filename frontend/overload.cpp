@@ -14,6 +14,7 @@
 #include "eval/glossary.h"
 #include "nodes/search.h"
 #include "ir/fennick.h"
+#include "ir/sllist_iterator.h"
 #include "ir/strings.h"
 
 struct ProfileIndex {

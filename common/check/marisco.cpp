@@ -11,6 +11,7 @@
 #include "eval/glossary.h"
 #include "eval/ranges.h"
 #include "ir/globals.h"
+#include "ir/sllist_iterator.h"
 
 void priority_queue_double_list::push(const double_list &interval) {
     heap.push(Entry{interval.front(), pushed++, interval});

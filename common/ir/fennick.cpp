@@ -10,6 +10,7 @@
 
 #include "ir/globals.h"
 #include "ir/literal.h"
+#include "ir/sllist_iterator.h"
 #include "ir/strings.h"
 #include "nodes/declarations.h"
 #include "nodes/literals.h"

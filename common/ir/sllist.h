@@ -8,10 +8,16 @@
 #define HOX_SLLIST_H
 
 #include <cstddef>
-#include <iterator>
 #include <utility>
 
 #include "ir/pool.h"
+
+// The iterator of SLList<T>; Ref is T& or const T&. It is a forward iterator
+// to the standard algorithms once ir/sllist_iterator.h is included: that
+// header holds its std::iterator_traits, so the many files that only walk a
+// list with range-for do not parse <iterator>.
+template <class T, class Ref>
+class SLListIterator;
 
 template <class T>
 class SLList {
@@ -127,35 +133,17 @@ public:
 
     // An iterator asks its list for the current last cell at each step, so
     // items appended during a traversal are visited too.
-    template <class Ref>
-    class basic_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = T;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = Ref;
-        basic_iterator(const SLList *list, Cell *c) : list_(list), cell_(c) {}
-        Ref operator*() const { return cell_->item; }
-        basic_iterator &operator++() {
-            cell_ = list_->after(cell_);
-            return *this;
-        }
-        bool operator!=(const basic_iterator &o) const { return cell_ != o.cell_; }
-        bool operator==(const basic_iterator &o) const { return cell_ == o.cell_; }
-
-    private:
-        const SLList *list_;
-        Cell *cell_;
-    };
-    using iterator = basic_iterator<T &>;
-    using const_iterator = basic_iterator<const T &>;
+    using iterator = SLListIterator<T, T &>;
+    using const_iterator = SLListIterator<T, const T &>;
     iterator begin() { return iterator(this, static_cast<Cell *>(first())); }
     iterator end() { return iterator(this, nullptr); }
     const_iterator begin() const { return const_iterator(this, static_cast<Cell *>(first())); }
     const_iterator end() const { return const_iterator(this, nullptr); }
 
 private:
+    template <class, class>
+    friend class SLListIterator;
+
     // The cell after `c`, null after the last one and after null.
     Cell *after(Cell *c) const { return c && c != tail_ ? c->next : nullptr; }
     // Puts `c` first in the ring (the tail stays) and answers it.
@@ -176,6 +164,25 @@ private:
 
     Cell *tail_ = nullptr;
     int size_ = 0;
+};
+
+template <class T, class Ref>
+class SLListIterator {
+    using Cell = typename SLList<T>::Cell;
+
+public:
+    SLListIterator(const SLList<T> *list, Cell *c) : list_(list), cell_(c) {}
+    Ref operator*() const { return cell_->item; }
+    SLListIterator &operator++() {
+        cell_ = list_->after(cell_);
+        return *this;
+    }
+    bool operator!=(const SLListIterator &o) const { return cell_ != o.cell_; }
+    bool operator==(const SLListIterator &o) const { return cell_ == o.cell_; }
+
+private:
+    const SLList<T> *list_;
+    Cell *cell_;
 };
 
 #endif

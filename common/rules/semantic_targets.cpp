@@ -10,6 +10,7 @@
 #include "eval/glossary.h"
 #include "eval/ranges.h"
 #include "ir/globals.h"
+#include "ir/sllist_iterator.h"
 #include "rules/rules_shared.h"
 #include "rules/semantic.h"
 

@@ -4,6 +4,7 @@
 // branches counts predecessors instead of searching for them again per pass.
 // The state the machine starts in (every state bit 0) precedes every branch
 // that may leave it.
+#include "ir/sllist_iterator.h"
 #include "shrink.h"
 
 #include <cstdint>

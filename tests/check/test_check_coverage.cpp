@@ -6,6 +6,7 @@
 
 #include "check/marisco.h"
 #include "check_support.h"
+#include "ir/sllist_iterator.h"
 #include "ir/strings.h"
 
 using checktest::CheckTest;

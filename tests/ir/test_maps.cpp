@@ -7,6 +7,7 @@
 
 #include "ir/intrinsic.h"
 #include "ir/maps.h"
+#include "ir/sllist_iterator.h"
 
 namespace {
 template <class V>

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ir/fennick.h"
+#include "ir/sllist_iterator.h"
 #include "nodes/operators.h"
 #include "nodes/statements.h"
 #include "nodes/types.h"

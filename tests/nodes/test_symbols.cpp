@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ir/maps.h"
+#include "ir/sllist_iterator.h"
 #include "nodes/search.h"
 #include "test_nodes_support.h"
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ir/fennick.h"
+#include "ir/sllist_iterator.h"
 #include "nodes/declarations.h"
 #include "nodes/search.h"
 #include "nodes/specifications.h"

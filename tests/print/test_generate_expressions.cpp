@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "print/generate.h"
+#include "ir/sllist_iterator.h"
 #include "ir/strings.h"
 #include "print_support.h"
 #include "test_reports.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ir/sllist_iterator.h"
 #include "nodes/search.h"
 #include "test_nodes_support.h"
 

@@ -11,6 +11,7 @@
 #include "eval/glossary.h"
 #include "internal.h"
 #include "ir/fennick.h"
+#include "ir/sllist_iterator.h"
 #include "sema_support.h"
 
 using sematest::SemaTest;

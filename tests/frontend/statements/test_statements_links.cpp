@@ -9,6 +9,7 @@
 
 #include "ir/fennick.h"
 #include "ir/ostrel.h"
+#include "ir/sllist_iterator.h"
 #include "statements_support.h"
 #include "units_support.h"
 

@@ -10,6 +10,7 @@
 
 #include "eval/glossary.h"
 #include "ir/fennick.h"
+#include "ir/sllist_iterator.h"
 #include "units_support.h"
 
 namespace {
