@@ -8,7 +8,7 @@
 #include "print/generate.h"
 #include "ir/strings.h"
 #include "nodes/all_nodes.h"
-#include "verilog/helpers.h"
+#include "print/list_helpers.h"
 
 std::string _buf;
 
