@@ -233,6 +233,14 @@ int isRangeAllowed(Basic *type, Basic *range, int flag) {
 
 int isValueBelong(Basic *target, Basic *value) { return valueBelong(target, value); }
 
+bool isStaticNonNull(Basic *bounds) {
+    double left, right;
+    if (!bounds || !firstStaticValue(getRangeBound(bounds, bound_left), left) ||
+        !firstStaticValue(getRangeBound(bounds, bound_right), right))
+        return false;
+    return bounds->isRight(op_to) ? left <= right : left >= right;
+}
+
 int isIndexBelong(Basic *prefix, SLList<Basic *> indexes) {
     if (!prefix) {
         ruleMisuse(st_silent, "isIndexBelong()");
