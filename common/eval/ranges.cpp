@@ -289,7 +289,14 @@ Basic *operatorExprRange(Basic *node) {
     case op_selected: return getExprRange(node->get_suffix());
     case op_indexed: return indexedRange(node);
     case op_slice: return node->get_range();
-    case op_attribute: return getExprRange(node->get_prefix());
+    case op_attribute:
+        // A user attribute's value has the range of its declared type; a
+        // predefined one answers its prefix's.
+        if (node->get_attr_kind() == attr_user) {
+            Basic *declaration = node->get_attribute();
+            return declaration ? getExprRange(declaration->get_type()) : nullptr;
+        }
+        return getExprRange(node->get_prefix());
     default: misuse("getExprRange()"); return nullptr;
     }
 }
@@ -576,6 +583,10 @@ SLList<range_t> genArrayTypeRange(Basic *type) {
     return list;
 }
 
+namespace {
+bool literalStart(Basic *literal, double &left, int &direction);
+}  // namespace
+
 SLList<range_t> genArrayAggregateRange(Basic *aggregate) {
     Nesting nesting;
     if (nesting.tooDeep() || !aggregate || !aggregate->isRight(op_aggregate))
@@ -585,8 +596,17 @@ SLList<range_t> genArrayAggregateRange(Basic *aggregate) {
         return {};
     SLList<range_t> list;
     if (isPositionalAssociation(aggregate)) {
+        // Positional elements start at the left bound of the index subtype,
+        // in its direction, like a string literal's characters.
         const double n = elements.length();
-        list.append(isOthersChoice(elements.rear()) ? kAnyRecord : range_t{1, n, 0, n});
+        double left = 1;
+        int direction = op_to;
+        if (!literalStart(aggregate, left, direction)) {
+            left = 1;
+            direction = op_to;
+        }
+        const double right = direction == op_to ? left + n - 1 : left - (n - 1);
+        list.append(isOthersChoice(elements.rear()) ? kAnyRecord : range_t{left, right, 0, n});
     } else if (isNamedAssociation(aggregate)) {
         if (!appendNamedRecord(aggregate, list))
             return list;

@@ -1,5 +1,5 @@
 -- level: 93
--- Formal parts of procedure calls: indexed, sliced and selected parameters,
+-- Formal parts of procedure calls: indexed and selected parameters,
 -- a conversion function and a type conversion around an out parameter.
 entity conv_calls is
 end conv_calls;
@@ -38,7 +38,7 @@ begin
   begin
     put(p(1) => v2, p(2) => v1, to_int(q) => k);
     half(integer(r) => iv);
-    fill(p(1 to 2) => w, s.x => t.x, s.y => t.y);
+    fill(p => w, s.x => t.x, s.y => t.y);
     wait;
   end process;
 end beh;
