@@ -583,10 +583,6 @@ SLList<range_t> genArrayTypeRange(Basic *type) {
     return list;
 }
 
-namespace {
-bool literalStart(Basic *literal, double &left, int &direction);
-}  // namespace
-
 SLList<range_t> genArrayAggregateRange(Basic *aggregate) {
     Nesting nesting;
     if (nesting.tooDeep() || !aggregate || !aggregate->isRight(op_aggregate))
@@ -596,17 +592,8 @@ SLList<range_t> genArrayAggregateRange(Basic *aggregate) {
         return {};
     SLList<range_t> list;
     if (isPositionalAssociation(aggregate)) {
-        // Positional elements start at the left bound of the index subtype,
-        // in its direction, like a string literal's characters.
         const double n = elements.length();
-        double left = 1;
-        int direction = op_to;
-        if (!literalStart(aggregate, left, direction)) {
-            left = 1;
-            direction = op_to;
-        }
-        const double right = direction == op_to ? left + n - 1 : left - (n - 1);
-        list.append(isOthersChoice(elements.rear()) ? kAnyRecord : range_t{left, right, 0, n});
+        list.append(isOthersChoice(elements.rear()) ? kAnyRecord : range_t{1, n, 0, n});
     } else if (isNamedAssociation(aggregate)) {
         if (!appendNamedRecord(aggregate, list))
             return list;
@@ -642,6 +629,10 @@ bool literalStart(Basic *literal, double &left, int &direction) {
 }
 
 }  // namespace
+
+bool getPositionalStart(Basic *aggregate, double &left, int &direction) {
+    return aggregate && aggregate->isRight(op_aggregate) && literalStart(aggregate, left, direction);
+}
 
 SLList<range_t> genLiteralRange(Basic *literal) {
     if (!literal || literal->get_object_type() != obj_literal)

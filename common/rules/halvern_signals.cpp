@@ -196,7 +196,7 @@ int isSliceOperatorSame(Basic *prefix, Basic *range) {
             return 1;
     }
     Basic *own = range->get_range();
-    if (!own || ((own->isRight(op_to) || own->isRight(op_downto)) && !isStaticNonNull(own)))
+    if (!own || ((own->isRight(op_to) || own->isRight(op_downto)) && !isStaticRange(own)))
         return 1;
     if (!own->isRight(obj_operator) || !direction->isRight(obj_operator))
         return 0;

@@ -233,12 +233,10 @@ int isRangeAllowed(Basic *type, Basic *range, int flag) {
 
 int isValueBelong(Basic *target, Basic *value) { return valueBelong(target, value); }
 
-bool isStaticNonNull(Basic *bounds) {
+bool isStaticRange(Basic *bounds) {
     double left, right;
-    if (!bounds || !firstStaticValue(getRangeBound(bounds, bound_left), left) ||
-        !firstStaticValue(getRangeBound(bounds, bound_right), right))
-        return false;
-    return bounds->isRight(op_to) ? left <= right : left >= right;
+    return bounds && firstStaticValue(getRangeBound(bounds, bound_left), left) &&
+           firstStaticValue(getRangeBound(bounds, bound_right), right);
 }
 
 int isIndexBelong(Basic *prefix, SLList<Basic *> indexes) {

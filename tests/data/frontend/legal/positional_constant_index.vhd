@@ -11,4 +11,7 @@ package positional is
   type offsets is array (integer range <>) of integer;
   constant offs : offsets := (1, 2);
   constant o : integer := offs(integer'low + 1);
+  subtype three is bit_vector(1 to 3);
+  constant t : three := ('0', '1', '1');
+  constant t3 : bit := t(3);
 end positional;
