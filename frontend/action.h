@@ -42,6 +42,9 @@ void configuration_declaration_suffix(char *endName);
 // component_configuration or configuration_specification makes the grammar
 // raise a syntax error.
 Basic *block_specification(char *name, castNode *index);
+// 0 when the program's variant leaves out group declarations in a
+// configuration's declarative part.
+int group_allowed_in_configuration();
 Basic *component_configuration(SLList<char *> *labels, castNode *component);
 void component_configuration_suffix();
 Basic *configuration_specification(SLList<char *> *labels, castNode *component);
@@ -126,7 +129,12 @@ Basic *subprogram_declaration(subprog_kind kind, char *designator, SLList<Basic 
 Basic *subprogram_body(subprog_kind kind, char *designator, SLList<Basic *> *parameters,
                        castNode *returnType);
 void subprogram_body_suffix(char *endDesignator);
+// VHDL-93 `end function [f]' or `end procedure [p]': the keyword must be the
+// subprogram's kind; then as subprogram_body_suffix.
+void subprogram_body_end(subprog_kind kind, char *endDesignator);
 Basic *component_declaration(char *name);
+// The name after END COMPONENT (VHDL-93) must repeat the component's.
+void component_declaration_end(char *endName);
 Basic *alias_declaration(char *designator, SLList<castNode *> *subtype, castNode *name,
                          SLList<castNode *> *signature);
 Basic *attribute_declaration(char *name, castNode *typeMark);
@@ -151,6 +159,9 @@ Basic *constrained_array_definition(char *name, SLList<castNode *> *indexes,
 Basic *unconstrained_array_definition(char *name, SLList<Basic *> *indexes,
                                       SLList<castNode *> *element);
 Basic *record_type_definition(char *name, SLList<Basic *> *fields);
+// The name after END RECORD or END UNITS (VHDL-93, `kind' type_record or
+// type_physical) must repeat the type's; called before the definition.
+void type_definition_end(type_kind kind, const char *typeName, char *endName);
 Basic *incomplete_type_definition(char *name);
 SLList<Basic *> *unit_declarations(SLList<Basic *> *list, char *unit, char *value,
                                    char *baseUnit);

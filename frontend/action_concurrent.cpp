@@ -2,6 +2,7 @@
 // their schemes, concurrent assertions, procedure calls and component
 // instantiations, with the helpers the other statement actions share.
 #include <cstdlib>
+#include <memory>
 
 #include "action.h"
 #include "action_statements.h"
@@ -196,7 +197,13 @@ Basic *proc_call_or_comp_inst(char *label, castNode *name, stmt_kind kind, int p
 Basic *component_instantiation(object_type kind, char *label, castNode *name, char *architecture) {
     if (actionVariant.componentInstantiation)
         return actionVariant.componentInstantiation(kind, label, name, architecture);
+    const std::unique_ptr<char[]> architectureName(architecture);
     Basic *unit = name ? name->resolve_name(nullptr) : nullptr;
+    // `entity e(a)': the architecture body of the entity's library stands
+    // for the entity when it is there and loads.
+    if (unit && kind == obj_arch_body && unit->isRight(obj_entity))
+        if (Basic *body = architectureOf(unit, architecture))
+            unit = body;
     if (!unit || unit->get_object_type() != kind) {
         errCtl.error(st_syntactic, "component_instantiation()",
                      "Name must be an entity of specified class.");
@@ -211,8 +218,10 @@ Basic *component_instantiation(object_type kind, char *label, castNode *name, ch
         return push_region(nullptr, 0);
     statement->set_component(unit);
     addConcurrent(statement);
-    // The map aspects associate with the design entity: a configuration's
-    // entity stands for it.
-    curPrefix = unit->isRight(obj_configuration) ? unit->get_entity() : unit;
+    // The map aspects associate with the design entity: the entity of a
+    // configuration or architecture body stands for it.
+    curPrefix = unit->isRight(obj_configuration) || unit->isRight(obj_arch_body)
+                    ? unit->get_entity()
+                    : unit;
     return push_region(statement, 0);
 }

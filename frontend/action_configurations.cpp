@@ -26,8 +26,8 @@ void dropLabels(SLList<char *> *labels) {
     delete labels;
 }
 
-// An architecture of the entity: looked up in the entity's library (the
-// work library when the entity has none) and loaded; null when it cannot be.
+}  // namespace
+
 Basic *architectureOf(Basic *entity, const char *architecture) {
     if (!entity || !architecture || !entity->get_name())
         return nullptr;
@@ -42,6 +42,8 @@ Basic *architectureOf(Basic *entity, const char *architecture) {
         return nullptr;
     return unit->get_top();
 }
+
+namespace {
 
 // The entity a bound unit stands for: itself, or the entity of an
 // architecture body or configuration.
@@ -189,6 +191,8 @@ int mapAspect(const MapKind &kind, SLList<castNode *> *list) {
 }  // namespace
 
 Basic *block_specification(char *name, castNode *index) {
+    if (actionVariant.blockSpecified)
+        actionVariant.blockSpecified(name);
     const std::unique_ptr<char[]> text(name);
     SLList<Basic *> candidates;
     if (name && curScope) {
@@ -281,6 +285,8 @@ Basic *configuration_specification(SLList<char *> *labels, castNode *component) 
 
 void configuration_specification_suffix() { closeBinding(); }
 
+int group_allowed_in_configuration() { return actionVariant.noConfigurationGroups ? 0 : 1; }
+
 void entity_aspect(object_type kind, castNode *name, char *architecture) {
     if (actionVariant.entityAspect) {
         actionVariant.entityAspect(kind, name, architecture);
@@ -304,6 +310,8 @@ void entity_aspect(object_type kind, castNode *name, char *architecture) {
     if (curRegion)
         curRegion->set_entity_aspect(unit);
     curPrefix = entityOfUnit(unit);
+    if (actionVariant.entityBound)
+        actionVariant.entityBound(curPrefix);
 }
 
 void generic_map_aspect(SLList<castNode *> *associations) { mapAspect(kGenericMap, associations); }

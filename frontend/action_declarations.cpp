@@ -119,7 +119,7 @@ SLList<Basic *> *interface_declaration(object_type kind, SLList<char *> *names, 
                                        SLList<castNode *> *subtype, signal_kind sigKind,
                                        castNode *value) {
     object_type cls = kind;
-    if (cls != obj_constant && cls != obj_signal && cls != obj_variable)
+    if (cls != obj_constant && cls != obj_signal && cls != obj_variable && cls != obj_file)
         cls = mode == mode_out || mode == mode_inout ? obj_variable : obj_constant;
     auto *out = new SLList<Basic *>;
     declareObjects(Member::parameter, cls, names, mode, subtype, sigKind, value, nullptr, out);
@@ -189,6 +189,16 @@ Basic *component_declaration(char *name) {
     }
     curRegion->add_components(component);
     return push_region(component, 1);
+}
+
+void component_declaration_end(char *endName) {
+    if (endName && curRegion && curRegion->isRight(obj_component) &&
+        !sameName(endName, curRegion->get_name()))
+        errCtl.error(st_syntactic, "component_declaration()",
+                     "The name `%s' appeared at the end of component declaration should repeat the "
+                     "component name.",
+                     endName);
+    delete[] endName;
 }
 
 Basic *group_template_declaration(char *name, SLList<char *> *entries) {

@@ -100,6 +100,16 @@ void subprogram_body_suffix(char *endDesignator) {
     pop_region(0);
 }
 
+void subprogram_body_end(subprog_kind kind, char *endDesignator) {
+    if (curRegion && (curRegion->isFunction() || curRegion->isProcedure()) &&
+        (kind == sub_function) != (curRegion->isFunction() != 0))
+        errCtl.error(st_syntactic, "subprogram_body_suffix()",
+                     "The keyword `%s' appeared at the end of subprogram body should repeat the "
+                     "subprogram kind.",
+                     kind == sub_function ? "function" : "procedure");
+    subprogram_body_suffix(endDesignator);
+}
+
 Basic *return_statement(char *label, castNode *value) {
     if (label && !specFlag)
         yyerror("parse error");

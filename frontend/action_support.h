@@ -52,6 +52,22 @@ struct ActionVariant {
     // The front end's component instantiation leaves the parse-node pool as
     // it is (it is emptied at the end of the unit) when set.
     bool keepParseNodes = false;
+    // A group declaration in a configuration's declarative part is a syntax
+    // error, raised before GROUP, when set.
+    bool noConfigurationGroups = false;
+    // Called first by the opening actions of an entity declaration, a
+    // package declaration and an architecture body (kind obj_entity,
+    // obj_package, obj_arch_body) with the unit's name and an architecture's
+    // entity (else null), and after the unit was opened.
+    void (*unitOpening)(object_type kind, const char *name, const char *entity) = nullptr;
+    void (*unitOpened)(object_type kind) = nullptr;
+    // Called first by use_clause_name with its three parts.
+    void (*useClauseNamed)(const char *first, const char *second, const char *third) = nullptr;
+    // Called first by block_specification with the block's name.
+    void (*blockSpecified)(const char *name) = nullptr;
+    // Called by the front end's entity_aspect once the unit is bound, with
+    // the entity that the bound unit stands for (null when there is none).
+    void (*entityBound)(Basic *entity) = nullptr;
 };
 extern ActionVariant actionVariant;
 
@@ -74,6 +90,10 @@ void resolve_deferred_specifications(bool attributes, bool configurations, bool 
 // of the entry below it reopened). A specification made without such an
 // entry is neither added to the region nor queued.
 RegionBox *specificationEntry();
+
+// An architecture of the entity: looked up in the entity's library (the
+// work library when the entity has none) and loaded; null when it cannot be.
+Basic *architectureOf(Basic *entity, const char *architecture);
 
 // Context clauses.
 Basic *buildUseClause(SLList<char *> *names);

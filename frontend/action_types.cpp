@@ -127,6 +127,18 @@ SLList<Basic *> *unit_declarations(SLList<Basic *> *list, char *unit, char *valu
     return list;
 }
 
+void type_definition_end(type_kind kind, const char *typeName, char *endName) {
+    if (endName && typeName && !sameName(endName, typeName))
+        errCtl.error(st_syntactic,
+                     kind == type_record ? "record_type_definition()" : "physical_type_definition()",
+                     kind == type_record ? "The name `%s' appeared at the end of record type "
+                                           "definition should repeat the type name."
+                                         : "The name `%s' appeared at the end of physical type "
+                                           "definition should repeat the type name.",
+                     endName);
+    delete[] endName;
+}
+
 Basic *record_type_definition(char *name, SLList<Basic *> *fields) {
     Basic *type = curDesign->create_type(errCtl.line, type_record, name);
     if (fields) {

@@ -100,6 +100,13 @@ Basic *openUnit(Basic *top) {
     return push_region(top, 1);
 }
 
+// The program's hook after an opening action; answers the opened region.
+Basic *unitOpened(object_type kind, Basic *region) {
+    if (actionVariant.unitOpened)
+        actionVariant.unitOpened(kind);
+    return region;
+}
+
 // The end name check and the closing of a unit's region.
 void closeUnit(const char *where, const char *message, char *endName, bool attributes,
                bool configurations, bool disconnections) {
@@ -145,6 +152,8 @@ Basic *context_clause(SLList<char *> *names) {
 }
 
 Basic *use_clause_name(char *first, char *second, char *third) {
+    if (actionVariant.useClauseNamed)
+        actionVariant.useClauseNamed(first, second, third);
     SLList<char *> names;
     if (first)
         names.append(first);
@@ -191,14 +200,18 @@ void design_file(Basic *context) {
 }
 
 Basic *entity_declaration(Basic *context, char *name) {
+    if (actionVariant.unitOpening)
+        actionVariant.unitOpening(obj_entity, name, nullptr);
     std::fprintf(messages(), actionVariant.entityText, name);
     Basic *top = curDesign->create_entity(errCtl.line, name);
     if (top)
         top->set_context(context);
-    return openUnit(top);
+    return unitOpened(obj_entity, openUnit(top));
 }
 
 Basic *architecture_body(Basic *context, char *name, char *library, char *entity) {
+    if (actionVariant.unitOpening)
+        actionVariant.unitOpening(obj_arch_body, name, entity);
     std::fprintf(messages(), actionVariant.architectureText, name);
     Basic *top = curDesign->create_arch_body(errCtl.line, name);
     if (top)
@@ -218,15 +231,17 @@ Basic *architecture_body(Basic *context, char *name, char *library, char *entity
                 actionVariant.entityRenamed(primary);
         }
     }
-    return openUnit(top);
+    return unitOpened(obj_arch_body, openUnit(top));
 }
 
 Basic *package_declaration(Basic *context, char *name) {
+    if (actionVariant.unitOpening)
+        actionVariant.unitOpening(obj_package, name, nullptr);
     std::fprintf(messages(), actionVariant.packageText, name);
     Basic *top = curDesign->create_package(errCtl.line, name);
     if (top)
         top->set_context(context);
-    return openUnit(top);
+    return unitOpened(obj_package, openUnit(top));
 }
 
 Basic *package_body(Basic *context, char *name) {

@@ -314,6 +314,7 @@ static void pushLine(int line) { anchLines.push(line); }
 %nterm component_configuration component_configuration_suffix
 %nterm configuration_specification configuration_specification_suffix
 %nterm binding_indication entity_aspect
+%nterm vhdl93 interface_file_class configuration_group
 
 %start design_file
 
@@ -1408,7 +1409,7 @@ configuration_declarative_item
     : error SEMICOLON                           { dropAnchors(); }
     | attribute_specification
     | USE use_clause SEMICOLON
-    | group_declaration
+    | configuration_group group_declaration
     ;
 
 /* A block, component or configuration specification that the actions could
@@ -1842,6 +1843,115 @@ group_constituent_list
                                                 { $$ = build_cnods($1, $3); }
     | group_constituent_list COMMA CHARACTER_LITERAL
                                                 { $$ = build_cnods($1, primary($3, nullptr)); }
+    ;
+
+/* The closing forms of VHDL-93 and its interface file declarations. They
+   stand here, after every other rule, so that the rules above keep their
+   numbers. Each form is gated by `vhdl93', an empty rule reduced with the
+   form's first VHDL-93 token as look-ahead: at level 0 the syntax error is
+   raised there, before that token, with the stack the automaton had when it
+   found no action for the token, so the message and the recovery stay those
+   of the grammar without the form. */
+
+vhdl93
+    : %empty                                    { VHDL93_ONLY; }
+    ;
+
+entity_declaration_suffix
+    : END vhdl93 ENTITY SEMICOLON               { entity_declaration_suffix(nullptr); }
+    | END vhdl93 ENTITY IDENTIFIER SEMICOLON    { entity_declaration_suffix($4); }
+    | BEGINN entity_statement_part END vhdl93 ENTITY SEMICOLON
+                                                { entity_declaration_suffix(nullptr); }
+    | BEGINN entity_statement_part END vhdl93 ENTITY IDENTIFIER SEMICOLON
+                                                { entity_declaration_suffix($6); }
+    ;
+
+architecture_body_suffix
+    : BEGINN concurrent_statement_all END vhdl93 ARCHITECTURE SEMICOLON
+                                                { architecture_body_suffix(nullptr); }
+    | BEGINN concurrent_statement_all END vhdl93 ARCHITECTURE IDENTIFIER SEMICOLON
+                                                { architecture_body_suffix($6); }
+    ;
+
+package_declaration_suffix
+    : END vhdl93 PACKAGE SEMICOLON              { package_declaration_suffix(nullptr); }
+    | END vhdl93 PACKAGE IDENTIFIER SEMICOLON   { package_declaration_suffix($4); }
+    ;
+
+package_body_suffix
+    : END vhdl93 PACKAGE BODY SEMICOLON         { package_body_suffix(nullptr); }
+    | END vhdl93 PACKAGE BODY IDENTIFIER SEMICOLON
+                                                { package_body_suffix($5); }
+    ;
+
+configuration_declaration_suffix
+    : configuration_declarative_part block_configuration END vhdl93 CONFIGURATION SEMICOLON
+            { configuration_declaration_suffix(nullptr); }
+    | configuration_declarative_part block_configuration END vhdl93 CONFIGURATION IDENTIFIER SEMICOLON
+            { configuration_declaration_suffix($6); }
+    ;
+
+subprogram_body_suffix
+    : BEGINN sequential_statement_all END vhdl93 FUNCTION SEMICOLON
+                                                { subprogram_body_end(sub_function, nullptr); }
+    | BEGINN sequential_statement_all END vhdl93 FUNCTION designator SEMICOLON
+                                                { subprogram_body_end(sub_function, $6); }
+    | BEGINN sequential_statement_all END vhdl93 PROCEDURE SEMICOLON
+                                                { subprogram_body_end(sub_procedure, nullptr); }
+    | BEGINN sequential_statement_all END vhdl93 PROCEDURE designator SEMICOLON
+                                                { subprogram_body_end(sub_procedure, $6); }
+    ;
+
+/* `component c is': the IS comes after the component's region was opened,
+   like the rest of the suffix. The name after END COMPONENT is checked
+   before the region closes. */
+component_declaration_suffix
+    : vhdl93 IS END COMPONENT SEMICOLON
+    | vhdl93 IS generic_clause END COMPONENT SEMICOLON
+    | vhdl93 IS port_clause END COMPONENT SEMICOLON
+    | vhdl93 IS generic_clause port_clause END COMPONENT SEMICOLON
+    | END COMPONENT vhdl93 IDENTIFIER SEMICOLON { component_declaration_end($4); }
+    | generic_clause END COMPONENT vhdl93 IDENTIFIER SEMICOLON
+                                                { component_declaration_end($5); }
+    | port_clause END COMPONENT vhdl93 IDENTIFIER SEMICOLON
+                                                { component_declaration_end($5); }
+    | generic_clause port_clause END COMPONENT vhdl93 IDENTIFIER SEMICOLON
+                                                { component_declaration_end($6); }
+    | vhdl93 IS END COMPONENT IDENTIFIER SEMICOLON
+                                                { component_declaration_end($5); }
+    | vhdl93 IS generic_clause END COMPONENT IDENTIFIER SEMICOLON
+                                                { component_declaration_end($6); }
+    | vhdl93 IS port_clause END COMPONENT IDENTIFIER SEMICOLON
+                                                { component_declaration_end($6); }
+    | vhdl93 IS generic_clause port_clause END COMPONENT IDENTIFIER SEMICOLON
+                                                { component_declaration_end($7); }
+    ;
+
+type_declaration
+    : TYPE IDENTIFIER IS RANGE range UNITS unit_declarations END UNITS vhdl93 IDENTIFIER SEMICOLON
+            { type_definition_end(type_physical, $2, $11);
+              physical_type_definition($2, $5, $7); }
+    | TYPE IDENTIFIER IS RECORD field_declarations END RECORD vhdl93 IDENTIFIER SEMICOLON
+            { type_definition_end(type_record, $2, $9);
+              record_type_definition($2, $5); }
+    ;
+
+/* `file f : t' in a parameter list, only without another object class: a
+   file parameter has no mode. */
+interface_declaration
+    : object_class interface_file_class FFILE identifiers COLON subtype_indication
+            { $$ = interface_declaration(obj_file, $4, mode_invalid, $6, sig_null, nullptr); }
+    ;
+
+interface_file_class
+    : %empty            { VHDL93_ONLY; if ($<objtype>0 != obj_invalid) RAISE_SYNTAX_ERROR; }
+    ;
+
+/* Before a group declaration in a configuration's declarative part, which a
+   program's variant of the actions may leave out: GROUP is then a syntax
+   error there, found before the group is read. */
+configuration_group
+    : %empty            { if (!group_allowed_in_configuration()) RAISE_SYNTAX_ERROR; }
     ;
 
 %%

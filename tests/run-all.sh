@@ -17,7 +17,8 @@ fixture_tests+='|config_fixtures_legal_for_ghdl|specs_fixtures_legal_for_ghdl'
 fixture_tests+='|statements_fixtures_legal_for_ghdl|expression_text_93_legal_for_ghdl'
 fixture_tests+='|expression_text_87_legal_for_ghdl|corvane_fixtures_ghdl'
 fixture_tests+='|corvane_golden_iverilog|verilog_golden_iverilog|check_texts_agree_with_ghdl'
-fixture_tests+='|tessaly_step_(unchanged|changed_old|changed_new)_legal_for_ghdl|frontend_legal_texts_ghdl)$'
+fixture_tests+='|tessaly_step_(unchanged|changed_old|changed_new)_legal_for_ghdl|frontend_legal_texts_ghdl'
+fixture_tests+='|vhdl93_forms_legal_for_ghdl|vhdl93_designs_ghdl)$'
 
 run() {  # run <build dir> <ctest exclusion regex or ""> <extra cmake args...>
     local dir=$1 exclude=$2

@@ -22,6 +22,14 @@ namespace verilog {
 extern Text _vp;
 extern std::string _buf;
 
+// ---- Messages (verilog_module.cpp) -----------------------------------------
+// Points the reporter's line at the construct a message concerns (its stored
+// line; a node without one leaves the line as it is).
+void atLineOf(Basic *node);
+// The construct a message concerns, for the line after the message: its
+// kind, then its name where it has one, as "(process `p1')".
+std::string constructOf(Basic *node);
+
 // ---- Units and declarations (verilog_module.cpp) ---------------------------
 // Converts one node by its kind: 1 for a kind passed over, 0 after an error.
 int verilogGenerate(Basic *node);

@@ -33,13 +33,18 @@ const char *answer(const std::string &text) {
     return _buf.c_str();
 }
 
-const char *unconvertibleName() {
-    errCtl.error(st_warning, "zvName()", "Unconvertable VHDL construct of name.");
+// Both reports stand at the node's line; a second line names the construct.
+const char *unconvertibleName(Basic *node) {
+    atLineOf(node);
+    errCtl.error(st_warning, "zvName()", "Unconvertable VHDL construct of name.\n\t%s",
+                 constructOf(node).c_str());
     return "";
 }
 
-const char *unconvertibleExpression() {
-    errCtl.error(st_warning, "zvExpression()", "Unconvertable VHDL construct of expression.");
+const char *unconvertibleExpression(Basic *node) {
+    atLineOf(node);
+    errCtl.error(st_warning, "zvExpression()", "Unconvertable VHDL construct of expression.\n\t%s",
+                 constructOf(node).c_str());
     return "";
 }
 
@@ -82,7 +87,7 @@ const char *zvName(Basic *node) {
         return orEmpty(node->get_name());
     Nested guard;
     if (guard.tooDeep())
-        return unconvertibleName();
+        return unconvertibleName(node);
     if (node->isRight(obj_operator) && node->isRight(op_indexed)) {
         std::string text = zvExpression(node->get_prefix());
         text += "[";
@@ -90,7 +95,7 @@ const char *zvName(Basic *node) {
         text += "]";
         return answer(text);
     }
-    return unconvertibleName();
+    return unconvertibleName(node);
 }
 
 const char *zvExpression(Basic *node) {
@@ -98,7 +103,7 @@ const char *zvExpression(Basic *node) {
         return "";
     Nested guard;
     if (guard.tooDeep())
-        return unconvertibleExpression();
+        return unconvertibleExpression(node);
     if (node->isRight(obj_type) && node->isRight(type_element)) {
         // '0' and '1' give 1'b0 and 1'b1: the character after the first.
         const std::string name = orEmpty(node->get_name());
@@ -115,7 +120,7 @@ const char *zvExpression(Basic *node) {
         return zvName(node);
     if (node->isRight(obj_operator) && node->isRight(op_aggregate))
         return answer("{" + joinExpressions(node->gen_elements()) + "}");
-    return unconvertibleExpression();
+    return unconvertibleExpression(node);
 }
 
 const char *zvPortConnections(SLList<Basic *> associations) {

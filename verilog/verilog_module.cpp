@@ -61,8 +61,67 @@ void statementPart(Basic *region, const SLList<Basic *> &comments) {
     --_vp.indent;
 }
 
-int unconvertible() {
-    errCtl.error(st_error, "verilogGenerate()", "Unconvertable VHDL construct.\n");
+// Kinds of statement in the words of the language.
+const char *statementWords(stmt_kind kind) {
+    switch (kind) {
+    case stmt_block: return "block statement";
+    case stmt_process: return "process statement";
+    case stmt_conc_proc_call: return "concurrent procedure call";
+    case stmt_conc_assert: return "concurrent assertion";
+    case stmt_cond_sig_assign: return "conditional signal assignment";
+    case stmt_sel_sig_assign: return "selected signal assignment";
+    case stmt_comp_inst: return "component instantiation";
+    case stmt_generate: return "generate statement";
+    default: return "statement";
+    }
+}
+
+// Kinds of declaration and other nodes in the words of the language.
+std::string objectWords(object_type object) {
+    switch (object) {
+    case obj_attr_spec: return "attribute specification";
+    case obj_conf_spec: return "configuration specification";
+    case obj_disc_spec: return "disconnection specification";
+    case obj_group_temp: return "group template";
+    case obj_pack_body: return "package body";
+    case obj_arch_body: return "architecture body";
+    default: break;
+    }
+    if (object >= 0 && object < objectTypeSize)
+        return objectType[object];
+    return "construct";
+}
+
+// Operators by their symbol, the other expression forms in words.
+std::string operatorWords(operator_kind op) {
+    switch (op) {
+    case op_aggregate: return "aggregate";
+    case op_func_call: return "function call";
+    case op_qualified: return "qualified expression";
+    case op_type_conv: return "type conversion";
+    case op_allocator: return "allocator";
+    case op_physical: return "physical literal";
+    case op_selected: return "selected name";
+    case op_indexed: return "indexed name";
+    case op_slice: return "slice name";
+    case op_attribute: return "attribute name";
+    default: break;
+    }
+    if (op > op_invalid && op < op_aggregate)
+        return std::string("operator `") + operatorKind[op] + "'";
+    return "expression";
+}
+
+// The message's second line names the construct; the reporter's blank line
+// after it stays as the message's last line.
+int unconvertible(Basic *node) {
+    atLineOf(node);
+    if (!node) {
+        errCtl.error(st_error, "verilogGenerate()", "Unconvertable VHDL construct.\n");
+        return 0;
+    }
+    errCtl.error(st_error, "verilogGenerate()", "Unconvertable VHDL construct.\n\t%s\n",
+                 constructOf(node).c_str());
     return 0;
 }
 
@@ -71,6 +130,23 @@ const char *modeName(mode_kind mode) {
 }
 
 }  // namespace
+
+void atLineOf(Basic *node) {
+    if (node && node->get_line_number() > 0)
+        errCtl.line = node->get_line_number();
+}
+
+std::string constructOf(Basic *node) {
+    const object_type object = node->get_object_type();
+    if (object == obj_operator)
+        return std::string("(") + operatorWords(node->get_operator_kind()) + ")";
+    const std::string kind =
+        object == obj_statement ? statementWords(node->get_stmt_kind()) : objectWords(object);
+    const char *name = node->hasName() ? node->get_name() : nullptr;
+    if (name && *name && *name != '\'')
+        return "(" + kind + " `" + name + "')";
+    return "(" + kind + ")";
+}
 
 int verilogGenerate(Basic *node) {
     if (!node)
@@ -93,7 +169,7 @@ int verilogGenerate(Basic *node) {
         case stmt_waveform:
             return tarbo_waveform_stmt(node);
         default:
-            return unconvertible();
+            return unconvertible(node);
         }
     case obj_component:
     case obj_context:
@@ -102,7 +178,7 @@ int verilogGenerate(Basic *node) {
     case obj_use:
         return 1;
     default:
-        return unconvertible();
+        return unconvertible(node);
     }
 }
 
@@ -111,8 +187,12 @@ int tarbo_entity(Basic *entity) {
     errCtl.line = entity->get_line_number();
     SLList<Basic *> comments = entity->gen_comments();
     _vp.put(" %s", zvName(entity));
-    if (!entity->gen_generics().empty())
+    const SLList<Basic *> generics = entity->gen_generics();
+    if (!generics.empty()) {
+        atLineOf(generics.front());
         errCtl.error(st_warning, "tarbo_entity()", "Generic cannot be converted.");
+        atLineOf(entity);
+    }
     const SLList<Basic *> ports = entity->gen_ports();
     if (!ports.empty()) {
         const SLList<Basic *> header = sortByLine(ports, extByLine(comments, ports.rear()));
@@ -172,6 +252,8 @@ int tarbo_signal(Basic *signal) {
         const std::string left = zvExpression(getRangeBound(range, bound_left));
         _vp.put(" [%s:%s]", left.c_str(), zvExpression(getRangeBound(range, bound_right)));
     }
+    // The range texts may have reported at their own line.
+    atLineOf(signal);
     if (signal->get_signal_kind() != sig_null)
         errCtl.error(st_warning, "tarbo_signal()", "Unsupported VHDL construct `signal kind'.");
     if (signal->get_expression())
@@ -203,8 +285,7 @@ int tarbo_design_unit(Design *unit) {
         } else {
             // An architecture whose entity link is missing or names no
             // entity has no module name or ports: no module is written.
-            errCtl.line = top->get_line_number();
-            unconvertible();
+            unconvertible(top);
         }
     }
     _vp.put("  \n");

@@ -56,10 +56,11 @@ int tarbo_waveform_stmt(Basic *waveform) {
 int tarbo_comp_inst_stmt(Basic *instance) {
     _vp.enter();
     errCtl.line = instance->get_line_number();
-    // A configuration stands for its entity, whose module bears the
-    // entity's name.
+    // A configuration or an architecture body stands for its entity, whose
+    // module bears the entity's name.
     Basic *unit = instance->get_component();
-    if (unit && unit->isRight(obj_configuration) && unit->get_entity())
+    if (unit && (unit->isRight(obj_configuration) || unit->isRight(obj_arch_body)) &&
+        unit->get_entity())
         unit = unit->get_entity();
     const std::string module = zvName(unit);
     const char *label = instance->get_name();

@@ -13,29 +13,46 @@ kestrin errCtl(stderr);
 kestrin::kestrin(FILE *s) : stream(s), message{}, label("line"), line(0), count(0), spec(0) {}
 
 namespace {
-const char *prefixOf(status s) {
+
+// The text of each status's prefix after the label and line (or the origin).
+const char *kindOf(status s) {
     switch (s) {
-    case st_fatal: return "%s(%d): fatal error:";
-    case st_error: return "%s(%d): error:";
-    case st_warning: return "%s(%d): warning:";
-    case st_relation: return "%s(%d): relation error:";
-    case st_syntactic: return "%s(%d): syntactic error:";
-    case st_semantic: return "%s(%d): semantic error:";
+    case st_fatal: return "fatal error:";
+    case st_error: return "error:";
+    case st_warning: return "warning:";
+    case st_relation: return "relation error:";
+    case st_syntactic: return "syntactic error:";
+    case st_semantic: return "semantic error:";
     default: return nullptr;
     }
 }
+
 }  // namespace
 
-void kestrin::error(status s, const char * /*where*/, const char *format, ...) {
+void kestrin::error(status s, const char *where, const char *format, ...) {
     if (s == st_silent)
         return;
-    if (const char *prefix = prefixOf(s))
-        std::fprintf(stream, prefix, label, line);
-
+    if (const char *kind = kindOf(s))
+        std::fprintf(stream, "%s(%d): %s", label, line, kind);
     va_list args;
     va_start(args, format);
-    std::vsnprintf(message, sizeof message, format, args);
+    finish(s, where, format, args);
     va_end(args);
+}
+
+void kestrin::errorAt(const char *origin, status s, const char *where, const char *format, ...) {
+    if (s == st_silent)
+        return;
+    if (const char *kind = kindOf(s))
+        std::fprintf(stream, "%s: %s", origin, kind);
+    va_list args;
+    va_start(args, format);
+    finish(s, where, format, args);
+    va_end(args);
+}
+
+void kestrin::finish(status s, const char * /*where*/, const char *format, va_list args) {
+    std::vsnprintf(message, sizeof message, format, args);
     std::fprintf(stream, " %s\n", message);
 
     if (s == st_warning)

@@ -4,6 +4,7 @@
 #ifndef HOX_KESTRIN_H
 #define HOX_KESTRIN_H
 
+#include <cstdarg>
 #include <cstdio>
 
 // Kinds of report. Codes are fixed; any other value prints without a prefix
@@ -29,6 +30,10 @@ public:
     // The format is checked at compile time: callers never pass input as a format.
     void error(status s, const char *where, const char *format, ...)
         __attribute__((format(printf, 4, 5)));
+    // A report that concerns no source line (the configuration, a library
+    // directory): prefixed by `origin` alone, e.g. "mordane: fatal error:".
+    void errorAt(const char *origin, status s, const char *where, const char *format, ...)
+        __attribute__((format(printf, 5, 6)));
 
     FILE *stream;
     char message[512];
@@ -36,6 +41,10 @@ public:
     int line;
     int count;
     int spec;
+
+private:
+    // The message after its prefix, then the count and the ends of the process.
+    void finish(status s, const char *where, const char *format, va_list args);
 };
 
 #endif

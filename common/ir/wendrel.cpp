@@ -8,8 +8,10 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +42,26 @@ bool staysInDirectory(const char *part) {
     return !std::strchr(part, '/') && std::strcmp(part, ".") != 0 && std::strcmp(part, "..") != 0;
 }
 
+// Faults of the configuration and of library directories concern no source
+// line: they are reported under the program's own name.
+const char *programName() {
+#ifdef __GLIBC__
+    return program_invocation_short_name;
+#else
+    return "hox";
+#endif
+}
+
+// `dir` as an absolute path, for messages about a directory that is missing.
+String absolutePath(const char *dir) {
+    if (dir[0] == '/')
+        return dir;
+    char cwd[PATH_MAX];
+    if (!getcwd(cwd, sizeof cwd))
+        return dir;
+    return String(cwd) + "/" + dir;
+}
+
 bool endsWith(const String &text, const char *tail) {
     const std::size_t n = std::strlen(tail);
     return text.size() > n && text.compare(text.size() - n, n, tail) == 0;
@@ -51,18 +73,25 @@ int Lib::open() {
     const char *dir = path_ ? path_ : "";
     struct stat status;
     if (stat(dir, &status) != 0) {
-        errCtl.error(st_fatal, "Lib::open()", "`%s' path can not be accessed.", dir);
+        if (errno == ENOENT)
+            errCtl.errorAt(programName(), st_fatal, "Lib::open()",
+                           "Directory `%s' of library `%s' does not exist; create it first.",
+                           absolutePath(dir).c_str(), name_);
+        else
+            errCtl.errorAt(programName(), st_fatal, "Lib::open()", "`%s' path can not be accessed.",
+                           dir);
         return 1;
     }
     if (!S_ISDIR(status.st_mode)) {
-        errCtl.error(st_fatal, "Lib::open()", "`%s' path is not directory.", dir);
+        errCtl.errorAt(programName(), st_fatal, "Lib::open()", "`%s' path is not directory.", dir);
         return 1;
     }
     std::vector<String> entries;
     {
         std::unique_ptr<DIR, int (*)(DIR *)> listing(opendir(dir), closedir);
         if (!listing) {
-            errCtl.error(st_fatal, "Lib::open()", "`%s' directory can not be opened.", dir);
+            errCtl.errorAt(programName(), st_fatal, "Lib::open()",
+                           "`%s' directory can not be opened.", dir);
             return 1;
         }
         while (const dirent *entry = readdir(listing.get()))
@@ -211,10 +240,16 @@ gLib::gLib() {
         return;
     const char *hox = std::getenv("HOX");
     if (!hox)
-        errCtl.error(st_fatal, "gLib::gLib()", "Variable `HOX' should be defined.");
+        errCtl.errorAt(programName(), st_fatal, "gLib::gLib()", "Variable `HOX' should be defined.");
     const String file = String(hox) + "/etc/.HOXRC";
-    if (!setLib(file.c_str()))
-        errCtl.error(st_fatal, "gLib::gLib()", "`%s' is a corrupted file.", file.c_str());
+    if (!setLib(file.c_str())) {
+        struct stat status;
+        if (stat(file.c_str(), &status) != 0 && errno == ENOENT)
+            errCtl.errorAt(programName(), st_fatal, "gLib::gLib()",
+                           "Configuration file `%s' is not found.", file.c_str());
+        errCtl.errorAt(programName(), st_fatal, "gLib::gLib()", "`%s' is a corrupted file.",
+                       file.c_str());
+    }
 }
 
 Lib *gLib::search(const char *name) const {

@@ -92,6 +92,13 @@ void Variable::generate() {
 void File::generate() {
     _vp.enter();
     _vp.put("file %s : %s", get_name(), zvName(get_type()));
+    // A file parameter (VHDL-93) is its class, name and type alone.
+    if (Basic *scope = get_scope(); scope && (scope->isFunction() || scope->isProcedure()))
+        for (Basic *parameter : scope->gen_parameters())
+            if (parameter == this) {
+                _vp.exit();
+                return;
+            }
     const mode_kind mode = get_mode_kind();
     if (mode != mode_invalid)
         _vp.put(" is %s", kindName(modeKind, modeKindSize, mode));

@@ -216,6 +216,8 @@ int isAssociationClass(Basic *formal, Basic *actual) {
             return 0;
         return 1;
     }
+    // A file parameter (VHDL-93) takes a file.
+    case obj_file: return designator->isRight(obj_file) ? 1 : 0;
     default: return 0;
     }
 }

@@ -128,6 +128,9 @@ int checkDeferConst(Basic *expr) {
 
 int checkProcParam(SLList<Basic *> parameters) {
     for (Basic *parameter : parameters) {
+        // A file parameter (VHDL-93) has no mode.
+        if (parameter && parameter->isRight(obj_file))
+            continue;
         const mode_kind mode = parameter && parameter->isObject() ? parameter->get_mode_kind() : mode_invalid;
         if (mode != mode_in && mode != mode_out && mode != mode_inout)
             return 0;

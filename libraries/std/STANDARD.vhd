@@ -1,7 +1,7 @@
--- Package STANDARD: the predefined types and subtypes of the language and
--- the function NOW, in the form of the 1993 edition of the language. Position
--- 160, the no-break space, is named NBSP here; the upper bounds of the
--- subtypes are written as literals.
+-- Package STANDARD: the predefined types and subtypes of the language, the
+-- function NOW and the attribute FOREIGN, in the form of the 1993 edition of
+-- the language. Position 160, the no-break space, is named NBSP here; the
+-- upper bounds of the subtypes are written as literals.
 package STANDARD is
     type BOOLEAN is (FALSE, TRUE);
     type BIT is ('0', '1');
@@ -60,4 +60,5 @@ package STANDARD is
     type BIT_VECTOR is array (NATURAL range <>) of BIT;
     type FILE_OPEN_KIND is (READ_MODE, WRITE_MODE, APPEND_MODE);
     type FILE_OPEN_STATUS is (OPEN_OK, STATUS_ERROR, NAME_ERROR, MODE_ERROR);
+    attribute FOREIGN : STRING;
 end STANDARD;

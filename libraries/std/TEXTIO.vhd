@@ -1,8 +1,8 @@
 -- Package TEXTIO: reading and writing text files line by line, in the form of
 -- the 1993 edition of the language.
 -- The file parameters and the two standard files are written in the 1987
--- form (mode in or out): the form this analyzer's grammar has for file
--- parameters, and the one its file-mode rule accepts.
+-- form (mode in or out), which serves designs of both language levels
+-- alike; VHDL-93 code may write its own file parameters `file F : TEXT'.
 package TEXTIO is
     type LINE is access STRING;
     type TEXT is file of STRING;

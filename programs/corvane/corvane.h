@@ -20,10 +20,11 @@ extern const char *outFile;
 std::string veriName(const std::string &source);
 
 // Translates the `count` source files in order, each into its output file.
-// Answers 1 when every file was translated and written; 0 after a source
-// file that cannot be opened (the files after it are not touched) or an
-// output file that cannot be created or written or that is one of the
-// source files (the run goes on).
+// Answers 1 when every file was translated and written without a counted
+// error; 0 after a source file that cannot be opened (the files after it are
+// not touched), after a file that reported counted errors, or after an output
+// file that cannot be created or written or that is one of the source files
+// (in these the run goes on).
 int do_parsing(char **files, int count);
 
 // Makes every finished design unit report its node count and go to the

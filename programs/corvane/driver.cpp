@@ -108,6 +108,8 @@ int do_parsing(char **files, int count) {
             return 0;
         }
         std::fprintf(stderr, "\n%s: errors: %d\n\n", source, errors);
+        if (errors > 0)
+            ok = 0;
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
             std::fprintf(stderr, "error: not written file (%s)\n\n", output.c_str());
             ok = 0;

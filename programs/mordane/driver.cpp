@@ -8,6 +8,13 @@
 #include "ir/strings.h"
 #include "mordane.h"
 
+namespace {
+// Counted errors (syntax, semantic, relation) of every file handled so far.
+int errorsOfRun = 0;
+}  // namespace
+
+int runErrors() { return errorsOfRun; }
+
 int do_parsing(char **files, int count) {
     for (int i = 0; i < count; ++i) {
         const char *name = files[i];
@@ -26,6 +33,7 @@ int do_parsing(char **files, int count) {
             return 0;
         }
         keepUnitsAfterErrors(errCtl.count);
+        errorsOfRun += errCtl.count;
         std::fprintf(stderr, "File: %s, Errors: %d\n\n", name, errCtl.count);
     }
     return 1;

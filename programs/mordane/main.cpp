@@ -3,6 +3,7 @@
 // into the work library; the usage text ends a run that cannot start.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,12 +44,24 @@ int usage() {
     return 1;
 }
 
+// The -s argument: a whole decimal number from 0 to 4, nothing else.
+bool readLevel(const char *text, int &level) {
+    char *end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno != 0 || value < 0 || value > 4)
+        return false;
+    level = static_cast<int>(value);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
     progname = argv[0];
     int optionErrors = 0;
     bool help = false;
+    const char *badLevel = nullptr;
     int c;
     // "+": options end at the first file name (POSIX order).
     while (!help && (c = getopt(argc, argv, "+w:s:tvh")) != -1) {
@@ -58,11 +71,13 @@ int main(int argc, char **argv) {
             workLibName = optarg;
             break;
         case 's':
-            specFlag = std::atoi(optarg);
+            if (!readLevel(optarg, specFlag)) {
+                badLevel = optarg;
+                help = true;
+                break;
+            }
             if (specFlag > 1)
                 synthesisFlag = specFlag;
-            if (specFlag > 4)
-                help = true;
             break;
         case 't':
             semanticFlag = 0;
@@ -79,10 +94,13 @@ int main(int argc, char **argv) {
         }
     }
     banner();
+    if (badLevel)
+        std::fprintf(stderr, "%s: invalid level `%s' for -s: a number from 0 to 4 is expected.\n",
+                     progname, badLevel);
     if (help || optionErrors || optind >= argc)
         return usage();
     installAnalyzerActions();
     if (do_parsing(argv + optind, argc - optind))
-        return 0;
+        return runErrors() > 0 ? 1 : 0;
     return usage();
 }

@@ -14,6 +14,10 @@ extern const char *progname;
 // 0 at the first that cannot be (the files after it are not touched).
 int do_parsing(char **files, int count);
 
+// The counted errors reported in all files analysed so far in this run; the
+// run ends with status 1 when there were any.
+int runErrors();
+
 // Installs mordane's progress texts, unit completion (check and save), the
 // re-save of an entity named by a new architecture and the designators kept
 // as written.

@@ -8,7 +8,6 @@
 #include "action.h"
 #include "action_support.h"
 #include "cast_node.h"
-#include "grammar_actions.h"
 #include "ir/fennick.h"
 #include "ir/globals.h"
 #include "ir/ostrel.h"
@@ -156,7 +155,11 @@ void endOfSourceFile() {
     oldDesign = nullptr;
 }
 
-Basic *tessaly_use_clause_name(char *first, char *second, char *third) {
+// The hooks of tessaly's variant: each notes what the unit uses, or its
+// stored version, around the front end's own action.
+namespace {
+
+void noteUseClause(const char *first, const char *second, const char *third) {
     if (first) {
         // library.unit.item: a unit of the work library.
         if (isWorkLibraryName(first))
@@ -171,10 +174,9 @@ Basic *tessaly_use_clause_name(char *first, char *second, char *third) {
         if (!found.empty())
             noteUse(workUnitName(found.front()));
     }
-    return use_clause_name(first, second, third);
 }
 
-Basic *tessaly_block_specification(char *name, castNode *index) {
+void noteBlockSpecification(const char *name) {
     Basic *configuration = curScope;
     if (name && configuration && configuration->isRight(obj_configuration)) {
         Basic *entity = configuration->get_entity();
@@ -184,33 +186,30 @@ Basic *tessaly_block_specification(char *name, castNode *index) {
         if (architecture && architecture->load(0))
             noteUse((upcase(entity->get_name()) + "__" + name).c_str());
     }
-    return block_specification(name, index);
 }
 
-void tessaly_entity_aspect(object_type kind, castNode *unit, char *architecture) {
-    curPrefix = nullptr;
-    entity_aspect(kind, unit, architecture);
-    if (kind != obj_invalid && curPrefix)
-        noteUse(workUnitName(curPrefix));
+void noteBoundEntity(Basic *entity) {
+    if (entity)
+        noteUse(workUnitName(entity));
 }
 
-Basic *tessaly_entity_declaration(Basic *context, char *name) {
+// The stored version of an architecture, found before its new unit joins
+// the work library; it becomes the unit's stored version once opened.
+Design *storedArchitecture = nullptr;
+
+void findStoredVersion(object_type kind, const char *name, const char *entity) {
     Lib *lib = workLibrary();
-    oldDesign = lib && name ? lib->search(name, "") : nullptr;
-    return entity_declaration(context, name);
+    if (kind == obj_arch_body)
+        storedArchitecture = lib && name && entity ? lib->search(entity, name) : nullptr;
+    else
+        oldDesign = lib && name ? lib->search(name, "") : nullptr;
 }
 
-Basic *tessaly_package_declaration(Basic *context, char *name) {
-    Lib *lib = workLibrary();
-    oldDesign = lib && name ? lib->search(name, "") : nullptr;
-    return package_declaration(context, name);
-}
-
-Basic *tessaly_architecture_body(Basic *context, char *name, char *library, char *entity) {
-    Lib *lib = workLibrary();
-    Design *stored = lib && name && entity ? lib->search(entity, name) : nullptr;
-    Basic *top = architecture_body(context, name, library, entity);
-    // The entity's own uses of the work library, then the entity.
+// After an architecture was opened: the entity's own uses of the work
+// library, then the entity.
+void noteArchitectureEntity(object_type kind) {
+    if (kind != obj_arch_body)
+        return;
     Basic *entityNode = curDesign && curDesign->get_top() ? curDesign->get_top()->get_entity()
                                                           : nullptr;
     if (entityNode) {
@@ -219,9 +218,11 @@ Basic *tessaly_architecture_body(Basic *context, char *name, char *library, char
                 noteStoredUse(use);
         noteUse(workUnitName(entityNode));
     }
-    oldDesign = stored;
-    return top;
+    oldDesign = storedArchitecture;
+    storedArchitecture = nullptr;
 }
+
+}  // namespace
 
 void installIncrementalActions() {
     upperCaseWords = 1;
@@ -229,6 +230,12 @@ void installIncrementalActions() {
     actionVariant.entityRenamed = resaveEntity;
     actionVariant.designFile = completeUnit;
     actionVariant.keepParseNodes = true;
+    actionVariant.noConfigurationGroups = true;
+    actionVariant.unitOpening = findStoredVersion;
+    actionVariant.unitOpened = noteArchitectureEntity;
+    actionVariant.useClauseNamed = noteUseClause;
+    actionVariant.blockSpecified = noteBlockSpecification;
+    actionVariant.entityBound = noteBoundEntity;
     resolverVariant.separateOverloadKinds = true;
     resolverVariant.examineFormalPrefix = true;
     resolverVariant.dummySubtypes = true;

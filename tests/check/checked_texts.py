@@ -545,7 +545,7 @@ def run_mordane(mordane, build, directory):
             problems = []
             if got != want:
                 problems.append(f"reports:\n{got}expected:\n{want}")
-            if r.returncode != 0 or not count or int(count.group(1)) != len(rows):
+            if r.returncode != (1 if rows else 0) or not count or int(count.group(1)) != len(rows):
                 problems.append(f"status {r.returncode}, summary {count.group(0) if count else None}")
             units = len(re.findall(r"^\.\.\. ", r.stderr, re.M))
             saves = len(re.findall(r"^    Saving ", r.stderr, re.M))

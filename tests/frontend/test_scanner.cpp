@@ -3,6 +3,7 @@
 // silent error counting, keyword-case messages, restarts and long tokens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -136,14 +137,20 @@ struct Row {
     std::vector<Tok> expected;
     int errors;
     Start start = General;
+    std::string err = "";  // the scanner's syntax errors, each on a line of its own
 };
+
+// The report of a character that begins no token, at line `line` of t.vhd.
+std::string stray(const std::string &shown, int line = 1) {
+    return "t.vhd(" + std::to_string(line) + "): syntatic error: illegal character `" + shown + "'.\n";
+}
 
 void checkRows(const std::vector<Row> &rows) {
     for (const Row &r : rows) {
         Scan s = scan(r.input, r.start);
         EXPECT_EQ(s.tokens, r.expected) << "input `" << r.input << "'";
         EXPECT_EQ(s.errors, r.errors) << "input `" << r.input << "'";
-        EXPECT_EQ(s.err, "") << "input `" << r.input << "'";
+        EXPECT_EQ(s.err, r.err) << "input `" << r.input << "'";
         EXPECT_TRUE(s.comments.empty()) << "input `" << r.input << "'";
     }
 }
@@ -163,10 +170,12 @@ TEST(Scanner, IdentifiersAndMalformedWords) {
         {"_A", {}, 1},
         {"_ ;", {{SEMICOLON, ";"}}, 0},
         {"A__B1 C", {{IDENTIFIER, "C"}}, 1},
-        // Latin-1 letters belong to words; 0xD7, 0xF7 and 0xA0 separate them.
+        // Latin-1 letters belong to words; 0xD7, 0xF7 and 0xA0 separate them,
+        // the first two reported as characters that begin no token.
         {"Gr\xF6\xDF" "e", {{IDENTIFIER, "Gr\xF6\xDF" "e"}}, 0},
         {"\xC0\xD6\xD8\xF6\xF8\xFF", {{IDENTIFIER, "\xC0\xD6\xD8\xF6\xF8\xFF"}}, 0},
-        {"a\xD7" "b c\xF7" "d", {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}, {IDENTIFIER, "c"}, {IDENTIFIER, "d"}}, 0},
+        {"a\xD7" "b c\xF7" "d", {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}, {IDENTIFIER, "c"}, {IDENTIFIER, "d"}}, 2,
+         General, stray("\\xD7") + stray("\\xF7")},
         {"x\xA0y", {{IDENTIFIER, "x"}, {IDENTIFIER, "y"}}, 0},
         {"ENTITY\xC4", {{IDENTIFIER, "ENTITY\xC4"}}, 0},
         {"\xE9_1", {{IDENTIFIER, "\xE9_1"}}, 0},
@@ -191,7 +200,7 @@ TEST(Scanner, AbstractLiterals) {
         {"1.;", {{ABSTRACT_LITERAL, "1"}, {DOT, "."}, {SEMICOLON, ";"}}, 0},
         {"1e", {{ABSTRACT_LITERAL, "1"}, {IDENTIFIER, "e"}}, 0},
         {"16#FF#e", {{ABSTRACT_LITERAL, "16#FF#"}, {IDENTIFIER, "e"}}, 0},
-        {"16#FG#", {{ABSTRACT_LITERAL, "16"}, {IDENTIFIER, "FG"}}, 0},
+        {"16#FG#", {{ABSTRACT_LITERAL, "16"}, {IDENTIFIER, "FG"}}, 2, General, stray("#") + stray("#")},
         // Malformed numbers: one error each, no token, no message.
         {"1__0 ;", {{SEMICOLON, ";"}}, 1},
         {"1_ ;", {{SEMICOLON, ";"}}, 1},
@@ -221,11 +230,16 @@ TEST(Scanner, BitStringAndStringLiterals) {
         // Percent strings reach to the last percent sign the line allows.
         {"%ab% & %cd%", {{STRING_LITERAL, "%ab% & %cd%", "\"ab% & %cd\""}}, 0},
         {"%%", {{STRING_LITERAL, "%%", "\"\""}}, 0},
-        // A delimiter without a complete literal is skipped alone.
-        {"%a\"b%", {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}}, 0},
-        {"\"abc\ndef\"", {{IDENTIFIER, "abc"}, {IDENTIFIER, "def"}}, 0},
-        {"\"a\tb\"", {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}}, 0},
-        {"\"a\xA0\"", {{IDENTIFIER, "a"}}, 0},
+        // A delimiter without a complete literal is skipped alone, and
+        // reported.
+        {"%a\"b%", {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}}, 3, General, stray("%") + stray("\"") + stray("%")},
+        {"\"abc\ndef\"", {{IDENTIFIER, "abc"}, {IDENTIFIER, "def"}}, 2, General, stray("\"") + stray("\"", 2)},
+        {"\"a\tb\"", {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}}, 2, General, stray("\"") + stray("\"")},
+        {"\"a\xA0\"", {{IDENTIFIER, "a"}}, 2, General, stray("\"") + stray("\"")},
+        // A string with doubled quotation marks, and an empty string before
+        // a lone quotation mark.
+        {"\"say \"\"hi\"\"\"", {{STRING_LITERAL, "\"say \"\"hi\"\"\""}}, 0},
+        {"\"\"\"", {{STRING_LITERAL, "\"\""}}, 1, General, stray("\"")},
     });
 }
 
@@ -256,7 +270,7 @@ TEST(Scanner, CharacterLiteralsDependOnTheCondition) {
         {"'a' 'b'", {tick, {IDENTIFIER, "a"}, tick, {CHARACTER_LITERAL, "'b'"}}, 0, AfterName},
         // A skipped character or a malformed word leaves the general condition.
         {"x\v'a'", {{IDENTIFIER, "x"}, {CHARACTER_LITERAL, "'a'"}}, 0},
-        {"x$'a'", {{IDENTIFIER, "x"}, {CHARACTER_LITERAL, "'a'"}}, 0},
+        {"x$'a'", {{IDENTIFIER, "x"}, {CHARACTER_LITERAL, "'a'"}}, 1, General, stray("$")},
         {"x__y 'a'", {{CHARACTER_LITERAL, "'a'"}}, 1, AfterName},
         {"1__2 'a'", {{CHARACTER_LITERAL, "'a'"}}, 1, AfterName},
     });
@@ -280,11 +294,45 @@ TEST(Scanner, DelimitersAndSkippedCharacters) {
           {VARIABLE_ASSMT, ":="}, {ARROW, "=>"}, {INEQUALITY, "/="}, {SLASH, "/"}, {BOX, "<>"},
           {EQUAL, "="}},
          0},
-        // Characters that no rule takes are skipped without a count.
+        // Characters that no rule takes are skipped; the graphic ones begin no
+        // token and are reported, the lone underscore, the control characters
+        // and the no-break space are not.
         {std::string("# $ ? @ \\ ^ ` { } ~ _ \x01 \x0B \x7F \x80 \xA0 \xA1 \xBF \xD7 \xF7 ") + '\0' + "a#b",
          {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}},
-         0},
+         15,
+         General,
+         stray("#") + stray("$") + stray("?") + stray("@") + stray("\\") + stray("^") + stray("`") +
+             stray("{") + stray("}") + stray("~") + stray("\\xA1") + stray("\\xBF") + stray("\\xD7") +
+             stray("\\xF7") + stray("#")},
     });
+}
+
+// The backslashes of an extended identifier at the VHDL-93 levels are
+// skipped, the text between them scanned as usual; a backslash without a
+// partner on its line, or any backslash at level 0, begins no token.
+TEST(Scanner, ExtendedIdentifierBackslashes) {
+    struct BackslashRow {
+        std::string input;
+        int spec;
+        std::vector<Tok> tokens;
+        std::string err;
+    };
+    const std::vector<BackslashRow> rows = {
+        {"\\id\\ x", 1, {{IDENTIFIER, "id"}, {IDENTIFIER, "x"}}, ""},
+        {"\\a\\ \\b\\", 1, {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}}, ""},
+        {"\\a\\\\b\\ ;", 1, {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}, {SEMICOLON, ";"}}, ""},
+        {"x \\ y", 1, {{IDENTIFIER, "x"}, {IDENTIFIER, "y"}}, stray("\\")},
+        {"\\a\nb\\", 1, {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}}, stray("\\") + stray("\\", 2)},
+        {"\\a -- c\\\n\\ b", 1, {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}}, stray("\\", 2)},
+        {"\\id\\ x", 0, {{IDENTIFIER, "id"}, {IDENTIFIER, "x"}}, stray("\\") + stray("\\")},
+    };
+    for (const BackslashRow &r : rows) {
+        Scan s = scan(r.input, General, r.spec);
+        EXPECT_EQ(s.tokens, r.tokens) << "input `" << r.input << "'";
+        EXPECT_EQ(s.err, r.err) << "input `" << r.input << "'";
+        EXPECT_EQ(s.errors, static_cast<int>(std::count(s.err.begin(), s.err.end(), '\n')))
+            << "input `" << r.input << "'";
+    }
 }
 
 TEST(Scanner, CommentsReachTheAction) {
@@ -561,14 +609,14 @@ TEST(Scanner, MegabyteTokensAcrossRefills) {
         {"x " + note + "\r\ny", {{IDENTIFIER, "x"}, {IDENTIFIER, "y"}}, {{note + "\r", 1}}},
         {"x " + note, {{IDENTIFIER, "x"}}, {{note, 1}}},
         // No closing quotation mark on the line: the quotation mark is
-        // skipped alone and the text after it scanned again.
+        // skipped alone (and reported) and the text after it scanned again.
         {"\"" + std::string(big, 'u') + "\nv", {{IDENTIFIER, std::string(big, 'u')}, {IDENTIFIER, "v"}}, {}},
     };
     for (const BigRow &r : rows) {
         Scan s = scan(r.input);
         EXPECT_TRUE(s.tokens == r.tokens) << "input of " << r.input.size() << " bytes";
         EXPECT_TRUE(s.comments == r.comments) << "input of " << r.input.size() << " bytes";
-        EXPECT_EQ(s.errors, 0);
+        EXPECT_EQ(s.errors, r.input[0] == '"' ? 1 : 0);
     }
 }
 

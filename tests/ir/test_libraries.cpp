@@ -173,7 +173,7 @@ TEST_F(ConfigDeathTest, HoxUnset) {
             gLib g;
             std::exit(0);
         },
-        ::testing::ExitedWithCode(1), "^line\\(0\\): fatal error: Variable `HOX' should be defined.\n$");
+        ::testing::ExitedWithCode(1), "^[A-Za-z0-9_.+-]+: fatal error: Variable `HOX' should be defined.\n$");
 }
 
 TEST_F(ConfigDeathTest, MissingOrUnreadableConfiguration) {
@@ -184,7 +184,7 @@ TEST_F(ConfigDeathTest, MissingOrUnreadableConfiguration) {
             gLib g;
             std::exit(0);
         },
-        ::testing::ExitedWithCode(1), "^line\\(0\\): fatal error: `/tmp/hox_lib_.*/etc/.HOXRC' is a corrupted file.\n$");
+        ::testing::ExitedWithCode(1), "^[A-Za-z0-9_.+-]+: fatal error: Configuration file `/tmp/hox_lib_.*/etc/.HOXRC' is not found.\n$");
     const std::string dirConf = makeTempDir();
     mkdir((dirConf + "/etc").c_str(), 0755);
     mkdir((dirConf + "/etc/.HOXRC").c_str(), 0755);  // a directory cannot be read as a file
@@ -194,7 +194,7 @@ TEST_F(ConfigDeathTest, MissingOrUnreadableConfiguration) {
             gLib g;
             std::exit(0);
         },
-        ::testing::ExitedWithCode(1), "^line\\(0\\): fatal error: `/tmp/hox_lib_.*/etc/.HOXRC' is a corrupted file.\n$");
+        ::testing::ExitedWithCode(1), "^[A-Za-z0-9_.+-]+: fatal error: `/tmp/hox_lib_.*/etc/.HOXRC' is a corrupted file.\n$");
 }
 
 TEST_F(ConfigDeathTest, EmptyHoxReadsRootEtc) {
@@ -206,7 +206,7 @@ TEST_F(ConfigDeathTest, EmptyHoxReadsRootEtc) {
             gLib g;
             std::exit(0);
         },
-        ::testing::ExitedWithCode(1), "fatal error: `/etc/.HOXRC' is a corrupted file.\n$");
+        ::testing::ExitedWithCode(1), "^[A-Za-z0-9_.+-]+: fatal error: Configuration file `/etc/.HOXRC' is not found.\n$");
 }
 
 TEST_F(ConfigDeathTest, ConfigurationWithoutLibrariesIsReadAgain) {

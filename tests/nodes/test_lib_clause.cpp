@@ -71,7 +71,7 @@ TEST_F(LibraryClauseDeathTest, FirstClauseWithoutHox) {
             d.create_library(1, "work");
             std::exit(0);
         },
-        ::testing::ExitedWithCode(1), "^line\\(0\\): fatal error: Variable `HOX' should be defined.\n$");
+        ::testing::ExitedWithCode(1), "^[A-Za-z0-9_.+-]+: fatal error: Variable `HOX' should be defined.\n$");
 }
 
 // Two clauses of one name are two nodes; the configuration is read once (a
@@ -91,5 +91,5 @@ TEST_F(LibraryClauseDeathTest, EachClauseOpensItsLibraryAgain) {
             d.create_library(3, "Twice");
             std::exit(0);
         },
-        ::testing::ExitedWithCode(1), "^line\\(0\\): fatal error: `/tmp/hox_libs_.*' path can not be accessed.\n$");
+        ::testing::ExitedWithCode(1), "^[A-Za-z0-9_.+-]+: fatal error: Directory `/tmp/hox_libs_.*' of library `TWICE' does not exist; create it first.\n$");
 }

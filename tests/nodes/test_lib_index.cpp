@@ -206,7 +206,7 @@ TEST_F(LibOpenDeathTest, EmptyLibraryIsScannedAtEveryOpen) {
             g.open("GONE1");
             std::exit(lib ? 0 : 2);
         },
-        ::testing::ExitedWithCode(1), "^line\\(0\\): fatal error: `/tmp/hox_libs_.*' path can not be accessed.\n$");
+        ::testing::ExitedWithCode(1), "^[A-Za-z0-9_.+-]+: fatal error: Directory `/tmp/hox_libs_.*' of library `GONE1' does not exist; create it first.\n$");
 
     EXPECT_EXIT(
         {
@@ -235,7 +235,7 @@ TEST_F(LibOpenDeathTest, UnreadableDirectoriesAreFatal) {
             lib.open();
             std::exit(0);
         },
-        ::testing::ExitedWithCode(1), "^line\\(0\\): fatal error: `/tmp/hox_libs_.*/missing' path can not be accessed.\n$");
+        ::testing::ExitedWithCode(1), "^[A-Za-z0-9_.+-]+: fatal error: Directory `/tmp/hox_libs_.*/missing' of library `L' does not exist; create it first.\n$");
     EXPECT_EXIT(
         {
             Lib lib("L");
@@ -243,7 +243,7 @@ TEST_F(LibOpenDeathTest, UnreadableDirectoriesAreFatal) {
             lib.open();
             std::exit(0);
         },
-        ::testing::ExitedWithCode(1), "^line\\(0\\): fatal error: `/tmp/hox_libs_.*/plain' path is not directory.\n$");
+        ::testing::ExitedWithCode(1), "^[A-Za-z0-9_.+-]+: fatal error: `/tmp/hox_libs_.*/plain' path is not directory.\n$");
     // No descriptor left to list a directory with: the open of the listing fails.
     EXPECT_EXIT(
         {
@@ -259,5 +259,5 @@ TEST_F(LibOpenDeathTest, UnreadableDirectoriesAreFatal) {
             lib.open();
             std::exit(0);
         },
-        ::testing::ExitedWithCode(1), "^line\\(0\\): fatal error: `/tmp/hox_libs_[^/]*' directory can not be opened.\n$");
+        ::testing::ExitedWithCode(1), "^[A-Za-z0-9_.+-]+: fatal error: `/tmp/hox_libs_[^/]*' directory can not be opened.\n$");
 }

@@ -323,7 +323,8 @@ TEST_F(AssociationRules, ClassesOfActuals) {
         {"variable <= S", vf, sig, 0},
         {"variable <= a file object", vf, fileObject, 1},
         {"variable of a file type <= OPENER", vff, b.call(opener, {}), 0},
-        {"a file formal", fileFormal, fileObject, 0},
+        {"a file formal <= a file object", fileFormal, fileObject, 1},
+        {"a file formal <= V", fileFormal, var, 0},
         {"OPEN", sf, nullptr, 1},
         {"no formal", nullptr, sig, 1},
     };

@@ -126,24 +126,24 @@ TEST_F(VerilogModuleTest, ConstructsOutsideTheSubset) {
     n.instance("U9", comp, {}, {nominal});
     const std::string text = written({n.entityUnit(), n.archUnit()});
     vtest::expectGolden("outside_subset.veri", text);
-    // Only entities, architectures, signals and instances set the line: the
-    // constant (21), the comment and the statements report at the line of the
-    // signal R (20) before them.
+    // Every report stands at the line of the node it concerns (the generic,
+    // the constant, the comment, each expression, each statement), and the
+    // second line of each conversion report names that node.
     const std::string expected =
-        "line(11): warning: Generic cannot be converted.\n"
+        "line(12): warning: Generic cannot be converted.\n"
         "line(15): warning: Unconvertable VHDL mode of buffer.\n"
         "line(16): warning: Unconvertable VHDL mode of linkage.\n"
         "line(20): warning: Unsupported VHDL construct `signal kind'.\n"
         "line(20): warning: Unsupported VHDL construct `initial expression'.\n"
-        "line(20): error: Unconvertable VHDL construct.\n\n"
-        "line(20): error: Unconvertable VHDL construct.\n\n"
-        "line(20): warning: Unconvertable VHDL construct of expression.\n"
-        "line(20): warning: Unconvertable VHDL construct of expression.\n"
-        "line(20): warning: Unconvertable VHDL construct of expression.\n"
-        "line(20): warning: Unconvertable VHDL construct of name.\n"
-        "line(20): error: Unconvertable VHDL construct.\n\n"
-        "line(20): error: Unconvertable VHDL construct.\n\n"
-        "line(20): error: Unconvertable VHDL construct.\n\n"
+        "line(21): error: Unconvertable VHDL construct.\n\t(constant `K')\n\n"
+        "line(22): error: Unconvertable VHDL construct.\n\t(comment)\n\n"
+        "line(27): warning: Unconvertable VHDL construct of expression.\n\t(operator `=')\n"
+        "line(28): warning: Unconvertable VHDL construct of expression.\n\t(physical literal)\n"
+        "line(28): warning: Unconvertable VHDL construct of expression.\n\t(operator `and')\n"
+        "line(29): warning: Unconvertable VHDL construct of name.\n\t(selected name)\n"
+        "line(32): error: Unconvertable VHDL construct.\n\t(process statement `P')\n\n"
+        "line(33): error: Unconvertable VHDL construct.\n\t(selected signal assignment)\n\n"
+        "line(34): error: Unconvertable VHDL construct.\n\t(block statement `BLK')\n\n"
         "line(36): warning: Unconvertable VHDL construct `generic-map'.\n";
     EXPECT_EQ(reports.take(), expected);
 }
@@ -187,7 +187,8 @@ TEST_F(VerilogModuleTest, EntityStatementsAndOrder) {
               "        assign Y = T;\n"
               "endmodule\n"
               "  \n");
-    EXPECT_EQ(reports.take(), "line(13): error: Unconvertable VHDL construct.\n\n");
+    EXPECT_EQ(reports.take(),
+              "line(14): error: Unconvertable VHDL construct.\n\t(concurrent assertion)\n\n");
 }
 
 // Comments and declarations of every other kind in their places: a comment
@@ -222,7 +223,7 @@ TEST_F(VerilogModuleTest, CommentsDeclarationsAndSignalFeatures) {
               "endmodule\n"
               "  \n");
     EXPECT_EQ(reports.take(),
-              "line(11): warning: Unconvertable VHDL construct of name.\n"
+              "line(13): warning: Unconvertable VHDL construct of name.\n\t(comment)\n"
               "line(19): warning: Unsupported VHDL construct `resolution function'.\n");
 }
 
@@ -260,7 +261,8 @@ TEST_F(VerilogModuleTest, MissingLinks) {
     ASSERT_TRUE(context && orphan->set_context(context));
     EXPECT_EQ(written({bare}, &answers), "  \n");
     EXPECT_EQ(answers, 1);
-    EXPECT_EQ(reports.take(), "line(7): error: Unconvertable VHDL construct.\n\n");
+    EXPECT_EQ(reports.take(),
+              "line(7): error: Unconvertable VHDL construct.\n\t(architecture body `ORPHAN')\n\n");
 }
 
 // Counted reports of the writer end the run at the twelfth of a file.
@@ -282,7 +284,8 @@ TEST_F(VerilogModuleTest, TwelfthCountedErrorEndsTheRun) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(1),
-        "(line\\(12\\): error: Unconvertable VHDL construct\\.\n\n){12}$");
+        "line\\(13\\): error: Unconvertable VHDL construct\\.\n\t\\(constant `K0'\\)\n\n"
+        "(line\\([0-9]+\\): error: Unconvertable VHDL construct\\.\n\t\\(constant `K[0-9]+'\\)\n\n){11}$");
     // Eleven are counted and the writer goes on.
     Netlist m("F");
     m.architecture("A");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "ir/globals.h"
 #include "ir/strings.h"
@@ -15,9 +16,20 @@ namespace {
 
 using vtest::Netlist;
 
-const char *const kNameWarning = "line(0): warning: Unconvertable VHDL construct of name.\n";
-const char *const kExpressionWarning =
-    "line(0): warning: Unconvertable VHDL construct of expression.\n";
+// The writer's warnings stand at the line of the node they concern, and
+// their second line names it. A scene's expressions are made at line 19,
+// the line of its last declaration.
+constexpr int kSceneLine = 19;
+
+std::string nameWarning(const char *construct, int line = kSceneLine) {
+    return "line(" + std::to_string(line) + "): warning: Unconvertable VHDL construct of name.\n\t(" +
+           construct + ")\n";
+}
+
+std::string expressionWarning(const char *construct, int line = kSceneLine) {
+    return "line(" + std::to_string(line) +
+           "): warning: Unconvertable VHDL construct of expression.\n\t(" + construct + ")\n";
+}
 
 // The nodes every case may use: an architecture with vector and scalar
 // signals and a component with ports P, Q and a vector port V.
@@ -44,7 +56,7 @@ struct Case {
     const char *what;
     std::function<Basic *(Scene &)> build;
     const char *text;
-    const char *reports;
+    std::string reports;
 };
 
 class VerilogTextTest : public ::testing::Test {
@@ -80,12 +92,14 @@ TEST_F(VerilogTextTest, Expressions) {
         {"nested aggregates nest braces",
          [](Scene &s) { return s.n.aggregate({s.n.aggregate({s.a, s.b}), s.x}); }, "{{A, B}, X}", ""},
         {"logical operator", [](Scene &s) { return s.n.binary(op_and, s.a, s.b); }, "",
-         kExpressionWarning},
-        {"physical literal", [](Scene &s) { return s.n.nanoseconds("5"); }, "", kExpressionWarning},
-        {"selected name", [](Scene &s) { return s.n.selected(s.a, s.b); }, "", kNameWarning},
+         expressionWarning("operator `and'")},
+        {"physical literal", [](Scene &s) { return s.n.nanoseconds("5"); }, "",
+         expressionWarning("physical literal")},
+        {"selected name", [](Scene &s) { return s.n.selected(s.a, s.b); }, "",
+         nameWarning("selected name")},
         {"aggregate with an operator element",
          [](Scene &s) { return s.n.aggregate({s.a, s.n.binary(op_or, s.a, s.b)}); }, "{A, }",
-         kExpressionWarning},
+         expressionWarning("operator `or'")},
         {"null", [](Scene &) { return nullptr; }, "", ""},
     };
     for (const Case &c : cases) {
@@ -105,7 +119,7 @@ TEST_F(VerilogTextTest, Names) {
     Basic *comment = s.n.comment(s.n.arch(), "--HOX note\n");
     EXPECT_STREQ(verilog::zvName(comment), "");
     EXPECT_STREQ(verilog::zvName(s.n.lit("1")), "");
-    EXPECT_EQ(reports.take(), std::string(kNameWarning) + kNameWarning);
+    EXPECT_EQ(reports.take(), nameWarning("comment", 20) + nameWarning("literal", 20));
     SLList<Basic *> three;
     three.append(s.a);
     three.append(s.b);
@@ -184,12 +198,12 @@ TEST_F(VerilogTextTest, Statements) {
          "        assign Y = 1'b1;\n", ""},
         {"operator assignment leaves the value empty",
          [](Scene &s) { return s.n.assign(s.y, {{s.n.binary(op_and, s.a, s.b), nullptr}}); },
-         "        assign Y = ;\n", kExpressionWarning},
+         "        assign Y = ;\n", expressionWarning("operator `and'")},
         {"condition that is not converted",
          [](Scene &s) {
              return s.n.assign(s.y, {{s.a, s.n.binary(op_eq, s.x, s.n.std().bit1)}, {s.b, nullptr}});
          },
-         "        assign Y = A when  else B;\n", kExpressionWarning},
+         "        assign Y = A when  else B;\n", expressionWarning("operator `='")},
         {"three branches",
          [](Scene &s) { return s.n.assign(s.y, {{s.a, s.x}, {s.b, s.z}, {s.n.std().bit0, nullptr}}); },
          "        assign Y = A when X else B when Z else 1'b0;\n", ""},
@@ -203,7 +217,7 @@ TEST_F(VerilogTextTest, Statements) {
         {"physical delay", [](Scene &s) {
              return s.n.condAssign(s.y, {s.n.condWave({s.n.waveform(s.a, s.n.nanoseconds("5"))}, nullptr)});
          },
-         "        assign Y = A after ;\n", kExpressionWarning},
+         "        assign Y = A after ;\n", expressionWarning("physical literal")},
         {"no target", [](Scene &s) { return s.n.assign(nullptr, {{s.a, nullptr}}); },
          "        assign  = A;\n", ""},
         {"instance", [](Scene &s) {

@@ -86,7 +86,7 @@ def check_mordane(mordane, build, data):
         units = messages.count("\n... ")
         stored = messages.count("    Saving ")
         problems = []
-        if status != 0:
+        if status != (1 if expected else 0):
             problems.append("status %d" % status)
         if got != expected:
             problems.append("reports %r, expected %r" % (got, expected))

@@ -638,6 +638,24 @@ void subprogram_body_suffix(char *endDesignator) {
     closeRegion();
 }
 
+void subprogram_body_end(subprog_kind kind, char *endDesignator) {
+    TRACE("subprogram_body_end", {str(kind), str(endDesignator)});
+    release(endDesignator);
+    closeRegion();
+}
+
+void component_declaration_end(char *endName) {
+    TRACE("component_declaration_end", {str(endName)});
+    release(endName);
+}
+
+void type_definition_end(type_kind kind, const char *typeName, char *endName) {
+    TRACE("type_definition_end", {std::to_string(kind), str(typeName), str(endName)});
+    release(endName);
+}
+
+int group_allowed_in_configuration() { return 1; }
+
 Basic *component_declaration(char *name) {
     TRACE("component_declaration", {str(name)});
     release(name);

@@ -36,17 +36,19 @@ GOLDEN = [
     ("gates", [], ["gates.vhd"], 0),            # modes, ranges, plain expressions
     ("logic", [], ["logic.vhd"], 0),            # IEEE std_logic ports and wires
     ("wide", [], ["wide.vhd"], 0),              # lines wrapped at 80 columns
-    ("conditional", [], ["conditional.vhd"], 0),  # what the netlist cannot hold
-    ("units", [], ["units.vhd"], 0),            # units without modules, two modules of one entity
-    ("outside", [], ["outside.vhd"], 0),        # more of what the netlist leaves out
-    ("notentity", [], ["notentity.vhd"], 0),    # an architecture of a package writes no module
-    ("broken", [], ["broken.vhd"], 0),          # a syntax error in an architecture
+    ("conditional", [], ["conditional.vhd"], 1),  # what the netlist cannot hold
+    ("units", [], ["units.vhd"], 1),            # units without modules, two modules of one entity
+    ("outside", [], ["outside.vhd"], 1),        # more of what the netlist leaves out
+    ("lines", [], ["lines.vhd"], 1),            # each message at its construct's line, named
+    ("notentity", [], ["notentity.vhd"], 1),    # an architecture of a package writes no module
+    ("broken", [], ["broken.vhd"], 1),          # a syntax error in an architecture
+    ("empty", [], ["empty.vhd"], 1),            # a file without a design unit
     ("vhdl93", ["-s"], ["vhdl93.vhd"], 0),      # a VHDL-93 waveform accepted with -s
-    ("vhdl87", [], ["vhdl93.vhd"], 0),          # ... and reported without it
+    ("vhdl87", [], ["vhdl93.vhd"], 1),          # ... and reported without it
     ("instances", [], ["instances.vhd"], 0),    # named, positional, open, by elements
     ("direct93", ["-s"], ["direct93.vhd"], 0),  # entity and configuration instances
     ("cross", [], ["leaf.vhd", "leaf_inv.vhd"], 0),   # an entity from the previous file
-    ("orphan", [], ["orphan.vhd", "leaf.vhd"], 0),    # an abandoned file, then the next
+    ("orphan", [], ["orphan.vhd", "leaf.vhd"], 1),    # an abandoned file, then the next
     ("twelve", [], ["twelve.vhd", "gates.vhd"], 1),   # the twelfth counted error ends the run
 ]
 
@@ -188,10 +190,11 @@ def check_output_names(c):
 
 def check_two_files(c):
     """Two files without -o: two outputs, each after its own source, and the
-    error count of each file counts that file's errors only."""
+    error count of each file counts that file's errors only; the first file's
+    errors make the run's status 1, though the second is clean."""
     root = c.tree()
     r = c.run(root, ["conditional.vhd", "gates.vhd"])
-    c.expect("two files: status", r.returncode, 0)
+    c.expect("two files: status", r.returncode, 1)
     c.expect("two files: counts", re.findall(r"\n(\S+): errors: (\d+)\n", r.stderr),
              [("conditional.vhd", "3"), ("gates.vhd", "0")])
     c.expect("two files: created lines", re.findall(r"file \((.*)\) is created", r.stderr),

@@ -27,6 +27,7 @@ FIXTURES = [
     (["broken.vhd"], False, "87"),
     (["orphan.vhd"], False, "87"),
     (["notentity.vhd"], False, "87"),
+    (["lines.vhd"], True, "87"),
 ]
 
 

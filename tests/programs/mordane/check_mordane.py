@@ -78,24 +78,33 @@ def units(root, lib):
 
 
 def check_usage_paths(c):
-    """Help, option errors, no file and -s above 4: banner, usage, status 1,
-    nothing analysed."""
+    """Help, option errors, no file and a level that is not 0 to 4: banner,
+    usage, status 1, nothing analysed; a bad level is named on the line
+    before the usage."""
     root = c.tree()
     p = c.mordane
+
+    def level(text):
+        return "%s: invalid level `%s' for -s: a number from 0 to 4 is expected.\n" % (p, text)
+
     cases = [
-        ([], ""),
-        (["-h"], ""),
-        (["-h", "clean.vhd"], ""),
-        (["-s", "5", "clean.vhd"], ""),
-        (["-s", "9", "-x", "clean.vhd"], ""),          # reading stops at -s 9
-        (["-x", "clean.vhd"], "%s: invalid option -- 'x'\n" % p),
-        (["-w"], "%s: option requires an argument -- 'w'\n" % p),
-        (["-t", "-v"], ""),
+        ([], "", ""),
+        (["-h"], "", ""),
+        (["-h", "clean.vhd"], "", ""),
+        (["-s", "5", "clean.vhd"], "", level("5")),
+        (["-s", "9", "-x", "clean.vhd"], "", level("9")),   # reading stops at -s 9
+        (["-s", "x", "clean.vhd"], "", level("x")),
+        (["-s", "1x", "clean.vhd"], "", level("1x")),
+        (["-s", "-1", "clean.vhd"], "", level("-1")),
+        (["-s", "", "clean.vhd"], "", level("")),
+        (["-x", "clean.vhd"], "%s: invalid option -- 'x'\n" % p, ""),
+        (["-w"], "%s: option requires an argument -- 'w'\n" % p, ""),
+        (["-t", "-v"], "", ""),
     ]
-    for args, diagnostic in cases:
+    for args, diagnostic, reason in cases:
         r = c.run(root, args)
         c.expect("status of %s" % args, r.returncode, 1)
-        c.expect("stderr of %s" % args, r.stderr, diagnostic + BANNER + usage(p))
+        c.expect("stderr of %s" % args, r.stderr, diagnostic + BANNER + reason + usage(p))
         c.expect("stdout of %s" % args, r.stdout, "")
     c.expect("nothing analysed", units(root, "run/work"), [])
 
@@ -138,7 +147,7 @@ def check_work_library_and_levels(c):
                      r.stderr)
     c.expect("-s 2 keyword reports", bad, ["Port", "End"])
     c.expect("-s 2 summary", "File: keywords4.vhd, Errors: 2\n" in r.stderr, True)
-    c.expect("-s 2 status", r.returncode, 0)
+    c.expect("-s 2 status", r.returncode, 1)
 
 
 def check_missing_file(c):
@@ -159,11 +168,11 @@ def check_missing_file(c):
 
 def check_errors_and_abandon(c):
     """Three errors then a clean file: counts 3 and 0, nothing of the first
-    saved, status 0. An architecture of a missing entity abandons the rest of
+    saved, the clean file's unit saved, status 1. An architecture of a missing entity abandons the rest of
     its file after its first unit was saved. With -t the broken unit is saved."""
     root = check_standard(c)
     r = c.run(root, ["three_errors.vhd", "clean.vhd"])
-    c.expect("errors status", r.returncode, 0)
+    c.expect("errors status", r.returncode, 1)
     c.expect("errors messages", saving(r.stderr), BANNER +
              "Analyze VHDL File (three_errors.vhd)\n... Package declaration, broken\n"
              "three_errors.vhd(2): syntactic error: Use symbol `NOSUCH1' without declaration.\n"
@@ -223,7 +232,7 @@ def check_failed_save(c):
         "error: fail to save (architecture a of e).",
     ])
     c.expect("failed save units", sorted(os.listdir(work)), ["e.if", "e__a.if", "p.if"])
-    c.expect("failed save status", r.returncode, 0)
+    c.expect("failed save status", r.returncode, 1)
 
 
 def check_broken_rule(c):
@@ -304,7 +313,7 @@ def check_bindings(c):
         "badbinding.vhd(21): syntactic error: Name must be an entity of specified class.",
     ])
     c.expect("bad bindings summary", "File: badbinding.vhd, Errors: 3\n" in r.stderr, True)
-    c.expect("bad bindings status", r.returncode, 0)
+    c.expect("bad bindings status", r.returncode, 1)
     c.expect("bad bindings units", "holder__s.if" in units(root, "run/work"), False)
 
 
@@ -395,11 +404,47 @@ def check_units_read_back(c):
         c.expect("GHDL on reload.vhd", (g.returncode, g.stderr), (0, ""))
 
 
+def check_setup_faults(c):
+    """Faults of the setup are no fault of the source file: reported under the
+    program's name without a line, status 1, nothing analysed. A missing
+    configuration file is "not found", a missing library directory is named
+    by its full path."""
+    prog = os.path.basename(c.mordane)
+    root = check_standard(c)
+    run = os.path.join(root, "run")
+    env = {k: v for k, v in os.environ.items() if k != "HOX"}
+    r = subprocess.run([c.mordane, "clean.vhd"], env=env, capture_output=True, text=True, cwd=run)
+    c.expect("HOX unset", (r.returncode, r.stderr[len(BANNER):]),
+             (1, "Analyze VHDL File (clean.vhd)\n"
+                 "%s: fatal error: Variable `HOX' should be defined.\n" % prog))
+
+    bare = tempfile.mkdtemp(prefix="hox_mordane_bare_")
+    r = subprocess.run([c.mordane, "clean.vhd"], env=dict(os.environ, HOX=bare),
+                       capture_output=True, text=True, cwd=run)
+    c.expect("no configuration file", (r.returncode, r.stderr[len(BANNER):]),
+             (1, "Analyze VHDL File (clean.vhd)\n"
+                 "%s: fatal error: Configuration file `%s/etc/.HOXRC' is not found.\n" % (prog, bare)))
+    os.makedirs(os.path.join(bare, "etc", ".HOXRC"))
+    r = subprocess.run([c.mordane, "clean.vhd"], env=dict(os.environ, HOX=bare),
+                       capture_output=True, text=True, cwd=run)
+    c.expect("unreadable configuration file", (r.returncode, r.stderr[len(BANNER):]),
+             (1, "Analyze VHDL File (clean.vhd)\n"
+                 "%s: fatal error: `%s/etc/.HOXRC' is a corrupted file.\n" % (prog, bare)))
+    shutil.rmtree(bare)
+
+    shutil.rmtree(os.path.join(run, "work"))
+    r = c.run(root, ["clean.vhd"])
+    c.expect("missing work directory", (r.returncode, r.stderr[len(BANNER):]),
+             (1, "Analyze VHDL File (clean.vhd)\n"
+                 "%s: fatal error: Directory `%s/work' of library `WORK' does not exist; "
+                 "create it first.\n" % (prog, os.path.realpath(run))))
+
+
 def main():
     c = Checker(*sys.argv[1:5])
     for check in (check_usage_paths, check_work_library_and_levels, check_missing_file,
                   check_errors_and_abandon, check_entity_resaved, check_failed_save, check_broken_rule, check_instances, check_bindings, check_designators,
-                  check_ieee_designs, check_units_read_back):
+                  check_ieee_designs, check_units_read_back, check_setup_faults):
         check(c)
     print("%d failure(s)" % c.failures)
     return 1 if c.failures else 0

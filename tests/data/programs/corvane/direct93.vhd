@@ -1,6 +1,6 @@
--- VHDL-93 instances: an entity instantiated directly, and through a
--- configuration, whose module is its entity's; the form naming an
--- architecture is reported; an instance without port map ends with a lone
+-- VHDL-93 instances: an entity instantiated directly, with a named
+-- architecture, and through a configuration: each instance's module is the
+-- entity's; an instance without port map ends with a lone
 -- semicolon.
 entity half is
   port (x : in bit; s : out bit);
