@@ -251,6 +251,32 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag) {
     return 1;
 }
 
+namespace {
+
+// The type of a formal written as an indexed or sliced name of one of the
+// subprogram's parameters, looked up among its declarations; null when the
+// prefix names none of them.
+Basic *indexedFormalType(castNode *formal, Basic *subprogram) {
+    castNode *prefix = formal->argument(0);
+    if (!subprogram || !prefix || prefix->get_name_kind() != nk_simple)
+        return nullptr;
+    std::vector<Basic *> candidates;
+    {
+        PrefixScope scope(subprogram);
+        Restore<int> flag(scopeFlag, 2);
+        const bool cachedBefore = formal->has_symbols();
+        formal->examine_prefix(0);
+        candidates = formal->symbols();
+        if (!cachedBefore)
+            formal->clear_symbols();
+        prefix->clear_symbols();
+    }
+    // An indexed parameter answers its element type, a slice the array's.
+    return candidates.empty() ? nullptr : evaluateType(candidates.front());
+}
+
+}  // namespace
+
 Basic *evaluateActualType(castNode *formal, castNode *actual, Basic *subprogram) {
     if (!formal)
         return nullptr;
@@ -265,6 +291,9 @@ Basic *evaluateActualType(castNode *formal, castNode *actual, Basic *subprogram)
         for (Basic *candidate : candidates)
             if (candidate && (candidate->isFunction() || candidate->isRight(obj_type)))
                 return evaluateType(candidate);
+        // No conversion of that name here: an indexed or sliced parameter.
+        if (Basic *type = indexedFormalType(formal, subprogram))
+            return type;
         return nullptr;
     }
     if (formal->get_name_kind() == nk_parenth) {
