@@ -9,6 +9,7 @@
 
 #include "eval/glossary.h"
 #include "ir/fennick.h"
+#include "ir/sllist_iterator.h"
 
 namespace {
 
