@@ -343,7 +343,7 @@ bool elementPositions(Basic *literal, Positions &positions) {
         return false;
     for (Basic *lit : element->gen_elements()) {
         const char *name = lit ? lit->get_name() : nullptr;
-        double v;
+        double v = 0;
         if (name && !positions.count(name) && firstValue(lit, v))
             positions.emplace(name, v);
     }
