@@ -8,6 +8,7 @@
 
 #include "ir/intrinsic.h"
 #include "ir/sllist.h"
+#include "parse_state.h"
 
 class Basic;
 class Design;
@@ -22,15 +23,13 @@ public:
     const char *what() const noexcept override { return "source file abandoned"; }
 };
 
-// Receives each finished design unit from design_file. The default prints the
-// unit's node count and library on the reporter's stream; programs set their
-// own (writing Verilog, or checking and saving).
-using UnitHook = void (*)(Design *unit);
-extern UnitHook unitCompleted;
+// The default of unitCompleted (parse_state.h): prints the unit's node count
+// and library on the reporter's stream.
 void reportUnitCount(Design *unit);
 
 // What a program's analysis does differently from the front end's own actions
-// (a program sets it before its first file; the defaults are the front end's).
+// (a program sets it before its first file; the defaults are the front end's):
+// the variant in force is actionVariant (parse_state.h).
 struct ActionVariant {
     // Progress texts of the opening actions, each with the unit's name.
     const char *entityText = "\tEntity declaration `%s'\n";
@@ -69,7 +68,6 @@ struct ActionVariant {
     // the entity that the bound unit stands for (null when there is none).
     void (*entityBound)(Basic *entity) = nullptr;
 };
-extern ActionVariant actionVariant;
 
 // A source file that opens for reading and is no directory (a directory
 // opens on some systems but cannot be read as text).

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "parse_state.h"
+
 // Next token number, 0 at the end of the input (and at every call after it).
 // Identifiers and literals leave a new heap copy of their value in
 // yylval.text (the receiver owns it, release with delete[]); other tokens
@@ -24,10 +26,6 @@ char *get_lex_string();
 // or IDENTIFIER with its text as written in yylval.text. Applies the
 // keyword-case rule of synthesisFlag 2 and 3.
 int set_id();
-// Non-zero: set_id upper-cases every word in yytext itself before it is
-// classified, so identifiers are delivered, and quoted in syntax errors, in
-// upper case (literals are not touched). 0 at start.
-extern int upperCaseWords;
 // Token of the upper-case word when it is reserved at the level of specFlag,
 // else IDENTIFIER.
 int key_search(const char *word);

@@ -250,6 +250,36 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag) {
     return 1;
 }
 
+namespace {
+
+// What `formal` denotes among the subprogram's declarations; a formal that
+// held no answers before is left without them.
+std::vector<Basic *> formalCandidates(castNode *formal, Basic *subprogram) {
+    PrefixScope scope(subprogram);
+    Restore<int> flag(scopeFlag, 2);
+    const bool cachedBefore = formal->has_symbols();
+    formal->examine_prefix(0);
+    std::vector<Basic *> candidates = formal->symbols();
+    if (!cachedBefore)
+        formal->clear_symbols();
+    return candidates;
+}
+
+// The type of a formal written as an indexed or sliced name of one of the
+// subprogram's parameters, looked up among its declarations; null when the
+// prefix names none of them.
+Basic *indexedFormalType(castNode *formal, Basic *subprogram) {
+    castNode *prefix = formal->argument(0);
+    if (!subprogram || !prefix || prefix->get_name_kind() != nk_simple)
+        return nullptr;
+    const std::vector<Basic *> candidates = formalCandidates(formal, subprogram);
+    prefix->clear_symbols();
+    // An indexed parameter answers its element type, a slice the array's.
+    return candidates.empty() ? nullptr : evaluateType(candidates.front());
+}
+
+}  // namespace
+
 Basic *evaluateActualType(castNode *formal, castNode *actual, Basic *subprogram) {
     if (!formal)
         return nullptr;
@@ -264,6 +294,9 @@ Basic *evaluateActualType(castNode *formal, castNode *actual, Basic *subprogram)
         for (Basic *candidate : candidates)
             if (candidate && (candidate->isFunction() || candidate->isRight(obj_type)))
                 return evaluateType(candidate);
+        // No conversion of that name here: an indexed or sliced parameter.
+        if (Basic *type = indexedFormalType(formal, subprogram))
+            return type;
         return nullptr;
     }
     if (formal->get_name_kind() == nk_parenth) {
@@ -275,16 +308,7 @@ Basic *evaluateActualType(castNode *formal, castNode *actual, Basic *subprogram)
                       last->get_object()->isExpression())))
             formal = last;
     }
-    std::vector<Basic *> candidates;
-    {
-        PrefixScope prefix(subprogram);
-        Restore<int> flag(scopeFlag, 2);
-        const bool cachedBefore = formal->has_symbols();
-        formal->examine_prefix(0);
-        candidates = formal->symbols();
-        if (!cachedBefore)
-            formal->clear_symbols();
-    }
+    const std::vector<Basic *> candidates = formalCandidates(formal, subprogram);
     return candidates.empty() ? nullptr : evaluateType(candidates.front());
 }
 

@@ -17,7 +17,6 @@ Basic *workLib = nullptr;
 SLHeap<castNode *> cnodHeap;
 int typeConvFlag = 0;
 const char *StdFile = "STANDARD.vhd";
-const char *workLibName = "WORK";
 int scopeFlag = 0;
 SLStack<Basic *> prefixStack;
 ResolverVariant resolverVariant;

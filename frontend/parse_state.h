@@ -11,6 +11,7 @@
 class Basic;
 class Design;
 class castNode;
+struct ActionVariant;
 
 // One entry of the region stack: the region it opened, the scope in force
 // inside it, and the name lists of the specifications resolved when the
@@ -92,8 +93,6 @@ extern SLStack<int> anchLines;
 extern int typeConvFlag;
 // Source file of package STANDARD itself, compared exactly with the label.
 extern const char *StdFile;
-// Name of the work library ("WORK" unless an option names another).
-extern const char *workLibName;
 
 // Module state of name resolution. scopeFlag: 0 normally, 2 while a formal
 // is looked up, 1 while a record choice is; names are then searched in
@@ -120,6 +119,22 @@ struct ResolverVariant {
     void (*nameResolved)(Basic *declaration) = nullptr;
 };
 extern ResolverVariant resolverVariant;
+
+// What the program's analysis does differently from the front end's own
+// actions (ActionVariant, action_support.h). Defined with the unit actions.
+extern ActionVariant actionVariant;
+// Receives each finished design unit from design_file. The default,
+// reportUnitCount, prints the unit's node count and library; programs set
+// their own (writing Verilog, or checking and saving). Defined with the unit
+// actions.
+using UnitHook = void (*)(Design *unit);
+extern UnitHook unitCompleted;
+
+// Non-zero: the scanner's set_id upper-cases every word in yytext itself
+// before it is classified, so identifiers are delivered, and quoted in syntax
+// errors, in upper case (literals are not touched). 0 at start; defined with
+// the scanner.
+extern int upperCaseWords;
 
 // 1 while the source file being analysed (the reporter's label) is exactly
 // StdFile: same case, same directory part.

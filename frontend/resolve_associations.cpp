@@ -21,11 +21,11 @@ Basic *newOperator(operator_kind kind, attr_kind attribute = attr_invalid) {
     return curDesign->create_operator(errCtl.line, kind, attribute);
 }
 
-// The program's variant: the prefix of a formal with parentheses is looked
-// up where the association stands, so that a conversion function or type
-// visible there is found. Candidates that cannot convert (an object of the
-// formal's name, say) are dropped again: the prefix of an indexed or sliced
-// formal is the formal's own port or parameter, found in its region.
+// The prefix of a formal with parentheses is looked up where the
+// association stands, so that a conversion function or type visible there is
+// found. Candidates that cannot convert (an object of the formal's name, say)
+// are dropped again: the prefix of an indexed or sliced formal is the
+// formal's own port or parameter, found in its region.
 void examineConversionPrefix(castNode *prefix) {
     const bool before = prefix->has_symbols();
     prefix->examine_prefix(0);
@@ -92,7 +92,7 @@ Basic *castNode::resolve_arrow(Basic *expected) {
             if (prefix && prefix->get_name_kind() == nk_object && prefix->get_object() &&
                 prefix->get_object()->isExpression())
                 prefix->examine_prefix(0);
-            else if (prefix && resolverVariant.examineFormalPrefix)
+            else if (prefix)
                 examineConversionPrefix(prefix);
         }
         Basic *resolved;

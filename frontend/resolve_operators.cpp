@@ -26,9 +26,42 @@ bool isOnStandardNumbers(Basic *function) {
     return true;
 }
 
+// The type of the parameter at a position (0 first), null past the end.
+Basic *parameterType(Basic *function, int position) {
+    for (Basic *parameter : function->gen_parameters())
+        if (position-- == 0)
+            return parameter ? parameter->get_type() : nullptr;
+    return nullptr;
+}
+
+// Whether every operand is a name that can itself have the type of the
+// function's parameter at its position: such a function is meant by its
+// operands, not reached through a literal's universal type, and gives no
+// way to prefer the one on INTEGER or REAL.
+bool operandsDenote(const castNode &node, Basic *function) {
+    int position = 0;
+    for (castNode *operand : node.args()) {
+        if (!operand || operand->get_name_kind() < nk_simple)
+            return false;
+        Basic *wanted = getBaseType(parameterType(function, position++));
+        bool found = false;
+        for (Basic *candidate : operand->symbols()) {
+            Basic *type = candidate ? evaluateType(candidate) : nullptr;
+            if (type && wanted && getBaseType(type) == wanted) {
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            return false;
+    }
+    return position > 0;
+}
+
 // The operator's function chosen by the expected type: exactly one
 // candidate must return its base, or, among several, exactly one must work
-// on INTEGER or REAL alone. Reported and null otherwise.
+// on INTEGER or REAL alone while the others are reached only through
+// literals. Reported and null otherwise.
 Basic *chooseFunction(const castNode &node, Basic *op, Basic *expected) {
     Basic *base = expectedBase(expected);
     ScratchList<Basic *> keptList;
@@ -48,24 +81,20 @@ Basic *chooseFunction(const castNode &node, Basic *op, Basic *expected) {
     }
     if (kept.size() > 1) {
         std::vector<Basic *> standard;
-        for (Basic *candidate : kept)
+        bool otherMeant = false;
+        for (Basic *candidate : kept) {
             if (isOnStandardNumbers(candidate))
                 standard.push_back(candidate);
-        if (standard.size() == 1)
+            else if (operandsDenote(node, candidate))
+                otherMeant = true;
+        }
+        if (standard.size() == 1 && !otherMeant)
             return standard.front();
         errCtl.error(st_syntactic, "castNode::resolve_arithmetic()",
                      "Operators `%s' are overloaded ambiguously.", symbol);
         return nullptr;
     }
     return kept.front();
-}
-
-// The type of the parameter at a position (0 first), null past the end.
-Basic *parameterType(Basic *function, int position) {
-    for (Basic *parameter : function->gen_parameters())
-        if (position-- == 0)
-            return parameter ? parameter->get_type() : nullptr;
-    return nullptr;
 }
 
 // A left operand that continues the chain: an operator node not yet visited.

@@ -282,8 +282,10 @@ SLList<Basic *> resolve_attr_spec(Basic *attribute, SLList<castNode *> *names, c
         for (Basic *entity : resolve_entity_designators(entityClass, 0))
             if (!contains(covered, entity))
                 answer.append(entity);
+        // As the attribute's only specification in a region without entities
+        // of the class, OTHERS denotes nothing, which is legal like ALL.
         if (answer.empty())
-            errCtl.error(st_syntactic, "resolve_attr_spec()",
+            errCtl.error(covered.empty() ? st_warning : st_syntactic, "resolve_attr_spec()",
                          "The `Others' must denote one or more entities of specified class in this "
                          "declarative region.");
         return answer;

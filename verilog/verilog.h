@@ -7,7 +7,8 @@
 #include <string>
 
 #include "ir/fennick.h"
-#include "verilog/text.h"
+#include "ir/globals.h"
+#include "print/text.h"
 
 // Writes the unit's text on standard output: a module for an architecture
 // body, then a line of two blanks for every unit. Answers 1 after writing,
@@ -16,11 +17,11 @@ int tarbo_design_unit(Design *unit);
 
 namespace verilog {
 
-// The writer's printer (standard output, width 80) and its text buffer. The
-// text functions below answer their result in `_buf`: valid only until the
-// next text function call.
-extern Text _vp;
-extern std::string _buf;
+// The writer prints through the VHDL printer's line printer (standard output,
+// width 80) and answers its text functions below in the same result string
+// `_buf`: valid only until the next text function call (ir/globals.h).
+using ::_buf;
+using ::_vp;
 
 // ---- Messages (verilog_module.cpp) -----------------------------------------
 // Points the reporter's line at the construct a message concerns (its stored

@@ -7,7 +7,7 @@
 
 #include "eval/glossary.h"
 #include "ir/globals.h"
-#include "verilog/helpers.h"
+#include "print/list_helpers.h"
 #include "verilog/verilog.h"
 
 namespace verilog {

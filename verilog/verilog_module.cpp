@@ -6,46 +6,21 @@
 
 #include "eval/glossary.h"
 #include "ir/globals.h"
-#include "verilog/helpers.h"
+#include "print/list_helpers.h"
 #include "verilog/verilog.h"
 
 namespace verilog {
 
-// Built in this order and destroyed in the reverse order: the buffer goes
-// before the printer, whose destruction writes any pending line.
-Text _vp(stdout, 80);
-std::string _buf;
-
 namespace {
 
-using ListOf = SLList<Basic *> (Basic::*)();
-
-// Declarations of an entity's and of an architecture's declarative parts, in
-// the order they are merged by line.
-const ListOf kEntityLists[] = {
-    &Basic::gen_ports,      &Basic::gen_types,       &Basic::gen_subprograms,
-    &Basic::gen_constants,  &Basic::gen_signals,     &Basic::gen_files,
-    &Basic::gen_aliases,    &Basic::gen_attributes,  &Basic::gen_attr_specs,
-    &Basic::gen_disc_specs, &Basic::gen_uses,        &Basic::gen_variables,
-    &Basic::gen_group_templs, &Basic::gen_groups,
-};
-const ListOf kArchitectureLists[] = {
-    &Basic::gen_types,      &Basic::gen_subprograms, &Basic::gen_constants,
-    &Basic::gen_signals,    &Basic::gen_files,       &Basic::gen_aliases,
-    &Basic::gen_components, &Basic::gen_attributes,  &Basic::gen_attr_specs,
-    &Basic::gen_conf_specs, &Basic::gen_disc_specs,  &Basic::gen_uses,
-    &Basic::gen_variables,  &Basic::gen_group_templs, &Basic::gen_groups,
-};
-
-// The declarations merged by line (implicit ones dropped), then the block of
-// comments up to the last of them (up to the region itself when it declares
-// nothing), taken out of `comments`.
-template <std::size_t N>
-SLList<Basic *> declarations(Basic *region, const ListOf (&lists)[N], SLList<Basic *> &comments) {
-    SLList<Basic *> merged;
-    for (ListOf list : lists)
-        merged = sortByLine(merged, (region->*list)());
-    Basic *last = merged.empty() ? region : merged.rear();
+// An entity's declarations: its ports merged by line with the declarations
+// the VHDL printer merges for an entity (ports first on a tie), then the block
+// of comments up to the last of them (up to the entity itself when it
+// declares nothing), taken out of `comments`.
+SLList<Basic *> entityDeclarations(Basic *entity, SLList<Basic *> &comments) {
+    const SLList<Basic *> merged = sortByLine(sortByLine(SLList<Basic *>(), entity->gen_ports()),
+                                              declarationsOf(entity, DeclOrder::entity));
+    Basic *last = merged.empty() ? entity : merged.rear();
     return sortByLine(merged, extByLine(comments, last));
 }
 
@@ -202,7 +177,7 @@ int tarbo_entity(Basic *entity) {
     } else {
         _vp.put(";\n");
     }
-    generateAll(declarations(entity, kEntityLists, comments));
+    generateAll(entityDeclarations(entity, comments));
     statementPart(entity, comments);
     _vp.exit();
     return 1;
@@ -212,7 +187,7 @@ int tarbo_arch_body(Basic *arch) {
     errCtl.line = arch->get_line_number();
     _vp.enter();
     SLList<Basic *> comments = arch->gen_comments();
-    const SLList<Basic *> items = declarations(arch, kArchitectureLists, comments);
+    const SLList<Basic *> items = withComments(arch, DeclOrder::architecture, comments);
     ++_vp.indent;
     generateAll(items);
     --_vp.indent;

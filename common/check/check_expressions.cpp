@@ -2,6 +2,7 @@
 // physical literals, names, associations, choices and ranges. Each marks its
 // node's line and tests its rules in a fixed order, reporting every broken
 // one; none descends into the expressions it holds.
+#include "check/signed_literals.h"
 #include "eval/glossary.h"
 #include "eval/ranges.h"
 #include "ir/globals.h"
@@ -44,7 +45,9 @@ void checkAggregateOperand(Basic *type, Basic *operand) {
 
 void Literal::check() {
     errCtl.line = get_line_number();
-    if (!isValueBelong(get_type(), this))
+    // A literal after a minus sign is checked with its sign.
+    Basic *sign = signOfLiteral(this);
+    if (!isValueBelong(get_type(), sign ? sign : this))
         report("7.3.4.0_ValueBelong", "Out of constraint denoted at target type by literal.");
 }
 void abstract_literal::check() { Literal::check(); }

@@ -1,6 +1,9 @@
 // The check pass of a design unit and the checks of the design units and
 // context items: every node of the unit is checked once, in creation order,
 // each broken rule reported as a semantic error under its rule id.
+#include <unordered_map>
+
+#include "check/signed_literals.h"
 #include "eval/glossary.h"
 #include "eval/ranges.h"
 #include "ir/fennick.h"
@@ -13,16 +16,37 @@
 
 namespace {
 
+// The minus operators of the unit being checked, by the literal they hold.
+std::unordered_map<const Basic *, Basic *> signedLiterals;
+
+void noteSignedLiterals(LinearMap<object_type, Basic *> &nodes) {
+    for (int i = 0; i < nodes.count(); ++i) {
+        Basic *node = nodes.data(i);
+        if (!node || !node->isRight(obj_operator) || !node->isRight(op_minus))
+            continue;
+        Basic *operand = node->get_right();
+        if (operand && operand->isRight(obj_literal))
+            signedLiterals[operand] = node;
+    }
+}
+
 // The label of a unit that has no source path, so reports never print a
 // null or empty file name.
 constexpr const char *kNoSourcePath = "<no source file>";
 
 }  // namespace
 
+Basic *signOfLiteral(const Basic *literal) {
+    const auto found = signedLiterals.find(literal);
+    return found == signedLiterals.end() ? nullptr : found->second;
+}
+
 int Design::check() {
     errCtl.label = (spath && *spath) ? spath : kNoSourcePath;
     errCtl.spec = spec;
     ShapeMemo shapes;
+    signedLiterals.clear();
+    noteSignedLiterals(nodes);
     // The count is read on every round: a check never adds nodes, but the
     // table is the unit's own and may be longer than its header says.
     for (int i = 0; i < nodes.count(); ++i) {
@@ -34,6 +58,7 @@ int Design::check() {
             checkPlumery(node);
         node->check();
     }
+    signedLiterals.clear();
     return errCtl.count;
 }
 

@@ -314,7 +314,14 @@ Basic *operatorExprRange(Basic *node) {
     case op_selected: return getExprRange(node->get_suffix());
     case op_indexed: return indexedRange(node);
     case op_slice: return node->get_range();
-    case op_attribute: return getExprRange(node->get_prefix());
+    case op_attribute:
+        // A user attribute's value has the range of its declared type; a
+        // predefined one answers its prefix's.
+        if (node->get_attr_kind() == attr_user) {
+            Basic *declaration = node->get_attribute();
+            return declaration ? getExprRange(declaration->get_type()) : nullptr;
+        }
+        return getExprRange(node->get_prefix());
     default: misuse("getExprRange()"); return nullptr;
     }
 }
@@ -647,6 +654,10 @@ bool literalStart(Basic *literal, double &left, int &direction) {
 }
 
 }  // namespace
+
+bool getPositionalStart(Basic *aggregate, double &left, int &direction) {
+    return aggregate && aggregate->isRight(op_aggregate) && literalStart(aggregate, left, direction);
+}
 
 SLList<range_t> genLiteralRange(Basic *literal) {
     if (!literal || literal->get_object_type() != obj_literal)

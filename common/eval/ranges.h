@@ -31,6 +31,10 @@ SLList<range_t> genExprRange(Basic *node);
 SLList<range_t> genArrayTypeRange(Basic *type);
 SLList<range_t> genArrayAggregateRange(Basic *aggregate);
 SLList<range_t> genLiteralRange(Basic *literal);
+// Where the elements of a positional aggregate lie: from the left bound of
+// the first index subtype of its array type, in that subtype's direction
+// (op_to or op_downto). False when the type or that bound is not known.
+bool getPositionalStart(Basic *aggregate, double &left, int &direction);
 SLList<range_t> genBinaryRange(SLList<range_t> left, SLList<range_t> right);
 SLList<range_t> genConcatRange(SLList<range_t> left, SLList<range_t> right);
 range_t genRangeToRangeT(Basic *range);

@@ -28,6 +28,8 @@
 #include "ir/fennick.h"
 #include "ir/globals.h"
 
+const char *workLibName = "WORK";
+
 SLList<Lib *> gLib::_libs;
 
 Lib::Lib(const char *name) : name_(name), path_("") {}

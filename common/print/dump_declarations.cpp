@@ -37,33 +37,33 @@ void subprogramHead(Basic *node, bool isFunction) {
 void Alias::dump() {
     head(this, true);
     relationshipHeading();
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(type), DUMP_LIST(ranges), DUMP_LINK(aliased_object)});
+    relations(this);
 }
 
 void Attribute::dump() {
     head(this, true);
     relationshipHeading();
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(type)});
+    relations(this);
 }
 
 void Component::dump() {
     head(this, true);
     relationshipHeading();
-    relations(this, {DUMP_LINK(scope), DUMP_LIST(generics), DUMP_LIST(ports)});
+    relations(this);
 }
 
 void Constant::dump() {
     head(this, true);
     modeLine(this);
     relationshipHeading();
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(type), DUMP_LIST(ranges), DUMP_LINK(expression)});
+    relations(this);
 }
 
 void File::dump() {
     head(this, true);
     modeLine(this);
     relationshipHeading();
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(type), DUMP_LINK(open_expr), DUMP_LINK(expression)});
+    relations(this);
 }
 
 void Signal::dump() {
@@ -71,17 +71,18 @@ void Signal::dump() {
     modeLine(this);
     textLine("signal_kind", HOX_KIND_NAME(signalKind, get_signal_kind()));
     relationshipHeading();
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(res_func), DUMP_LINK(type), DUMP_LIST(ranges),
-                     DUMP_LINK(expression)});
+    relations(this);
 }
 
 void Variable::dump() {
     head(this, true);
     modeLine(this);
     relationshipHeading();
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(type), DUMP_LIST(ranges), DUMP_LINK(expression)});
+    relations(this);
 }
 
+// The scope line stands here although the unit file stores no links of a
+// group template.
 void Group_templ::dump() {
     head(this, true);
     textLine("entry", get_entry());
@@ -89,6 +90,8 @@ void Group_templ::dump() {
     relations(this, {DUMP_LINK(scope)});
 }
 
+// The scope line comes first although the unit file stores no scope of a
+// group.
 void Group::dump() {
     head(this, true);
     relationshipHeading();
@@ -105,44 +108,37 @@ void Comment::dump() {
 void Use::dump() {
     head(this, false);
     relationshipHeading();
-    relations(this, {DUMP_LINK(ext_ref)});
+    relations(this);
 }
 
 void Attr_spec::dump() {
     head(this, false);
     relationshipHeading();
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(attribute), DUMP_LINK(expression),
-                     DUMP_LIST(attr_objects)});
+    relations(this);
 }
 
 void Conf_spec::dump() {
     head(this, false);
     relationshipHeading();
-    relations(this, {DUMP_LINK(scope), DUMP_LIST(instances), DUMP_LINK(component),
-                     DUMP_LINK(entity_aspect), DUMP_LIST(generic_maps), DUMP_LIST(port_maps)});
+    relations(this);
 }
 
 void Disc_spec::dump() {
     head(this, false);
     relationshipHeading();
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(type), DUMP_LINK(time_expr),
-                     DUMP_LIST(guarded_signals)});
+    relations(this);
 }
 
 void Block_conf::dump() {
     head(this, false);
     relationshipHeading();
-    relations(this, {DUMP_LINK(scope), DUMP_LIST(uses), DUMP_LINK(block_spec),
-                     DUMP_LINK(index_spec), DUMP_LIST(block_confs), DUMP_LIST(comp_confs),
-                     DUMP_LIST(comments)});
+    relations(this);
 }
 
 void Comp_conf::dump() {
     head(this, false);
     relationshipHeading();
-    relations(this, {DUMP_LINK(scope), DUMP_LIST(instances), DUMP_LINK(component),
-                     DUMP_LINK(entity_aspect), DUMP_LIST(generic_maps), DUMP_LIST(port_maps),
-                     DUMP_LINK(block_conf)});
+    relations(this);
 }
 
 // The kind base of the subprograms is never a complete node.
@@ -151,34 +147,25 @@ void Subprogram::dump() { Basic::dump(); }
 void procedure::dump() {
     subprogramHead(this, false);
     relationshipHeading();
-    relations(this, {DUMP_LINK(scope), DUMP_LIST(parameters), DUMP_LIST(comments)});
+    relations(this);
 }
 
 void function::dump() {
     subprogramHead(this, true);
     relationshipHeading();
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(type), DUMP_LIST(parameters), DUMP_LIST(comments)});
+    relations(this);
 }
 
 void proc_body::dump() {
     subprogramHead(this, false);
     symbolsLine(this);
     relationshipHeading();
-    relations(this, {DUMP_LINK(scope), DUMP_LIST(parameters), DUMP_LIST(subprograms),
-                     DUMP_LIST(types), DUMP_LIST(constants), DUMP_LIST(variables),
-                     DUMP_LIST(files), DUMP_LIST(aliases), DUMP_LIST(attributes),
-                     DUMP_LIST(attr_specs), DUMP_LIST(uses), DUMP_LIST(sequ_stmts),
-                     DUMP_LIST(comments), DUMP_LIST(group_templs), DUMP_LIST(groups)});
+    relations(this);
 }
 
 void func_body::dump() {
     subprogramHead(this, true);
     symbolsLine(this);
     relationshipHeading();
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(type), DUMP_LIST(parameters),
-                     DUMP_LIST(subprograms), DUMP_LIST(types), DUMP_LIST(constants),
-                     DUMP_LIST(variables), DUMP_LIST(files), DUMP_LIST(aliases),
-                     DUMP_LIST(attributes), DUMP_LIST(attr_specs), DUMP_LIST(uses),
-                     DUMP_LIST(sequ_stmts), DUMP_LIST(comments), DUMP_LIST(group_templs),
-                     DUMP_LIST(groups)});
+    relations(this);
 }

@@ -1,6 +1,6 @@
 // Dump records of expressions: one body for every operator and name class,
-// chosen by the operator kind, and one for every literal class, chosen by
-// the literal kind.
+// whose links and lists are those of the operator kind's unit-file record,
+// and one for every literal class, chosen by the literal kind.
 #include <cstdio>
 
 #include "nodes/all_nodes.h"
@@ -17,35 +17,9 @@ void Operator::dump() {
     if (kind == op_attribute)
         textLine("attr_kind", HOX_KIND_NAME(attrKind, get_attr_kind()));
     relationshipHeading();
-    switch (kind) {
-    case op_aggregate: relations(this, {DUMP_LINK(type), DUMP_LIST(elements)}); break;
-    case op_func_call: relations(this, {DUMP_LINK(function), DUMP_LIST(parameter_maps)}); break;
-    case op_qualified:
-    case op_type_conv: relations(this, {DUMP_LINK(type), DUMP_LINK(expression)}); break;
-    case op_allocator:
-        relations(this, {DUMP_LINK(type), DUMP_LINK(expression), DUMP_LIST(indexs)});
-        break;
-    case op_physical: relations(this, {DUMP_LINK(literal), DUMP_LINK(base_unit)}); break;
-    case op_arrow: relations(this, {DUMP_LINK(formal), DUMP_LINK(actual)}); break;
-    case op_choice: relations(this, {DUMP_LIST(choices), DUMP_LINK(expression)}); break;
-    case op_range: relations(this, {DUMP_LINK(type), DUMP_LINK(range)}); break;
-    case op_to:
-    case op_downto: relations(this, {DUMP_LINK(left), DUMP_LINK(right)}); break;
-    case op_selected: relations(this, {DUMP_LINK(prefix), DUMP_LINK(suffix)}); break;
-    case op_indexed: relations(this, {DUMP_LINK(prefix), DUMP_LIST(indexs)}); break;
-    case op_slice: relations(this, {DUMP_LINK(prefix), DUMP_LINK(range)}); break;
-    case op_attribute:
-        relations(this, {DUMP_LINK(prefix), DUMP_LINK(attribute), DUMP_LINK(expression)});
-        break;
-    default:
-        // The predefined operators: a one-operand operator keeps its operand
-        // as its right one and has no left line.
-        relations(this, {DUMP_LINK(function)});
-        if (isBinaryOperator())
-            relations(this, {DUMP_LINK(left)});
-        relations(this, {DUMP_LINK(right)});
-        break;
-    }
+    // The kind's unit-file record: a one-operand predefined operator keeps
+    // its operand as its right one and has no left line.
+    relations(this);
 }
 
 #define HOX_OPERATOR_CLASS(C) \

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ir/strings.h"
+#include "vif/records.h"
 
 namespace dumpout {
 namespace {
@@ -128,6 +129,15 @@ void relations(Basic *node, std::initializer_list<Rel> lines) {
         else
             printLst((node->*rel.list)());
     }
+}
+
+void relations(Basic *node) {
+    const vif::Record *record = vif::relationRecord(node->get_object_type(), node);
+    if (!record)
+        return;
+    for (const vif::Field &field : *record)
+        if (vif::fieldApplies(field, node))
+            relations(node, {Rel{field.name, field.get, field.gen}});
 }
 
 }  // namespace dumpout

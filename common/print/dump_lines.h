@@ -53,6 +53,11 @@ struct Rel {
 };
 // Prints the lines in order.
 void relations(Basic *node, std::initializer_list<Rel> lines);
+// Prints the lines of the links and lists the node's unit-file record stores
+// (vif/records.cpp), in the record's order: the one table of a node class's
+// fields. A record's override lists the lines itself where the dump shows
+// other fields or another order.
+void relations(Basic *node);
 
 }  // namespace dumpout
 

@@ -37,52 +37,41 @@ void Statement::dump() { Basic::dump(); }
 
 void block_stmt::dump() {
     head(this, kNamed | kSymbols);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(condition), DUMP_LIST(generics),
-                     DUMP_LIST(generic_maps), DUMP_LIST(ports), DUMP_LIST(port_maps),
-                     DUMP_LIST(subprograms), DUMP_LIST(types), DUMP_LIST(constants),
-                     DUMP_LIST(signals), DUMP_LIST(files), DUMP_LIST(aliases),
-                     DUMP_LIST(attributes), DUMP_LIST(attr_specs), DUMP_LIST(components),
-                     DUMP_LIST(conf_specs), DUMP_LIST(disc_specs), DUMP_LIST(uses),
-                     DUMP_LIST(conc_stmts), DUMP_LIST(comments), DUMP_LIST(variables),
-                     DUMP_LIST(group_templs), DUMP_LIST(groups)});
+    relations(this);
 }
 
 void process_stmt::dump() {
     head(this, kNamed | kSymbols | kPostponable);
-    relations(this, {DUMP_LINK(scope), DUMP_LIST(sensitivities), DUMP_LIST(subprograms),
-                     DUMP_LIST(types), DUMP_LIST(constants), DUMP_LIST(variables),
-                     DUMP_LIST(files), DUMP_LIST(aliases), DUMP_LIST(attributes),
-                     DUMP_LIST(attr_specs), DUMP_LIST(uses), DUMP_LIST(sequ_stmts),
-                     DUMP_LIST(comments), DUMP_LIST(group_templs), DUMP_LIST(groups)});
+    relations(this);
 }
 
 void conc_proc_call_stmt::dump() {
     head(this, kNamed | kPostponable);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(procedure), DUMP_LIST(parameter_maps)});
+    relations(this);
 }
 
 void conc_assert_stmt::dump() {
     head(this, kNamed | kPostponable);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(condition), DUMP_LINK(report), DUMP_LINK(severity)});
+    relations(this);
 }
 
 void cond_sig_assign_stmt::dump() {
     head(this, kNamed | kOption | kPostponable);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(target), DUMP_LINK(time_expr), DUMP_LIST(cond_waves)});
+    relations(this);
 }
 
 void sel_sig_assign_stmt::dump() {
     head(this, kNamed | kOption | kPostponable);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(expression), DUMP_LINK(target),
-                     DUMP_LINK(time_expr), DUMP_LIST(sel_waves)});
+    relations(this);
 }
 
 void comp_inst_stmt::dump() {
     head(this, kNamed);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(component), DUMP_LIST(generic_maps),
-                     DUMP_LIST(port_maps)});
+    relations(this);
 }
 
+// No line for the generation scheme that the unit file stores after the
+// scope.
 void generate_stmt::dump() {
     head(this, kNamed | kSymbols);
     relations(this, {DUMP_LINK(scope), DUMP_LIST(subprograms), DUMP_LIST(types),
@@ -95,86 +84,85 @@ void generate_stmt::dump() {
 
 void wait_stmt::dump() {
     head(this, kNamed);
-    relations(this, {DUMP_LINK(scope), DUMP_LIST(sensitivities), DUMP_LINK(condition),
-                     DUMP_LINK(time_expr)});
+    relations(this);
 }
 
 void assert_stmt::dump() {
     head(this, kNamed);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(condition), DUMP_LINK(report), DUMP_LINK(severity)});
+    relations(this);
 }
 
 void sig_assign_stmt::dump() {
     head(this, kNamed | kOption);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(target), DUMP_LINK(time_expr), DUMP_LIST(waveforms)});
+    relations(this);
 }
 
 void var_assign_stmt::dump() {
     head(this, kNamed);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(target), DUMP_LINK(value_expr)});
+    relations(this);
 }
 
 void proc_call_stmt::dump() {
     head(this, kNamed);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(procedure), DUMP_LIST(parameter_maps)});
+    relations(this);
 }
 
 void if_stmt::dump() {
     head(this, kNamed);
-    relations(this, {DUMP_LINK(scope), DUMP_LIST(if_alts), DUMP_LIST(comments)});
+    relations(this);
 }
 
 void case_stmt::dump() {
     head(this, kNamed);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(expression), DUMP_LIST(case_alts), DUMP_LIST(comments)});
+    relations(this);
 }
 
 void loop_stmt::dump() {
     head(this, kNamed);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(scheme), DUMP_LIST(sequ_stmts), DUMP_LIST(comments)});
+    relations(this);
 }
 
 void next_stmt::dump() {
     head(this, kNamed);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(loop), DUMP_LINK(condition)});
+    relations(this);
 }
 
 void exit_stmt::dump() {
     head(this, kNamed);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(loop), DUMP_LINK(condition)});
+    relations(this);
 }
 
 void return_stmt::dump() {
     head(this, kNamed);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(expression)});
+    relations(this);
 }
 
 void null_stmt::dump() {
     head(this, kNamed);
-    relations(this, {DUMP_LINK(scope)});
+    relations(this);
 }
 
 void cond_wave_stmt::dump() {
     head(this, kNone);
-    relations(this, {DUMP_LINK(scope), DUMP_LIST(waveforms), DUMP_LINK(condition)});
+    relations(this);
 }
 
 void sel_wave_stmt::dump() {
     head(this, kNone);
-    relations(this, {DUMP_LINK(scope), DUMP_LIST(waveforms), DUMP_LIST(choices)});
+    relations(this);
 }
 
 void if_alt_stmt::dump() {
     head(this, kNone);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(condition), DUMP_LIST(sequ_stmts), DUMP_LIST(comments)});
+    relations(this);
 }
 
 void case_alt_stmt::dump() {
     head(this, kNone);
-    relations(this, {DUMP_LINK(scope), DUMP_LIST(choices), DUMP_LIST(sequ_stmts), DUMP_LIST(comments)});
+    relations(this);
 }
 
 void waveform_stmt::dump() {
     head(this, kNone);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(value_expr), DUMP_LINK(time_expr)});
+    relations(this);
 }

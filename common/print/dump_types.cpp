@@ -1,5 +1,5 @@
 // Dump record of the type classes: one body for all thirteen, whose links
-// and lists are chosen by the type kind.
+// and lists are those of the kind's unit-file record.
 #include "nodes/all_nodes.h"
 #include "print/dump_lines.h"
 
@@ -14,35 +14,11 @@ void Type::dump() {
     if (kind < type_subtype || kind > type_file)
         return;  // no kind, no links to show
     relationshipHeading();
-    switch (kind) {
-    case type_subtype:
-        relations(this, {DUMP_LINK(scope), DUMP_LINK(res_func), DUMP_LINK(type), DUMP_LIST(ranges)});
-        break;
-    case type_enum: relations(this, {DUMP_LIST(elements)}); break;
-    case type_element:
-    case type_incomplete: relations(this, {DUMP_LINK(scope)}); break;
-    case type_integer:
-    case type_float: relations(this, {DUMP_LINK(scope), DUMP_LINK(range)}); break;
-    case type_physical:
-        relations(this, {DUMP_LINK(scope), DUMP_LINK(range), DUMP_LIST(units)});
-        break;
-    case type_unit:
-        relations(this, {DUMP_LINK(scope), DUMP_LINK(literal), DUMP_LINK(base_unit)});
-        break;
-    case type_array:
-        relations(this, {DUMP_LINK(scope), DUMP_LIST(indexs), DUMP_LINK(res_func), DUMP_LINK(type),
-                         DUMP_LIST(ranges)});
-        break;
-    case type_record: relations(this, {DUMP_LINK(scope), DUMP_LIST(fields)}); break;
-    case type_field:
-        relations(this, {DUMP_LINK(scope), DUMP_LINK(res_func), DUMP_LINK(type), DUMP_LIST(ranges)});
-        break;
-    case type_access:
-        relations(this, {DUMP_LINK(scope), DUMP_LINK(type), DUMP_LIST(ranges)});
-        break;
-    case type_file: relations(this, {DUMP_LINK(scope), DUMP_LINK(type)}); break;
-    default: break;
-    }
+    // An enumeration type's line list leaves out the scope its record stores.
+    if (kind == type_enum)
+        relations(this, {DUMP_LIST(elements)});
+    else
+        relations(this);
 }
 
 #define HOX_TYPE_CLASS(C) \

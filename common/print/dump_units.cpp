@@ -76,43 +76,26 @@ int Lib::dump(int full) const {
 
 void Entity::dump() {
     unitHead(this);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(context), DUMP_LIST(generics), DUMP_LIST(ports),
-                     DUMP_LIST(subprograms), DUMP_LIST(types), DUMP_LIST(constants),
-                     DUMP_LIST(signals), DUMP_LIST(files), DUMP_LIST(aliases),
-                     DUMP_LIST(attributes), DUMP_LIST(attr_specs), DUMP_LIST(disc_specs),
-                     DUMP_LIST(uses), DUMP_LIST(conc_stmts), DUMP_LIST(comments),
-                     DUMP_LIST(variables), DUMP_LIST(group_templs), DUMP_LIST(groups)});
+    relations(this);
 }
 
 void Arch_body::dump() {
     unitHead(this);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(context), DUMP_LINK(entity),
-                     DUMP_LIST(subprograms), DUMP_LIST(types), DUMP_LIST(constants),
-                     DUMP_LIST(signals), DUMP_LIST(files), DUMP_LIST(aliases),
-                     DUMP_LIST(attributes), DUMP_LIST(attr_specs), DUMP_LIST(components),
-                     DUMP_LIST(conf_specs), DUMP_LIST(disc_specs), DUMP_LIST(uses),
-                     DUMP_LIST(conc_stmts), DUMP_LIST(comments), DUMP_LIST(variables),
-                     DUMP_LIST(group_templs), DUMP_LIST(groups)});
+    relations(this);
 }
 
 void Package::dump() {
     unitHead(this);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(context), DUMP_LIST(subprograms),
-                     DUMP_LIST(types), DUMP_LIST(constants), DUMP_LIST(signals),
-                     DUMP_LIST(files), DUMP_LIST(aliases), DUMP_LIST(components),
-                     DUMP_LIST(attributes), DUMP_LIST(attr_specs), DUMP_LIST(disc_specs),
-                     DUMP_LIST(uses), DUMP_LIST(comments), DUMP_LIST(variables),
-                     DUMP_LIST(group_templs), DUMP_LIST(groups)});
+    relations(this);
 }
 
 void Pack_body::dump() {
     unitHead(this);
-    relations(this, {DUMP_LINK(scope), DUMP_LINK(context), DUMP_LINK(package),
-                     DUMP_LIST(subprograms), DUMP_LIST(types), DUMP_LIST(constants),
-                     DUMP_LIST(files), DUMP_LIST(aliases), DUMP_LIST(uses), DUMP_LIST(comments),
-                     DUMP_LIST(variables), DUMP_LIST(group_templs), DUMP_LIST(groups)});
+    relations(this);
 }
 
+// The groups come before the block configuration and the comments here; the
+// unit file stores them last.
 void Configuration::dump() {
     unitHead(this);
     relations(this, {DUMP_LINK(scope), DUMP_LINK(context), DUMP_LINK(entity),
@@ -125,12 +108,12 @@ void Library::dump() {
     commonLines(this);
     textLine("name", get_name());
     relationshipHeading();
-    relations(this, {DUMP_LINK(scope)});
+    relations(this);
 }
 
 void Context::dump() {
     attributeHeading();
     commonLines(this);
     relationshipHeading();
-    relations(this, {DUMP_LIST(libraries), DUMP_LIST(uses), DUMP_LIST(comments)});
+    relations(this);
 }

@@ -6,14 +6,13 @@
 
 #include <string>
 
+#include "ir/globals.h"
 #include "ir/ostrel.h"
-#include "verilog/text.h"
+#include "print/list_helpers.h"
+#include "print/text.h"
 
-// The printer of VHDL text: standard output, width 80.
-extern Text _vp;
-// The result string of the text functions: an answer stays valid only until
-// the next text function call.
-extern std::string _buf;
+// The printer (_vp) and the result string of the text functions (_buf) are
+// declared in ir/globals.h.
 
 // ---- Text functions (generate_expressions.cpp); never null -----------------
 const char *zvName(Basic *node);
@@ -36,14 +35,6 @@ void zvInterfaces(SLList<Basic *> list);
 const char *kindName(const char *const *table, int size, int code);
 
 // ---- Region helpers (generate_units.cpp) -----------------------------------
-// Which declarations a region's declarative part merges, in order.
-enum class DeclOrder { entity, architecture, process, package, packageBody };
-
-// The region's declarations merged by line, implicit ones dropped.
-SLList<Basic *> declarationsOf(Basic *region, DeclOrder order);
-// Declarations with the comments up to the last one (or up to the region's
-// own line when it declares nothing), taken out of `comments`.
-SLList<Basic *> withComments(Basic *region, DeclOrder order, SLList<Basic *> &comments);
 // An interface list given the comments that lie among its elements.
 SLList<Basic *> interfaceWithComments(const SLList<Basic *> &elements, SLList<Basic *> &comments);
 // Calls generate() of every item, one level deeper when `deeper`.

@@ -8,7 +8,7 @@
 #include "print/generate.h"
 #include "ir/strings.h"
 #include "nodes/all_nodes.h"
-#include "verilog/helpers.h"
+#include "print/list_helpers.h"
 
 std::string _buf;
 
@@ -149,6 +149,23 @@ const char *zvName(Basic *node) {
     return answer(std::move(text));
 }
 
+// A formal part: a conversion function applied to the formal is written
+// with the formal designator alone inside, as the language asks, not as
+// the named association the call holds.
+static std::string zvFormal(Basic *formal) {
+    if (formal->isRight(obj_operator) && formal->isRight(op_func_call)) {
+        const SLList<Basic *> associations = formal->gen_parameter_maps();
+        Basic *only = associations.length() == 1 ? associations.front() : nullptr;
+        if (only && only->get_flag() && only->get_actual()) {
+            std::string text = zvName(formal->get_function());
+            text += "(";
+            text += zvExpression(only->get_actual());
+            return text + ")";
+        }
+    }
+    return zvExpression(formal);
+}
+
 const char *zvExpression(Basic *node) {
     if (!node)
         return "";
@@ -207,7 +224,7 @@ const char *zvExpression(Basic *node) {
         break;
     case op_arrow:
         if (Basic *formal = node->get_formal()) {
-            text = zvExpression(formal);
+            text = zvFormal(formal);
             text += "=>";
         }
         if (Basic *actual = node->get_actual())

@@ -4,7 +4,7 @@
 // carries an alternative's position from a statement to its parts.
 #include "print/generate.h"
 #include "nodes/all_nodes.h"
-#include "verilog/helpers.h"
+#include "print/list_helpers.h"
 
 namespace {
 

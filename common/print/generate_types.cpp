@@ -3,7 +3,7 @@
 // declarations and statements); each type kind prints its definition.
 #include "print/generate.h"
 #include "nodes/all_nodes.h"
-#include "verilog/helpers.h"
+#include "print/list_helpers.h"
 
 void Subprogram::generate() {
     _vp.enter();

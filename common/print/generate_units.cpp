@@ -4,81 +4,9 @@
 #include "print/generate.h"
 #include "ir/fennick.h"
 #include "nodes/all_nodes.h"
-#include "verilog/helpers.h"
+#include "print/list_helpers.h"
 
 Text _vp(stdout, 80);
-
-namespace {
-
-// A declaration list of a region, by its gen_ operation.
-using ListOf = SLList<Basic *> (Basic::*)();
-
-// The declaration lists each kind of declarative part merges, in order.
-const ListOf kEntityLists[] = {
-    &Basic::gen_types,      &Basic::gen_subprograms, &Basic::gen_constants,
-    &Basic::gen_signals,    &Basic::gen_files,       &Basic::gen_aliases,
-    &Basic::gen_attributes, &Basic::gen_attr_specs,  &Basic::gen_disc_specs,
-    &Basic::gen_uses,       &Basic::gen_variables,   &Basic::gen_group_templs,
-    &Basic::gen_groups,
-};
-const ListOf kArchitectureLists[] = {
-    &Basic::gen_types,      &Basic::gen_subprograms, &Basic::gen_constants,
-    &Basic::gen_signals,    &Basic::gen_files,       &Basic::gen_aliases,
-    &Basic::gen_components, &Basic::gen_attributes,  &Basic::gen_attr_specs,
-    &Basic::gen_conf_specs, &Basic::gen_disc_specs,  &Basic::gen_uses,
-    &Basic::gen_variables,  &Basic::gen_group_templs, &Basic::gen_groups,
-};
-const ListOf kProcessLists[] = {
-    &Basic::gen_types,      &Basic::gen_subprograms, &Basic::gen_constants,
-    &Basic::gen_variables,  &Basic::gen_files,       &Basic::gen_aliases,
-    &Basic::gen_attributes, &Basic::gen_attr_specs,  &Basic::gen_uses,
-    &Basic::gen_group_templs, &Basic::gen_groups,
-};
-const ListOf kPackageLists[] = {
-    &Basic::gen_types,       &Basic::gen_subprograms, &Basic::gen_constants,
-    &Basic::gen_signals,     &Basic::gen_files,       &Basic::gen_aliases,
-    &Basic::gen_components,  &Basic::gen_attributes,  &Basic::gen_attr_specs,
-    &Basic::gen_disc_specs,  &Basic::gen_uses,        &Basic::gen_comments,
-    &Basic::gen_variables,   &Basic::gen_group_templs, &Basic::gen_groups,
-};
-const ListOf kPackageBodyLists[] = {
-    &Basic::gen_types,     &Basic::gen_subprograms, &Basic::gen_constants,
-    &Basic::gen_files,     &Basic::gen_aliases,     &Basic::gen_uses,
-    &Basic::gen_comments,  &Basic::gen_variables,   &Basic::gen_group_templs,
-    &Basic::gen_groups,
-};
-
-template <std::size_t N>
-SLList<Basic *> mergeLists(Basic *region, const ListOf (&lists)[N]) {
-    SLList<Basic *> merged;
-    for (ListOf list : lists)
-        merged = sortByLine(merged, (region->*list)());
-    return merged;
-}
-
-}  // namespace
-
-SLList<Basic *> declarationsOf(Basic *region, DeclOrder order) {
-    switch (order) {
-    case DeclOrder::entity:
-        return mergeLists(region, kEntityLists);
-    case DeclOrder::architecture:
-        return mergeLists(region, kArchitectureLists);
-    case DeclOrder::process:
-        return mergeLists(region, kProcessLists);
-    case DeclOrder::package:
-        return mergeLists(region, kPackageLists);
-    case DeclOrder::packageBody:
-        return mergeLists(region, kPackageBodyLists);
-    }
-    return {};
-}
-
-SLList<Basic *> withComments(Basic *region, DeclOrder order, SLList<Basic *> &comments) {
-    const SLList<Basic *> declarations = declarationsOf(region, order);
-    Basic *last = declarations.empty() ? region : declarations.rear();
-    return sortByLine(declarations, extByLine(comments, last));
-}
 
 SLList<Basic *> interfaceWithComments(const SLList<Basic *> &elements, SLList<Basic *> &comments) {
     if (elements.empty())

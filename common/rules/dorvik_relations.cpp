@@ -76,7 +76,12 @@ int isConstraintMatch(Basic *type, Basic *operand) {
     constraint = unwrapRange(constraint);
     if (!constraint)
         return 1;
-    for (Basic *element : operand->gen_elements()) {
+    // With several choices the index range is the type's and each range
+    // choice only names index values, in whichever direction it is written.
+    const SLList<Basic *> elements = operand->gen_elements();
+    if (elements.length() > 1)
+        return 1;
+    for (Basic *element : elements) {
         if (!element || !element->isRight(op_choice))
             continue;
         for (Basic *choice : element->gen_choices()) {

@@ -163,6 +163,9 @@ int isSliceBoundAllowed(Basic *prefix, Basic *range) {
     if (!truncatedValue(getRangeBound(p, bound_right), pr) ||
         !truncatedValue(getRangeBound(s, bound_right), sr))
         return 1;
+    // A null slice denotes no element: its bounds may lie anywhere.
+    if (s->isRight(op_to) ? sl > sr : sl < sr)
+        return 1;
     const bool rightPasses = ascending ? pr >= sr : pr <= sr;
     return leftPasses && rightPasses ? 1 : 0;
 }
@@ -193,7 +196,7 @@ int isSliceOperatorSame(Basic *prefix, Basic *range) {
             return 1;
     }
     Basic *own = range->get_range();
-    if (!own)
+    if (!own || ((own->isRight(op_to) || own->isRight(op_downto)) && !isStaticRange(own)))
         return 1;
     if (!own->isRight(obj_operator) || !direction->isRight(obj_operator))
         return 0;

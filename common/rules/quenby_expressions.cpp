@@ -21,7 +21,7 @@ int isSliceRangeDirectionSame(Basic *prefix, Basic *range) {
         return 1;
     Basic *p = own->get_range();
     Basic *s = range->get_range();
-    if (!p || !s)
+    if (!p || !s || !isStaticRange(s))
         return 1;
     if ((p->isRight(op_to) && s->isRight(op_downto)) || (p->isRight(op_downto) && s->isRight(op_to)))
         return 0;

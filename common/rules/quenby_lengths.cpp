@@ -92,9 +92,24 @@ int isConstantIndexBelong(Basic *prefix, SLList<Basic *> indexes) {
     Basic *base = getBaseType(getExprType(prefix));
     if (!base || !base->isRight(type_array))
         return 1;
-    const std::vector<range_t> shape = shapeOf(prefix);
+    std::vector<range_t> shape = shapeOf(prefix);
     if (static_cast<size_t>(indexes.length()) > shape.size())
         return 0;
+    // A value given by a positional aggregate lies from the left bound of
+    // the index subtype, where the shape of the aggregate counts from 1.
+    Basic *value = prefix->get_expression();
+    double start = 0;
+    int direction = 0;
+    const SLList<range_t> open = genArrayTypeRange(prefix->get_type());
+    if (!open.empty() && open.front().length == kLengthUnconstrained && rangesOf(prefix).empty() &&
+        value && value->isRight(op_aggregate) &&
+        isPositionalAssociation(value) && !genArrayAggregateRange(value).empty() &&
+        shape.front().left == 1 && shape.front().right == shape.front().length &&
+        getPositionalStart(value, start, direction)) {
+        const double n = shape.front().length;
+        shape.front().left = start;
+        shape.front().right = direction == op_to ? start + n - 1 : start - (n - 1);
+    }
     size_t dimension = 0;
     for (Basic *index : indexes) {
         const range_t &range = shape[dimension++];

@@ -76,6 +76,11 @@ SLList<Basic *> rangesOf(Basic *node);
 // The first value of a static expression: true with `value` set when the node
 // has a static value with at least one number, false otherwise.
 bool firstStaticValue(Basic *node, double &value);
+// A range (to or downto) whose two bounds are static: only then is the
+// direction of a slice's range judged before the design runs, since a range
+// with bounds known only then may be null, and a null slice may be written
+// either way.
+bool isStaticRange(Basic *bounds);
 // The element at a zero-based position of a list, null when out of range.
 Basic *elementAt(const SLList<Basic *> &list, int position);
 

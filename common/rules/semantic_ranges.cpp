@@ -233,6 +233,12 @@ int isRangeAllowed(Basic *type, Basic *range, int flag) {
 
 int isValueBelong(Basic *target, Basic *value) { return valueBelong(target, value); }
 
+bool isStaticRange(Basic *bounds) {
+    double left, right;
+    return bounds && firstStaticValue(getRangeBound(bounds, bound_left), left) &&
+           firstStaticValue(getRangeBound(bounds, bound_right), right);
+}
+
 int isIndexBelong(Basic *prefix, SLList<Basic *> indexes) {
     if (!prefix) {
         ruleMisuse(st_silent, "isIndexBelong()");

@@ -224,8 +224,10 @@ int isResolutionFunction(Basic *func, Basic *type) {
         return 1;
     if (!array->isRight(type_array))
         return 0;
+    // One dimension of the parameter's own array type: the indices of an
+    // element that is itself an array do not count.
     Basic *first = getExprIndex(parameter, 1);
-    if (!first || getExprIndex(parameter, 2))
+    if (!first || array->gen_indexs().length() != 1)
         return 0;
     if (first->get_range())
         return 0;

@@ -50,6 +50,9 @@ bool walk(Basic *&q, bool valueSide) {
             q = typeLink(q);
         } else if (levels == 0) {
             return true;
+        } else if (q->isRight(op_attribute)) {
+            // An indexed attribute value: index into the attribute's type.
+            q = getExprType(q);
         } else if (q->isRight(type_array)) {
             --levels;
             q = typeLink(q);

@@ -1,18 +1,13 @@
-// The translator's own state and entry points: the option flags, the output
-// file named by -o, the per-file driver and the hook that hands each finished
-// design unit to the Verilog writer.
+// The translator's entry points: the per-file driver and the hook that hands
+// each finished design unit to the Verilog writer. Its option flags
+// (semanticFlag, verboseFlag: cleared by -t and -v, read by neither), progname
+// and the output file named by -o (outFile) are declared in program_state.h.
 #ifndef HOX_CORVANE_H
 #define HOX_CORVANE_H
 
 #include <string>
 
-// Option flags cleared by -t and -v; the translator reads neither.
-extern int semanticFlag;
-extern int verboseFlag;
-// The program name as invoked, printed in the usage text.
-extern const char *progname;
-// The output file of every source file when -o names one, else null.
-extern const char *outFile;
+#include "program_state.h"
 
 // The output file of a source file without -o: the base name cut before its
 // first "." in the source's own directory, then ".veri" ("src/a.b.vhd" gives

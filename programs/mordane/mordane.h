@@ -1,14 +1,10 @@
-// The analyzer's own state and entry points: the option flags, the per-file
-// driver and the installation of its variant of the grammar actions.
+// The analyzer's entry points: the per-file driver and the installation of
+// its variant of the grammar actions. Its option flags (semanticFlag,
+// verboseFlag) and progname are declared in program_state.h.
 #ifndef HOX_MORDANE_H
 #define HOX_MORDANE_H
 
-// Option flags: semanticFlag 0 skips the check of each unit (-t);
-// verboseFlag is cleared by -v and read by nothing.
-extern int semanticFlag;
-extern int verboseFlag;
-// The program name as invoked, printed in the usage text.
-extern const char *progname;
+#include "program_state.h"
 
 // Analyses the `count` source files in order; 1 when every file was opened,
 // 0 at the first that cannot be (the files after it are not touched).

@@ -18,7 +18,6 @@
 #include "table.h"
 
 int inFormat = 2;
-std::string workLibName = "WORK";
 int outFormat = 0;
 int optLevel = 0;
 const char *seqList = nullptr;
@@ -85,7 +84,7 @@ bool positionsAccepted(const processNode &machine) {
 // for an entity its last analysed architecture. Null after a message.
 Design *architectureOf(const char *name) {
     gLib libraries;
-    Lib *library = libraries.open(workLibName.c_str());
+    Lib *library = libraries.open(workLibName);
     Design *unit = library ? library->search(name, "") : nullptr;
     if (!unit) {
         std::fprintf(stderr, "Error: can't open library unit `%s '.\n", name);

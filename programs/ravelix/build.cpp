@@ -19,7 +19,6 @@
 #include "ravelix.h"
 
 const char *outFile = nullptr;
-const char *workLibName = "WORK";
 const char *LibName = "STD";
 const char *PackName = "STANDARD";
 const char *BitType = "BIT";

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ir/globals.h"
+#include "program_state.h"
+
 // One pin: its formal name and the net it is connected to (names interned,
 // so they live for the run).
 struct Pin {
@@ -28,9 +31,9 @@ struct Netlist {
 };
 extern Netlist netlist;
 
-// Command line (main.cpp). outFile null: standard output.
-extern const char *outFile;
-extern const char *workLibName;
+// Command line (main.cpp). The output file (outFile, null: standard output)
+// is declared in program_state.h, the work library's name (workLibName) in
+// ir/globals.h.
 extern const char *LibName;
 extern const char *PackName;
 extern const char *BitType;

@@ -10,12 +10,10 @@
 
 #include "ir/strings.h"
 #include "names.h"
+#include "program.h"
 
 class Design;
 class Lib;
-
-// Source paths queued for re-analysis, in the order queued.
-extern PathSet analyzeFiles;
 
 // Why the step stops: the message printed on standard error and the exit
 // status (2 for records and files, 3 for added or deleted names that a

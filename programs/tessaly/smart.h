@@ -2,7 +2,7 @@
 // (the work-library units U uses), U.dep (the units that use U) and U.ref
 // (the declarations of other units that U references), and "analyzed.file"
 // (the units analysed). Each record is a count line and that many names,
-// one a line. This header also holds the process-wide state of the records.
+// one a line. The process-wide state of the records is declared in program.h.
 #ifndef HOX_TESSALY_SMART_H
 #define HOX_TESSALY_SMART_H
 
@@ -12,36 +12,10 @@
 #include "ir/sllist.h"
 #include "ir/strings.h"
 #include "names.h"
+#include "program.h"
 
 class Basic;
 class Design;
-
-// --- State of the record upkeep; everything lives for the whole run. ---
-
-// Design names of the work-library units that the unit being analysed uses,
-// and the declarations its simple names resolved to (duplicates allowed);
-// filled by the front end, emptied only by a committed record upkeep.
-extern NameSet useSet;
-extern SLList<Basic *> idSet;
-// The stored version of the unit being analysed, or null for a new unit.
-extern Design *oldDesign;
-// One entry each per committed record upkeep: the stored version (or null for
-// a new unit) and the new unit. A stored version whose full load failed
-// (Design::load_failed()) has no content to compare with.
-extern SLList<Design *> oldDesignList;
-extern SLList<Design *> newDesignList;
-// Design name of the unit whose records are being written.
-extern String curDesignName;
-// Directory of the work library of the last unit that got records, with "/".
-extern String workLibPath;
-// The run's analysed units (lower-case design names; upper case for a unit
-// marked for re-elaboration) and their source paths (compared exactly).
-extern NameSet analyzedDUNames;
-extern PathSet analyzedFiles;
-// 1 while record upkeep runs; 0 during the re-analysis of dependent files.
-extern int incMode;
-// Set by the comparison of a re-analysed unit; reset by update_analyzedDU_file.
-extern int elabUpper;
 
 // --- Names. ---
 

@@ -12,10 +12,9 @@
 #include "ir/globals.h"
 #include "ir/wendrel.h"
 
-namespace unittool {
-
-const char *workLibName = "WORK";
 const char *outFile = nullptr;
+
+namespace unittool {
 
 namespace {
 

@@ -4,6 +4,9 @@
 #ifndef HOX_UNIT_TOOL_H
 #define HOX_UNIT_TOOL_H
 
+#include "ir/globals.h"
+#include "program_state.h"
+
 class Design;
 
 namespace unittool {
@@ -21,9 +24,9 @@ struct Texts {
 // The tool's operation on the loaded unit.
 using Operation = void (*)(Design &unit);
 
-// Process-wide settings of a unit tool, set by its options.
-extern const char *workLibName;  // -w, "WORK" by default
-extern const char *outFile;      // -o, null for standard output
+// The settings of a unit tool set by its options are the shared workLibName
+// (-w, ir/globals.h) and outFile (-o, null for standard output,
+// program_state.h).
 
 // Outcome of the per-unit step.
 enum Step : int {

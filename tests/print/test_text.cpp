@@ -11,8 +11,8 @@
 #include "ir/fennick.h"
 #include "ir/strings.h"
 #include "print_support.h"
-#include "verilog/helpers.h"
-#include "verilog/text.h"
+#include "print/list_helpers.h"
+#include "print/text.h"
 
 namespace {
 

@@ -469,7 +469,9 @@ def check_formal_conversion(c):
     c.expect("conversion status", r.returncode, 0)
     c.expect("conversion errors", re.findall(r"conv\.vhd\(\d+\): .*", r.stderr), [])
     c.expect("conversion summary", "\nconv.vhd: errors: 0\n" in r.stderr, True)
-    c.expect("conversion text", "port map (I=>TO_INT(V=>A), TO_BIT(V=>O)=>Y);" in
+    # The formal conversion is written back with the formal alone inside, as
+    # VHDL's formal part has it; the actual's call keeps its named association.
+    c.expect("conversion text", "port map (I=>TO_INT(V=>A), TO_BIT(O)=>Y);" in
              c.text(root, "conv", "s"), True)
     # Formals indexed element by element name the component's port, also
     # where a signal of the same name stands beside the instance.

@@ -3,7 +3,7 @@
 // literal and the character literal ' ' stay in one chunk); a chunk that
 // would pass the width starts a new line. Lines are written when a newline, a
 // level change or the width ends them.
-#include "verilog/text.h"
+#include "print/text.h"
 
 #include <cstdarg>
 
