@@ -14,6 +14,7 @@
 #include "ir/fennick.h"
 #include "ir/strings.h"
 #include "parse_state.h"
+#include "scratch.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ const char *designatorOf(operator_kind kind) {
 void gatherOperatorCandidates(castNode *node, operator_kind kind, int parameters) {
     if (!curScope)
         return;
-    std::vector<Basic *> kept;
+    ScratchList<Basic *> keptList;
+    std::vector<Basic *> &kept = *keptList;
     // Held here: matching may examine operands, whose searches can drop kept answers.
     const auto subprograms = operatorSubprograms(curScope, designatorOf(kind), parameters);
     MatchTypesScope types;

@@ -17,6 +17,7 @@
 #include "ir/strings.h"
 #include "ir/wendrel.h"
 #include "nodes/search.h"
+#include "scratch.h"
 
 namespace {
 
@@ -77,10 +78,8 @@ void separateKinds(const std::vector<Basic *> &direct, const std::vector<Basic *
 }
 
 // The declarations of a search that no earlier one hides: only a subprogram
-// hides, and only one of its own profile.
-std::vector<Basic *> unhidden(const SLList<Basic *> &found) {
-    std::vector<Basic *> kept;
-    kept.reserve(static_cast<size_t>(found.length()));
+// hides, and only one of its own profile. Appended to `kept`.
+void unhidden(const SLList<Basic *> &found, std::vector<Basic *> &kept) {
     int subprograms = 0;
     for (Basic *declaration : found)
         if (declaration && declaration->isRight(obj_subprogram))
@@ -89,7 +88,7 @@ std::vector<Basic *> unhidden(const SLList<Basic *> &found) {
         for (Basic *declaration : found)
             if (declaration)
                 kept.push_back(declaration);
-        return kept;
+        return;
     }
     std::map<std::vector<const void *>, std::vector<Basic *>> keptByProfile;
     for (Basic *declaration : found) {
@@ -110,14 +109,13 @@ std::vector<Basic *> unhidden(const SLList<Basic *> &found) {
         if (!hidden)
             kept.push_back(declaration);
     }
-    return kept;
 }
 
 // Hiding, direct before indirect, and the overloadable merge of one search.
 std::shared_ptr<CandidateList> filterFound(const SLList<Basic *> &found) {
-    const std::vector<Basic *> kept = unhidden(found);
-    std::vector<Basic *> direct, indirect;
-    direct.reserve(kept.size());
+    ScratchList<Basic *> keptList, directList, indirectList;
+    std::vector<Basic *> &kept = *keptList, &direct = *directList, &indirect = *indirectList;
+    unhidden(found, kept);
     // A declaration reached through several use clauses counts once; short
     // lists are searched, long ones indexed.
     constexpr size_t kShort = 32;
@@ -136,6 +134,7 @@ std::shared_ptr<CandidateList> filterFound(const SLList<Basic *> &found) {
             indirect.push_back(declaration);
     }
     auto list = std::make_shared<CandidateList>();
+    list->items.reserve(direct.size() + indirect.size());
     if (resolverVariant.separateOverloadKinds) {
         separateKinds(direct, indirect, list->items);
         return list;
@@ -265,7 +264,9 @@ std::shared_ptr<const std::vector<Basic *>> operatorSubprograms(Basic *region,
         cached->second.library == workLibName)
         return cached->second.subprograms;
     auto answer = std::make_shared<std::vector<Basic *>>();
-    for (Basic *found : region->search(designator, 1))
+    const SLList<Basic *> visible = region->search(designator, 1);
+    answer->reserve(static_cast<size_t>(visible.length()));
+    for (Basic *found : visible)
         if (found && found->isRight(obj_subprogram) && parameterList(found).length() == parameters)
             answer->push_back(found);
     // A search that changed unit links (a library named in a use clause is

@@ -253,6 +253,19 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag) {
 
 namespace {
 
+// What `formal` denotes among the subprogram's declarations; a formal that
+// held no answers before is left without them.
+std::vector<Basic *> formalCandidates(castNode *formal, Basic *subprogram) {
+    PrefixScope scope(subprogram);
+    Restore<int> flag(scopeFlag, 2);
+    const bool cachedBefore = formal->has_symbols();
+    formal->examine_prefix(0);
+    std::vector<Basic *> candidates = formal->symbols();
+    if (!cachedBefore)
+        formal->clear_symbols();
+    return candidates;
+}
+
 // The type of a formal written as an indexed or sliced name of one of the
 // subprogram's parameters, looked up among its declarations; null when the
 // prefix names none of them.
@@ -260,17 +273,8 @@ Basic *indexedFormalType(castNode *formal, Basic *subprogram) {
     castNode *prefix = formal->argument(0);
     if (!subprogram || !prefix || prefix->get_name_kind() != nk_simple)
         return nullptr;
-    std::vector<Basic *> candidates;
-    {
-        PrefixScope scope(subprogram);
-        Restore<int> flag(scopeFlag, 2);
-        const bool cachedBefore = formal->has_symbols();
-        formal->examine_prefix(0);
-        candidates = formal->symbols();
-        if (!cachedBefore)
-            formal->clear_symbols();
-        prefix->clear_symbols();
-    }
+    const std::vector<Basic *> candidates = formalCandidates(formal, subprogram);
+    prefix->clear_symbols();
     // An indexed parameter answers its element type, a slice the array's.
     return candidates.empty() ? nullptr : evaluateType(candidates.front());
 }
@@ -305,16 +309,7 @@ Basic *evaluateActualType(castNode *formal, castNode *actual, Basic *subprogram)
                       last->get_object()->isExpression())))
             formal = last;
     }
-    std::vector<Basic *> candidates;
-    {
-        PrefixScope prefix(subprogram);
-        Restore<int> flag(scopeFlag, 2);
-        const bool cachedBefore = formal->has_symbols();
-        formal->examine_prefix(0);
-        candidates = formal->symbols();
-        if (!cachedBefore)
-            formal->clear_symbols();
-    }
+    const std::vector<Basic *> candidates = formalCandidates(formal, subprogram);
     return candidates.empty() ? nullptr : evaluateType(candidates.front());
 }
 

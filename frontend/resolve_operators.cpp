@@ -9,6 +9,7 @@
 
 #include "eval/glossary.h"
 #include "ir/fennick.h"
+#include "scratch.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ bool operandsDenote(const castNode &node, Basic *function) {
 // literals. Reported and null otherwise.
 Basic *chooseFunction(const castNode &node, Basic *op, Basic *expected) {
     Basic *base = expectedBase(expected);
-    std::vector<Basic *> kept;
+    ScratchList<Basic *> keptList;
+    std::vector<Basic *> &kept = *keptList;
     for (Basic *candidate : node.symbols()) {
         if (!candidate)
             continue;

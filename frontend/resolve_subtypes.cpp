@@ -10,6 +10,7 @@
 #include "eval/glossary.h"
 #include "ir/fennick.h"
 #include "ir/sllist_iterator.h"
+#include "scratch.h"
 
 namespace {
 
@@ -26,8 +27,11 @@ const char *textOf(const char *text) { return text ? text : ""; }
 int resolve_subtype_indication(Basic *decl, SLList<castNode *> *items) {
     if (!decl || !items)
         return 0;
-    const std::vector<castNode *> parts(items->begin(), items->end());
-    std::vector<Basic *> resolved;
+    ScratchList<castNode *> partList;
+    std::vector<castNode *> &parts = *partList;
+    parts.assign(items->begin(), items->end());
+    ScratchList<Basic *> resolvedList;
+    std::vector<Basic *> &resolved = *resolvedList;
     castNode *function = parts.size() > 0 ? parts[0] : nullptr;
     resolved.push_back(function ? function->resolve_name(nullptr) : nullptr);
 

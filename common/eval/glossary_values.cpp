@@ -343,7 +343,7 @@ bool elementPositions(Basic *literal, Positions &positions) {
         return false;
     for (Basic *lit : element->gen_elements()) {
         const char *name = lit ? lit->get_name() : nullptr;
-        double v;
+        double v = 0;
         if (name && !positions.count(name) && firstValue(lit, v))
             positions.emplace(name, v);
     }
@@ -408,7 +408,7 @@ bool elementOffset(Basic *prefix, const SLList<Basic *> &indexes, std::size_t co
     int n = 0;
     for (Basic *index : indexes) {
         ++n;
-        double v, lo, ri;
+        double v = 0, lo = 0, ri = 0;
         if (!firstValue(index, v) || !indexBounds(getExprIndex(prefix, n), lo, ri))
             return false;
         const double length = std::fabs(ri - lo) + 1;
@@ -622,7 +622,7 @@ Basic *getSliceNameValue(Basic *node) {
     Basic *range = node->get_range();
     if (!prefix || !range || !getExprValue(prefix))
         return nullptr;
-    double sl, sh, pl, pr;
+    double sl = 0, sh = 0, pl = 0, pr = 0;
     if (!firstValue(getRangeBound(range, bound_low), sl) ||
         !firstValue(getRangeBound(range, bound_high), sh) ||
         !indexBounds(getExprIndex(prefix, 1), pl, pr))
@@ -732,7 +732,7 @@ Basic *getAttributeLengthValue(Basic *attr) {
     Basic *r = index->get_range();
     if (!r || !(r->isRight(op_to) || r->isRight(op_downto)))
         return nullptr;
-    double lv, hv;
+    double lv = 0, hv = 0;
     std::int64_t l, h;
     if (!firstValue(r->get_left(), lv) || !firstValue(r->get_right(), hv) || !toInt64(lv, l) ||
         !toInt64(hv, h))

@@ -12,12 +12,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,15 +112,24 @@ int Lib::open() {
     // already (file names that differ in letter case alone, or a library read
     // again) is settled at once, in the order of the listing, as the last
     // usable unit of a name is the one filed.
-    index_.reserve(index_.size() + entries.size());
-    filed_.reserve(filed_.size() + entries.size());
-    unread_.reserve(unread_.size() + entries.size());
-    listed_.reserve(listed_.size() + entries.size());
-    for (const String &entry : entries) {
+    std::size_t units = 0;
+    for (const String &entry : entries)
+        units += endsWith(entry, ".if");
+    index_.reserve(index_.size() + units);
+    filed_.reserve(filed_.size() + units);
+    unread_.reserve(unread_.size() + units);
+    std::vector<std::size_t> listed;
+    listed.reserve(units);
+    Design *placeholders = nullptr;
+    if (units) {
+        placeholders_.emplace_back(new Design[units]);
+        placeholders = placeholders_.back().get();
+    }
+    for (String &entry : entries) {
         if (!endsWith(entry, ".if"))
             continue;
         String key = upcase(entry.substr(0, entry.size() - 3));
-        listed_.insert(key);
+        listed.push_back(std::hash<String>()(key));
         const auto older = index_.find(key);
         if (older != index_.end()) {
             settle(older->second);
@@ -132,24 +144,38 @@ int Lib::open() {
             continue;
         }
         // Its path is set when its header is read.
-        Design *unit = new Design;
-        ++searchEpoch;
+        Design *unit = placeholders++;
         index_.emplace(key, unit);
-        filed_.emplace(unit, Filing{std::move(key), units_.insert(units_.end(), unit)});
-        unread_.emplace(unit, Unread{dir, entry});
+        filed_.emplace(unit, Filing{std::move(key), units_.insert(units_.end(), unit),
+                                    static_cast<long>(unread_.size())});
+        unread_.push_back(Unread{dir, std::move(entry)});
     }
+    if (units)
+        ++searchEpoch;
+    std::sort(listed.begin(), listed.end());
+    std::vector<std::size_t> merged;
+    merged.reserve(listed_.size() + listed.size());
+    std::merge(listed_.begin(), listed_.end(), listed.begin(), listed.end(),
+               std::back_inserter(merged));
+    listed_ = std::move(merged);
     return 1;
 }
 
+bool Lib::wasListed(const String &key) const {
+    return std::binary_search(listed_.begin(), listed_.end(), std::hash<String>()(key));
+}
+
 Design *Lib::settle(Design *unit) const {
-    const auto unread = unit ? unread_.find(unit) : unread_.end();
-    if (unread == unread_.end())
+    const auto filed = unit ? filed_.find(unit) : filed_.end();
+    if (filed == filed_.end() || filed->second.unread < 0)
         return unit;
     // The library object is never const itself; only its searches are.
     Lib *self = const_cast<Lib *>(this);
-    const String entry = unread->second.entry;
-    unit->set_path(intern(String(unread->second.directory) + "/" + entry));
-    self->unread_.erase(unread);
+    Filing &filing = const_cast<Filing &>(filed->second);
+    Unread &unread = self->unread_[static_cast<std::size_t>(filing.unread)];
+    filing.unread = -1;
+    const String entry = std::move(unread.entry);
+    unit->set_path(intern(String(unread.directory) + "/" + entry));
     // A header that cannot be read is reported by load; the unit is dropped.
     if (unit->load(1) && makeName(unit->get_pname(), unit->get_sname(1)) + ".if" == entry) {
         const char *primary = unit->get_pname();
@@ -158,12 +184,11 @@ Design *Lib::settle(Design *unit) const {
             return unit;
         errCtl.error(st_error, "Lib::add_designs()", "Illegal design unit.");
     }
-    const auto filed = filed_.find(unit);
-    self->index_.erase(filed->second.key);
-    self->units_.erase(filed->second.at);
-    self->filed_.erase(filed);
+    // The unit stays in its block, unused.
+    self->index_.erase(filing.key);
+    self->units_.erase(filing.at);
+    self->filed_.erase(unit);
     ++searchEpoch;
-    delete unit;
     return nullptr;
 }
 
@@ -193,14 +218,16 @@ int Lib::add_designs(Design *unit) {
     const String name = makeName(primary, secondary);
     unit->set_path(intern(String(path_ ? path_ : "") + "/" + name + ".if"));
     String key = upcase(name);
-    unit->set_new_file(!listed_.count(key));
+    unit->set_new_file(!wasListed(key));
     const auto older = index_.find(key);
     if (older != index_.end() && older->second != unit) {
-        // Replaced before its header was needed: the header is never read.
+        // Replaced before its header was needed: the header is never read,
+        // and the unit stays in its block, unused.
         Design *replaced = older->second;
+        const auto filing = filed_.find(replaced);
+        if (filing != filed_.end() && filing->second.unread >= 0)
+            unread_[static_cast<std::size_t>(filing->second.unread)].entry = String();
         sub_designs(replaced);
-        if (unread_.erase(replaced))
-            delete replaced;
     }
     // Filed already (under this name or one it had before): moves to the end.
     const auto filed = filed_.find(unit);
@@ -215,7 +242,7 @@ int Lib::add_designs(Design *unit) {
         return 1;
     }
     index_[key] = unit;
-    filed_.emplace(unit, Filing{std::move(key), units_.insert(units_.end(), unit)});
+    filed_.emplace(unit, Filing{std::move(key), units_.insert(units_.end(), unit), -1});
     return 1;
 }
 

@@ -4,8 +4,9 @@
 #define HOX_WENDREL_H
 
 #include <list>
+#include <memory>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "ir/maps.h"
 #include "ir/sllist.h"
@@ -55,10 +56,13 @@ private:
     friend class gLib;  // asks whether a library holds units, without a copy
 
     // Where a unit is filed: the key it was filed under, so that a unit
-    // renamed since is still unfiled whole, and its place in units_.
+    // renamed since is still unfiled whole, its place in units_, and for a
+    // unit filed from the listing whose header is not read yet, its entry in
+    // unread_ (-1 once read, or for a unit filed in memory).
     struct Filing {
         String key;
         std::list<Design *>::iterator at;
+        long unread;
     };
 
     // Reads the header of a unit filed from the directory listing, if not
@@ -67,6 +71,10 @@ private:
     // filed, but not what the library holds: it is done by const searches.
     Design *settle(Design *unit) const;
     void settleAll() const;
+    // 1 when a listing had a unit file of this upper-cased unit name, or
+    // one whose name hashes alike: a unit then taken for an old file only
+    // costs its first save a look at the file system.
+    bool wasListed(const String &key) const;
 
     const char *name_;
     const char *path_;
@@ -74,15 +82,19 @@ private:
     std::unordered_map<String, Design *> index_;
     std::list<Design *> units_;  // in the order they were last filed
     std::unordered_map<Design *, Filing> filed_;
-    // Units filed from the listing whose header is not read yet, with the
-    // directory listed and the name of their file.
+    // The directory listed and the file name of each unit filed from the
+    // listing, by Filing::unread.
     struct Unread {
         const char *directory;
         String entry;
     };
-    std::unordered_map<const Design *, Unread> unread_;
-    // Upper-cased file names of the unit files the listing had.
-    std::unordered_set<String> listed_;
+    std::vector<Unread> unread_;
+    // The units filed from a listing are made in one block per listing and
+    // live for the run, like every unit; one dropped unread stays unused.
+    std::vector<std::unique_ptr<Design[]>> placeholders_;
+    // Hashes of the upper-cased file names of the unit files the listings
+    // had, sorted: one block, however many files.
+    std::vector<std::size_t> listed_;
 };
 
 // Handle on the process-wide list of libraries; the first construction reads

@@ -353,10 +353,7 @@ bool Comparer::typeRule(Basic *a, Basic *b) {
     }
 }
 
-bool Comparer::operatorRule(Basic *a, Basic *b) {
-    const operator_kind kind = as<Operator>(a)->get_operator_kind();
-    if (kind != as<Operator>(b)->get_operator_kind())
-        return true;
+bool isTwoOperandKind(operator_kind kind) {
     switch (kind) {
     case op_and: case op_or: case op_nand: case op_nor: case op_xnor: case op_xor:
     case op_eq: case op_ne: case op_lt: case op_le: case op_gt: case op_ge:
@@ -364,7 +361,19 @@ bool Comparer::operatorRule(Basic *a, Basic *b) {
     case op_add: case op_sub: case op_concat:
     case op_mul: case op_div: case op_mod: case op_rem: case op_pow:
     case op_to: case op_downto:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Comparer::operatorRule(Basic *a, Basic *b) {
+    const operator_kind kind = as<Operator>(a)->get_operator_kind();
+    if (kind != as<Operator>(b)->get_operator_kind())
+        return true;
+    if (isTwoOperandKind(kind))
         return binaryChainDiffers(a, b);
+    switch (kind) {
     case op_plus: case op_minus: case op_abs: case op_not:
         return operandDiffers(rightOf(a), rightOf(b));
     case op_arrow: {
@@ -416,20 +425,6 @@ bool Comparer::operatorRule(Basic *a, Basic *b) {
                operandDiffers(expressionOf(a), expressionOf(b));
     default:
         unknown("unknown operator kind in differ()\n");
-    }
-}
-
-bool isTwoOperandKind(operator_kind kind) {
-    switch (kind) {
-    case op_and: case op_or: case op_nand: case op_nor: case op_xnor: case op_xor:
-    case op_eq: case op_ne: case op_lt: case op_le: case op_gt: case op_ge:
-    case op_sll: case op_srl: case op_sla: case op_sra: case op_rol: case op_ror:
-    case op_add: case op_sub: case op_concat:
-    case op_mul: case op_div: case op_mod: case op_rem: case op_pow:
-    case op_to: case op_downto:
-        return true;
-    default:
-        return false;
     }
 }
 

@@ -92,6 +92,39 @@ TEST_F(ScannedDirectory, UnitsAreFiledByTheirHeaders) {
     EXPECT_EQ(reports.take(), "");
 }
 
+// A unit filed in memory before any header was read: one the listing had a
+// file for replaces the listed unit (whose damaged header is then never read
+// nor reported) and keeps its file as an old one; a name the listing lacked
+// makes a new file. The listed units keep the order of the listing.
+TEST_F(ScannedDirectory, UnitsFiledInMemoryReplaceListedOnesUnread) {
+    Reports reports;
+    writeFile(dir + "/Pkg.if", "damaged");
+    Lib lib("SCAN");
+    lib.set_path(intern(dir));
+    ASSERT_EQ(lib.open(), 1);
+    Design *pkg = new Design;
+    pkg->create_package(1, "PKG");
+    ASSERT_EQ(lib.add_designs(pkg), 1);
+    EXPECT_FALSE(pkg->is_new_file());
+    Design *fresh = new Design;
+    fresh->create_entity(1, "Fresh");
+    ASSERT_EQ(lib.add_designs(fresh), 1);
+    EXPECT_TRUE(fresh->is_new_file());
+    EXPECT_EQ(lib.search("pkg", ""), pkg);
+    std::vector<std::string> order;
+    for (Design *unit : lib.gen_designs())
+        order.push_back(Lib::makeName(unit->get_pname(), unit->get_sname(1)));
+    ASSERT_EQ(order.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(order.end() - 2, order.end()),
+              (std::vector<std::string>{"PKG", "Fresh"}));
+    std::vector<std::string> listedOrder;
+    for (const std::string &name : listed(dir))
+        if (name != "Pkg.if" && name.size() > 3 && name.compare(name.size() - 3, 3, ".if") == 0)
+            listedOrder.push_back(name.substr(0, name.size() - 3));
+    EXPECT_EQ(std::vector<std::string>(order.begin(), order.end() - 2), listedOrder);
+    EXPECT_EQ(reports.take(), "");
+}
+
 // A copy of a unit file under another name does not stand for that unit: a
 // backup "Counter.if.bak" or a renamed "Old.if" is passed over even when the
 // real file is gone, so no unit is ever read from a file other than the one
