@@ -69,6 +69,16 @@ String absolutePath(const char *dir) {
     return String(cwd) + "/" + dir;
 }
 
+// A unit whose names can name its file inside the library directory; other
+// units are reported and never filed.
+bool legalUnitNames(const char *primary, const char *secondary) {
+    if (primary && *primary && staysInDirectory(primary) &&
+        (!secondary || staysInDirectory(secondary)))
+        return true;
+    errCtl.error(st_error, "Lib::add_designs()", "Illegal design unit.");
+    return false;
+}
+
 bool endsWith(const String &text, const char *tail) {
     const std::size_t n = std::strlen(tail);
     return text.size() > n && text.compare(text.size() - n, n, tail) == 0;
@@ -177,13 +187,9 @@ Design *Lib::settle(Design *unit) const {
     const String entry = std::move(unread.entry);
     unit->set_path(intern(String(unread.directory) + "/" + entry));
     // A header that cannot be read is reported by load; the unit is dropped.
-    if (unit->load(1) && makeName(unit->get_pname(), unit->get_sname(1)) + ".if" == entry) {
-        const char *primary = unit->get_pname();
-        const char *secondary = unit->get_sname(1);
-        if (*primary && staysInDirectory(primary) && staysInDirectory(secondary))
-            return unit;
-        errCtl.error(st_error, "Lib::add_designs()", "Illegal design unit.");
-    }
+    if (unit->load(1) && makeName(unit->get_pname(), unit->get_sname(1)) + ".if" == entry &&
+        legalUnitNames(unit->get_pname(), unit->get_sname(1)))
+        return unit;
     // The unit stays in its block, unused.
     self->index_.erase(filing.key);
     self->units_.erase(filing.at);
@@ -211,10 +217,8 @@ int Lib::add_designs(Design *unit) {
     ++searchEpoch;
     const char *primary = unit ? unit->get_pname() : nullptr;
     const char *secondary = unit ? unit->get_sname(1) : nullptr;
-    if (!primary || !*primary || !staysInDirectory(primary) || (secondary && !staysInDirectory(secondary))) {
-        errCtl.error(st_error, "Lib::add_designs()", "Illegal design unit.");
+    if (!legalUnitNames(primary, secondary))
         return 0;
-    }
     const String name = makeName(primary, secondary);
     unit->set_path(intern(String(path_ ? path_ : "") + "/" + name + ".if"));
     String key = upcase(name);
