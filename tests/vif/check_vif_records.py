@@ -175,7 +175,7 @@ def decode(path):
     r.pos = 512
     assert r.word() == -1
     library = os.path.basename(os.path.dirname(path)).upper()
-    label = "%s.%s.%s" % (library, primary.upper(), (secondary if path.count("__") else "").upper())
+    label = "%s.%s.%s" % (library, primary.upper(), (secondary if os.path.basename(path).count("__") else "").upper())
     if label not in nodes:
         failures.append("no dump of " + label)
         return
