@@ -81,12 +81,26 @@ bool legalUnitNames(const char *primary, const char *secondary) {
 
 namespace {
 
-// FNV-1a over the upper-cased bytes: names equal but for letter case hash alike.
+// A hash of a unit name that ignores letter case: each byte is taken with
+// the bit that tells ASCII lower from upper case cleared, eight at a time.
 std::uint32_t nameHash(std::string_view name) {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : name)
-        hash = (hash ^ static_cast<unsigned char>(asciiUpper(c))) * 16777619u;
-    return hash;
+    constexpr std::uint64_t caseBits = 0xDFDFDFDFDFDFDFDFull;
+    constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = name.size();
+    std::size_t at = 0;
+    for (; at + 8 <= name.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, name.data() + at, 8);
+        hash = (((hash << 5) | (hash >> 59)) ^ (word & caseBits)) * multiplier;
+    }
+    if (at < name.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + at, name.size() - at);
+        hash = (((hash << 5) | (hash >> 59)) ^ (word & caseBits)) * multiplier;
+    }
+    hash ^= hash >> 29;
+    hash *= multiplier;
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }
 
 }  // namespace
@@ -139,26 +153,41 @@ int Lib::open() {
     // already (file names that differ in letter case alone, or a library read
     // again) is settled at once, in the order of the listing, as the last
     // usable unit of a name is the one filed.
-    slots_.reserve(slots_.size() + units);
+    // Room for as many units again to be filed in memory: capacity that is
+    // never used costs no memory, and the listed slots are not copied.
+    slots_.reserve(2 * (slots_.size() + units));
     if (table_.size() < 2 * (slots_.size() + units)) {
         std::size_t size = 64;
-        while (size < 2 * (slots_.size() + units))
+        while (size < 2 * (slots_.size() + units) + units / 2)
             size *= 2;
         table_.assign(size, -1);
         for (std::size_t at = 0; at < slots_.size(); ++at)
             index(static_cast<std::int32_t>(at));
     }
+    const std::size_t mask = table_.size() - 1;
     for (const char *entry = listed.data(); entry != listed.data() + listed.size();) {
         const std::size_t length = std::strlen(entry);
         const std::string_view unitName(entry, length - 3);
         const std::uint32_t hash = nameHash(unitName);
-        const std::int32_t older = findFiled(unitName, hash);
-        if (older >= 0)
+        // One probe finds a unit filed under the name and the free place.
+        std::int32_t older = -1;
+        std::size_t free = hash & mask;
+        for (; table_[free] >= 0; free = (free + 1) & mask) {
+            const Slot &other = slots_[static_cast<std::size_t>(table_[free])];
+            if (other.filed && other.hash == hash &&
+                iequal(std::string_view(other.name, other.length), unitName))
+                older = table_[free];
+        }
+        const auto slot = static_cast<std::int32_t>(slots_.size());
+        slots_.push_back(Slot{entry, dir, nullptr, static_cast<std::uint32_t>(length - 3), hash, -1,
+                              -1, false});
+        table_[free] = slot;
+        refile(slot);
+        if (older >= 0) {
             settle(older);
-        const std::int32_t slot = file(Slot{entry, dir, nullptr, static_cast<std::uint32_t>(length - 3),
-                                            hash, -1, -1, true});
-        if (older >= 0 && settle(slot))
-            unfile(older);
+            if (settle(slot))
+                unfile(older);
+        }
         entry += length + 1;
     }
     ++searchEpoch;
