@@ -156,9 +156,10 @@ int Lib::open() {
     // Room for as many units again to be filed in memory: capacity that is
     // never used costs no memory, and the listed slots are not copied.
     slots_.reserve(2 * (slots_.size() + units));
-    if (table_.size() < 2 * (slots_.size() + units)) {
+    const std::size_t needed = 2 * (slots_.size() + units);
+    if (table_.size() < needed) {
         std::size_t size = 64;
-        while (size < 2 * (slots_.size() + units) + units / 2)
+        while (size < needed)
             size *= 2;
         table_.assign(size, -1);
         for (std::size_t at = 0; at < slots_.size(); ++at)
@@ -270,15 +271,16 @@ bool Lib::wasListed(std::string_view name, std::uint32_t hash) const {
 Design *Lib::settle(std::int32_t at) const {
     // The library object is never const itself; only its searches are.
     Lib *self = const_cast<Lib *>(this);
-    Slot &slot = self->slots_[static_cast<std::size_t>(at)];
+    const Slot &slot = slots_[static_cast<std::size_t>(at)];
     if (slot.unit || !slot.filed)
         return slot.unit;
+    const char *entry = slot.name;
     Design *unit = new Design;
-    unit->set_path(intern(String(slot.directory) + "/" + slot.name));
+    unit->set_path(intern(String(slot.directory) + "/" + entry));
     // A header that cannot be read is reported by load; the unit is dropped.
-    if (unit->load(1) && makeName(unit->get_pname(), unit->get_sname(1)) + ".if" == slot.name &&
+    if (unit->load(1) && makeName(unit->get_pname(), unit->get_sname(1)) + ".if" == entry &&
         legalUnitNames(unit->get_pname(), unit->get_sname(1))) {
-        slot.unit = unit;
+        self->slots_[static_cast<std::size_t>(at)].unit = unit;
         self->slotOf_[unit] = at;
         return unit;
     }
