@@ -17,7 +17,7 @@
 class Design;
 
 // One design library: an upper-cased name, a directory, and its units, filed
-// under their upper-cased unit names. A unit's file is <directory>/<unit name>.if.
+// under their unit names, letter case ignored. A unit's file is <directory>/<unit name>.if.
 class Lib {
 public:
     explicit Lib(const char *name);
