@@ -86,15 +86,16 @@ def translated_whole(corvane, source, cwd, env, flags=("-s",)):
     standard error but the unit lines, and one module per architecture: a run
     that stops early or skips constructs would time less than the work."""
     os.makedirs(os.path.join(cwd, "work"), exist_ok=True)
-    run = subprocess.run([corvane] + list(flags) + [source], cwd=cwd, env=env, stdout=subprocess.DEVNULL,
-                         stderr=subprocess.PIPE, text=True)
+    run = subprocess.run([corvane] + list(flags) + [source], cwd=cwd, env=env,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    if (run.returncode != 0 or "warning" in run.stderr or "Unconvertable" in run.stderr
+            or "errors: 0" not in run.stderr):
+        return False
     with open(os.path.join(cwd, source)) as f:
         architectures = sum(1 for line in f if line.startswith("architecture "))
     with open(os.path.join(cwd, source.split(".")[0] + ".veri")) as f:
         written = sum(1 for line in f if line.startswith("module "))
-    return (run.returncode == 0 and "warning" not in run.stderr
-            and "Unconvertable" not in run.stderr and "errors: 0" in run.stderr
-            and written == architectures)
+    return written == architectures
 
 
 def growth(mordane, corvane, build):
