@@ -35,21 +35,21 @@ protected:
 
 using Level = int (*)(Basic *, int);
 
-struct Row {
+struct LevelRow {
     const char *what;
     Basic *node;
     int local, global;
 };
 
-void expectRows(Level predicate, const std::vector<Row> &rows) {
-    for (const Row &r : rows) {
+void expectLevelRows(Level predicate, const std::vector<LevelRow> &rows) {
+    for (const LevelRow &r : rows) {
         EXPECT_EQ(predicate(r.node, 0), r.local) << r.what << " (locally)";
         EXPECT_EQ(predicate(r.node, 1), r.global) << r.what << " (globally)";
     }
 }
 
 template <class... Nodes>
-SLList<Basic *> list(Nodes... nodes) {
+SLList<Basic *> nodeList(Nodes... nodes) {
     SLList<Basic *> out;
     (out.append(nodes), ...);
     return out;
@@ -73,7 +73,7 @@ TEST_F(Static, ConstantsByTheirDeclaration) {
 
     Basic *three = b.constant("THREE", s.integer, b.intLit(3));
     Basic *width = generic("WIDTH");
-    expectRows(isStaticExpr, {
+    expectLevelRows(isStaticExpr, {
         {"literal", b.intLit(5), 1, 1},
         {"generic", width, 0, 1},
         {"generic with a default", bareConstant("DEPTH", s.integer, b.intLit(4), mode_in), 0, 1},
@@ -97,7 +97,7 @@ TEST_F(Static, OperatorsAndCalls) {
     Basic *f = b.function("F", {s.integer, s.integer}, s.integer);
     Basic *implicitPlus = s.op(op_add, s.integer, s.integer);
     ASSERT_NE(implicitPlus, nullptr);
-    expectRows(isStaticExpr, {
+    expectLevelRows(isStaticExpr, {
         {"3 + 4, predefined", b.binary(op_add, b.intLit(3), b.intLit(4), "integer"), 1, 1},
         {"3 + 4, user-declared", b.binary(op_add, b.intLit(3), b.intLit(4), userPlus), 0, 0},
         {"-5", b.intLit(-5), 1, 1},
@@ -121,7 +121,7 @@ TEST_F(Static, PhysicalLiterals) {
     Basic *mm = b.unit().create_type(b.line, type_unit, "MM");
     ASSERT_TRUE(dist->add_units(mm));
     ASSERT_EQ(mm->get_scope(), dist);
-    expectRows(isStaticExpr, {
+    expectLevelRows(isStaticExpr, {
         {"10 ns", b.physical(b.intLit(10), s.ns), 0, 1},
         {"the unit ns", s.ns, 0, 1},
         {"10 MM of a user physical type", b.physical(b.intLit(10), mm), 1, 1},
@@ -141,7 +141,7 @@ TEST_F(Static, CompositesAndNamesAreNeverLocallyStatic) {
     ASSERT_TRUE(dynamicBits->set_type(s.bit_vector));
     ASSERT_TRUE(dynamicBits->add_indexs(b.rangeNode(nullptr, b.to(b.intLit(0), sig))));
     (void)cell;
-    expectRows(isStaticExpr, {
+    expectLevelRows(isStaticExpr, {
         {"(1, 2)", b.aggregate(nullptr, {b.intLit(1), b.intLit(2)}), 0, 1},
         {"(1 => 2, others => 3)",
          b.aggregate(nullptr, {b.choice({b.intLit(1)}, b.intLit(2)), b.choice({}, b.intLit(3))}), 0, 1},
@@ -171,7 +171,7 @@ TEST_F(Static, AttributeNames) {
     ASSERT_TRUE(user->set_type(s.integer));
     Basic *marked = b.attribute(si, attr_user);
     ASSERT_TRUE(marked->set_attribute(user));
-    expectRows(isStaticExpr, {
+    expectLevelRows(isStaticExpr, {
         {"SB'LENGTH, SB of a static subtype", b.attribute(sb, attr_length), 1, 1},
         {"SW'LENGTH, SW of a subtype bounded by a generic", b.attribute(sw, attr_length), 0, 1},
         {"SB'LEFT", b.attribute(sb, attr_left), 1, 1},
@@ -190,7 +190,7 @@ TEST_F(Static, AttributeNames) {
 TEST_F(Static, ExpressionMisuse) {
     EXPECT_EQ(isStaticExpr(nullptr, 0), 1);
     EXPECT_EQ(isStaticExpr(nullptr, 1), 1);
-    expectRows(isStaticExpr, {
+    expectLevelRows(isStaticExpr, {
         {"a type node", s.integer, 1, 1},
         {"a range node", b.rangeNode(s.natural, nullptr), 1, 1},
         {"1 to 8", b.to(1, 8), 1, 1},
@@ -206,7 +206,7 @@ TEST_F(Static, Ranges) {
     Basic *byte = b.subtype("BYTE", s.bit_vector, {b.downto(7, 0)});
     Basic *circle = b.rangeNode(nullptr, nullptr);
     ASSERT_TRUE(circle->set_range(circle));
-    expectRows(isStaticRange, {
+    expectLevelRows(isStaticRange, {
         {"1 to 8", b.to(1, 8), 1, 1},
         {"8 downto WIDTH", b.downto(b.intLit(8), width), 0, 1},
         {"1 to S", b.to(b.intLit(1), sig), 0, 0},
@@ -235,7 +235,7 @@ TEST_F(Static, Types) {
     Basic *incomplete = b.unit().create_type(b.line, type_incomplete, "CELL");
     Basic *staticRec = b.recordType("SREC", {{"A", s.integer}, {"B", s.string}});
     Basic *dynRec = b.recordType("DREC", {{"A", s.integer}, {"B", dyn}});
-    expectRows(isStaticType, {
+    expectLevelRows(isStaticType, {
         {"subtype 0 to 7", b.subtype("IDX", s.integer, {b.to(0, 7)}), 1, 1},
         {"subtype 0 to WIDTH", dyn, 0, 1},
         {"subtype without own constraint of DYN", plain, 0, 1},
@@ -270,7 +270,7 @@ TEST_F(Static, Names) {
     Basic *cell = b.accessType("CELL", rec);
     Basic *p = b.variable("P", cell);
     Basic *count = b.function("COUNT", {}, s.integer);
-    expectRows(isStaticName, {
+    expectLevelRows(isStaticName, {
         {"signal", sig, 1, 1},
         {"variable", b.variable("V", s.integer), 1, 1},
         {"alias of a signal", b.alias("AS", sig), 1, 1},
@@ -293,8 +293,8 @@ TEST_F(Static, Names) {
     });
     for (int level : {0, 1}) {
         EXPECT_EQ(isStaticName(SLList<Basic *>(), level), 1);
-        EXPECT_EQ(isStaticName(list(sig, b.selected(r, field)), level), 1);
-        EXPECT_EQ(isStaticName(list(sig, b.call(count, {}), sig), level), 0);
+        EXPECT_EQ(isStaticName(nodeList(sig, b.selected(r, field)), level), 1);
+        EXPECT_EQ(isStaticName(nodeList(sig, b.call(count, {}), sig), level), 0);
     }
 }
 
@@ -302,7 +302,7 @@ TEST_F(Static, Choices) {
     Basic *width = generic("WIDTH");
     Basic *sig = b.signal("S", s.integer);
     Basic *rec = b.recordType("REC", {{"F", s.integer}});
-    expectRows(isStaticChoice, {
+    expectLevelRows(isStaticChoice, {
         {"literal", b.intLit(1), 1, 1},
         {"generic", width, 0, 1},
         {"signal", sig, 0, 0},
@@ -315,11 +315,11 @@ TEST_F(Static, Choices) {
     });
     for (int level : {0, 1}) {
         EXPECT_EQ(isStaticChoice(SLList<Basic *>(), level), 1);
-        EXPECT_EQ(isStaticChoice(list(b.intLit(1), b.rangeNode(nullptr, b.to(2, 3))), level), 1);
+        EXPECT_EQ(isStaticChoice(nodeList(b.intLit(1), b.rangeNode(nullptr, b.to(2, 3))), level), 1);
     }
-    EXPECT_EQ(isStaticChoice(list(b.intLit(1), width), 0), 0);
-    EXPECT_EQ(isStaticChoice(list(b.intLit(1), width), 1), 1);
-    EXPECT_EQ(isStaticChoice(list(sig, b.intLit(1)), 1), 0);
+    EXPECT_EQ(isStaticChoice(nodeList(b.intLit(1), width), 0), 0);
+    EXPECT_EQ(isStaticChoice(nodeList(b.intLit(1), width), 1), 1);
+    EXPECT_EQ(isStaticChoice(nodeList(sig, b.intLit(1)), 1), 0);
 }
 
 // A constant whose value leads back to itself (a damaged unit) ends with

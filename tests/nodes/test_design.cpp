@@ -32,7 +32,7 @@ struct FactoryRow {
 };
 
 template <class T>
-std::function<bool(Basic *)> is() {
+std::function<bool(Basic *)> isA() {
     return [](Basic *node) { return dynamic_cast<T *>(node) != nullptr; };
 }
 
@@ -43,46 +43,46 @@ std::function<bool(Basic *)> is() {
 // and the table answering the node by id.
 TEST(Design, EveryFactoryNumbersItsNodeByPosition) {
     const std::vector<FactoryRow> rows = {
-        {"create_context", [](Design &d) { return d.create_context(10); }, obj_context, is<Context>()},
-        {"create_entity", [](Design &d) { return d.create_entity(11, "e"); }, obj_entity, is<Entity>()},
-        {"create_alias", [](Design &d) { return d.create_alias(12, "a"); }, obj_alias, is<Alias>()},
+        {"create_context", [](Design &d) { return d.create_context(10); }, obj_context, isA<Context>()},
+        {"create_entity", [](Design &d) { return d.create_entity(11, "e"); }, obj_entity, isA<Entity>()},
+        {"create_alias", [](Design &d) { return d.create_alias(12, "a"); }, obj_alias, isA<Alias>()},
         {"create_attribute", [](Design &d) { return d.create_attribute(13, "a"); }, obj_attribute,
-         is<Attribute>()},
+         isA<Attribute>()},
         {"create_attr_spec", [](Design &d) { return d.create_attr_spec(14); }, obj_attr_spec,
-         is<Attr_spec>()},
+         isA<Attr_spec>()},
         {"create_block_conf", [](Design &d) { return d.create_block_conf(15); }, obj_block_conf,
-         is<Block_conf>()},
+         isA<Block_conf>()},
         {"create_comment", [](Design &d) { return d.create_comment(16, "--HOX"); }, obj_comment,
-         is<Comment>()},
+         isA<Comment>()},
         {"create_component", [](Design &d) { return d.create_component(17, "c"); }, obj_component,
-         is<Component>()},
+         isA<Component>()},
         {"create_comp_conf", [](Design &d) { return d.create_comp_conf(18); }, obj_comp_conf,
-         is<Comp_conf>()},
+         isA<Comp_conf>()},
         {"create_conf_spec", [](Design &d) { return d.create_conf_spec(19); }, obj_conf_spec,
-         is<Conf_spec>()},
+         isA<Conf_spec>()},
         {"create_constant", [](Design &d) { return d.create_constant(20, "k", mode_null); },
-         obj_constant, is<Constant>()},
+         obj_constant, isA<Constant>()},
         {"create_disc_spec", [](Design &d) { return d.create_disc_spec(21); }, obj_disc_spec,
-         is<Disc_spec>()},
-        {"create_file", [](Design &d) { return d.create_file(22, "f", mode_in); }, obj_file, is<File>()},
+         isA<Disc_spec>()},
+        {"create_file", [](Design &d) { return d.create_file(22, "f", mode_in); }, obj_file, isA<File>()},
         {"create_literal", [](Design &d) { return d.create_literal(23, "12"); }, obj_literal,
-         is<abstract_literal>()},
+         isA<abstract_literal>()},
         {"create_signal", [](Design &d) { return d.create_signal(24, "s", mode_out, sig_null); },
-         obj_signal, is<Signal>()},
+         obj_signal, isA<Signal>()},
         {"create_subprogram 1", [](Design &d) { return d.create_subprogram(25, sub_procedure, "p"); },
-         obj_subprogram, is<procedure>()},
+         obj_subprogram, isA<procedure>()},
         {"create_subprogram 2", [](Design &d) { return d.create_subprogram(26, sub_proc_body, "p"); },
-         obj_subprogram, is<proc_body>()},
+         obj_subprogram, isA<proc_body>()},
         {"create_subprogram 3", [](Design &d) { return d.create_subprogram(27, sub_function, "f"); },
-         obj_subprogram, is<function>()},
+         obj_subprogram, isA<function>()},
         {"create_subprogram 4", [](Design &d) { return d.create_subprogram(28, sub_func_body, "f"); },
-         obj_subprogram, is<func_body>()},
-        {"create_use", [](Design &d) { return d.create_use(29); }, obj_use, is<Use>()},
+         obj_subprogram, isA<func_body>()},
+        {"create_use", [](Design &d) { return d.create_use(29); }, obj_use, isA<Use>()},
         {"create_variable", [](Design &d) { return d.create_variable(30, "v", mode_null); },
-         obj_variable, is<Variable>()},
+         obj_variable, isA<Variable>()},
         {"create_group_templ", [](Design &d) { return d.create_group_templ(31, "t", "signal"); },
-         obj_group_temp, is<Group_templ>()},
-        {"create_group", [](Design &d) { return d.create_group(32, "g"); }, obj_group, is<Group>()},
+         obj_group_temp, isA<Group_templ>()},
+        {"create_group", [](Design &d) { return d.create_group(32, "g"); }, obj_group, isA<Group>()},
     };
     Design d;
     Reports reports;

@@ -21,7 +21,7 @@ struct Unit : Probe, _context {
     Unit(object_type t, const char *name) : Basic(41, 1), _name(name), Probe(obj(t)) {}
 };
 
-std::vector<Basic *> items(const SLList<Basic *> &list) { return {list.begin(), list.end()}; }
+std::vector<Basic *> itemsOf(const SLList<Basic *> &list) { return {list.begin(), list.end()}; }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ TEST(Symbols, NamesAreFoundInAnyLetterCase) {
     Basic *n = p.make<NamedNode>(obj(obj_signal), "count");
     region.regist("count", n);
     for (const char *spelling : {"count", "COUNT", "Count", "cOuNt"})
-        EXPECT_EQ(items(region.lookup(spelling)), std::vector<Basic *>{n}) << spelling;
+        EXPECT_EQ(itemsOf(region.lookup(spelling)), std::vector<Basic *>{n}) << spelling;
     EXPECT_TRUE(region.lookup("counts").empty());
 }
 
@@ -62,14 +62,14 @@ TEST(Symbols, CharacterLiteralsKeepTheirCase) {
     Basic *m = p.make<NamedNode>(typeNode(type_element), "'A'");
     region.regist("'a'", n);
     region.regist("'A'", m);
-    EXPECT_EQ(items(region.lookup("'a'")), std::vector<Basic *>{n});
-    EXPECT_EQ(items(region.lookup("'A'")), std::vector<Basic *>{m});
+    EXPECT_EQ(itemsOf(region.lookup("'a'")), std::vector<Basic *>{n});
+    EXPECT_EQ(itemsOf(region.lookup("'A'")), std::vector<Basic *>{m});
 
     // The same holds for literals registered by a declaration list.
     Region owner("q");
     Basic *lower = p.make<NamedNode>(obj(obj_constant), "'x'");
     owner.add_constants(lower);
-    EXPECT_EQ(items(owner.lookup("'x'")), std::vector<Basic *>{lower});
+    EXPECT_EQ(itemsOf(owner.lookup("'x'")), std::vector<Basic *>{lower});
     EXPECT_TRUE(owner.lookup("'X'").empty());
 }
 
@@ -99,23 +99,23 @@ TEST(Symbols, HomographsNewestFirstAndCancelRemovesOneMatchingEntry) {
     Basic *z = p.make<NamedNode>(subNode(sub_function), "f");
     region.regist("f", x);
     region.regist("F", y);
-    EXPECT_EQ(items(region.lookup("F")), (std::vector<Basic *>{y, x}));
+    EXPECT_EQ(itemsOf(region.lookup("F")), (std::vector<Basic *>{y, x}));
 
     // Never registered: nothing changes.
     region.cancel("f", z);
-    EXPECT_EQ(items(region.lookup("F")), (std::vector<Basic *>{y, x}));
+    EXPECT_EQ(itemsOf(region.lookup("F")), (std::vector<Basic *>{y, x}));
     // Registered under another name: nothing changes either.
     region.cancel("g", x);
-    EXPECT_EQ(items(region.lookup("F")), (std::vector<Basic *>{y, x}));
+    EXPECT_EQ(itemsOf(region.lookup("F")), (std::vector<Basic *>{y, x}));
 
     region.cancel("F", x);
-    EXPECT_EQ(items(region.lookup("f")), std::vector<Basic *>{y});
+    EXPECT_EQ(itemsOf(region.lookup("f")), std::vector<Basic *>{y});
 
     // The same pair twice gives two entries; one cancel takes one.
     region.regist("f", y);
-    EXPECT_EQ(items(region.lookup("f")), (std::vector<Basic *>{y, y}));
+    EXPECT_EQ(itemsOf(region.lookup("f")), (std::vector<Basic *>{y, y}));
     region.cancel("f", y);
-    EXPECT_EQ(items(region.lookup("f")), std::vector<Basic *>{y});
+    EXPECT_EQ(itemsOf(region.lookup("f")), std::vector<Basic *>{y});
 }
 
 // gen_symbols: for each bucket in order one null, then that bucket's nodes.

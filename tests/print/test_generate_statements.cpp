@@ -15,20 +15,20 @@ namespace {
 
 using namespace printtest;
 
-const char *T(const char *text) { return intern(text); }
+const char *interned(const char *text) { return intern(text); }
 
 struct Make {
     Design &d = scratch();
     const Std &s = stdNames();
     Basic *sig(const char *name) {
-        Basic *n = d.create_signal(5, T(name), mode_null, sig_null);
+        Basic *n = d.create_signal(5, interned(name), mode_null, sig_null);
         n->set_type(s.bit);
         return n;
     }
     Basic *stmt(stmt_kind k, const char *label = nullptr, assign_option o = opt_invalid) {
-        return d.create_statement(5, k, label ? T(label) : nullptr, o);
+        return d.create_statement(5, k, label ? interned(label) : nullptr, o);
     }
-    Basic *lit(const char *text) { return d.create_literal(5, T(text)); }
+    Basic *lit(const char *text) { return d.create_literal(5, interned(text)); }
     Basic *ns(const char *value) {
         Basic *n = d.create_operator(5, op_physical, attr_invalid);
         n->set_literal(lit(value));
@@ -147,7 +147,7 @@ TEST_F(GenerateStatementsTest, LabelsPostponedAndControl) {
         {"a concurrent procedure call: label with blanks",
          [](Make &m) {
              Basic *c = m.stmt(stmt_conc_proc_call, "C1");
-             c->set_procedure(m.d.create_subprogram(5, sub_procedure, T("PR")));
+             c->set_procedure(m.d.create_subprogram(5, sub_procedure, interned("PR")));
              Basic *arrow = m.d.create_operator(5, op_arrow, attr_invalid);
              arrow->set_actual(m.sig("A"));
              c->add_parameter_maps(arrow);
@@ -201,7 +201,7 @@ TEST_F(GenerateStatementsTest, LabelsPostponedAndControl) {
         {"an if scheme naming a declared constant stays a condition",
          [](Make &m) {
              Basic *g = m.stmt(stmt_generate, "GI");
-             Basic *useX = m.d.create_constant(3, T("USE_X"), mode_null);
+             Basic *useX = m.d.create_constant(3, interned("USE_X"), mode_null);
              useX->set_type(m.s.bit);
              Basic *block = m.stmt(stmt_block, "B");
              block->add_constants(useX);  // declared in an enclosing region
@@ -212,7 +212,7 @@ TEST_F(GenerateStatementsTest, LabelsPostponedAndControl) {
         {"a constant scheme scoped by the statement is its for parameter",
          [](Make &m) {
              Basic *g = m.stmt(stmt_generate, "G");
-             Basic *i = m.d.create_constant(5, T("I"), mode_null);
+             Basic *i = m.d.create_constant(5, interned("I"), mode_null);
              i->set_type(m.s.bit);
              i->set_scope(g);
              g->set_scheme(i);
@@ -222,7 +222,7 @@ TEST_F(GenerateStatementsTest, LabelsPostponedAndControl) {
         {"with a comment in its declarative part it does",
          [](Make &m) {
              Basic *g = m.stmt(stmt_generate, "G");
-             g->add_comments(m.d.create_comment(4, T("--HOX decl\n")));
+             g->add_comments(m.d.create_comment(4, interned("--HOX decl\n")));
              return g;
          },
          "G: generate \n        --HOX decl\nbegin\nend generate G;\n"},
@@ -230,7 +230,7 @@ TEST_F(GenerateStatementsTest, LabelsPostponedAndControl) {
          [](Make &m) {
              Basic *u = m.stmt(stmt_comp_inst, "U");
              Design *other = new Design;
-             u->set_component(other->create_entity(1, T("E")));
+             u->set_component(other->create_entity(1, interned("E")));
              return u;
          },
          "U : entity E\n        ;\n"},
@@ -242,11 +242,11 @@ TEST_F(GenerateStatementsTest, DeclarationsAndSpecifications) {
         {"a shared variable of a block, a plain one of a process",
          [](Make &m) {
              Basic *b = m.stmt(stmt_block, "B");
-             Basic *shared = m.d.create_variable(5, T("V"), mode_null);
+             Basic *shared = m.d.create_variable(5, interned("V"), mode_null);
              shared->set_type(m.s.integer);
              b->add_variables(shared);
              Basic *p = m.stmt(stmt_process);
-             Basic *plain = m.d.create_variable(5, T("W"), mode_null);
+             Basic *plain = m.d.create_variable(5, interned("W"), mode_null);
              plain->set_type(m.s.integer);
              p->add_variables(plain);
              b->add_conc_stmts(p);
@@ -257,7 +257,7 @@ TEST_F(GenerateStatementsTest, DeclarationsAndSpecifications) {
          "end block B;\n"},
         {"a file of the older form",
          [](Make &m) {
-             Basic *f = m.d.create_file(5, T("F"), mode_in);
+             Basic *f = m.d.create_file(5, interned("F"), mode_in);
              f->set_type(m.s.string);
              f->set_expression(m.lit("\"in.txt\""));
              return f;
@@ -265,8 +265,8 @@ TEST_F(GenerateStatementsTest, DeclarationsAndSpecifications) {
          "file F : STRING is in \"in.txt\";\n"},
         {"a bus signal with a resolution function and a value",
          [](Make &m) {
-             Basic *s = m.d.create_signal(5, T("S"), mode_null, sig_bus);
-             Basic *resolve = m.d.create_subprogram(5, sub_function, T("RES"));
+             Basic *s = m.d.create_signal(5, interned("S"), mode_null, sig_bus);
+             Basic *resolve = m.d.create_subprogram(5, sub_function, interned("RES"));
              resolve->set_type(m.s.bit);
              s->set_res_func(resolve);
              s->set_type(m.s.bit_vector);
@@ -277,7 +277,7 @@ TEST_F(GenerateStatementsTest, DeclarationsAndSpecifications) {
          "signal S : RES BIT_VECTOR ( to ) bus := \"01\";\n"},
         {"an attribute specification for others",
          [](Make &m) {
-             Basic *a = m.d.create_attribute(5, T("A"));
+             Basic *a = m.d.create_attribute(5, interned("A"));
              a->set_type(m.s.integer);
              Basic *spec = m.d.create_attr_spec(5);
              spec->set_attribute(a);
@@ -296,14 +296,14 @@ TEST_F(GenerateStatementsTest, DeclarationsAndSpecifications) {
         {"a configuration specification without binding",
          [](Make &m) {
              Basic *spec = m.d.create_conf_spec(5);
-             spec->set_component(m.d.create_component(5, T("C")));
+             spec->set_component(m.d.create_component(5, interned("C")));
              return spec;
          },
          "for others : C \n        use open;\n"},
         {"a configuration specification with a port map and no entity aspect",
          [](Make &m) {
              Basic *spec = m.d.create_conf_spec(5);
-             spec->set_component(m.d.create_component(5, T("C")));
+             spec->set_component(m.d.create_component(5, interned("C")));
              spec->add_port_maps(m.d.create_operator(5, op_arrow, attr_invalid));
              return spec;
          },
@@ -311,16 +311,16 @@ TEST_F(GenerateStatementsTest, DeclarationsAndSpecifications) {
         {"a component configuration for others without binding",
          [](Make &m) {
              Basic *conf = m.d.create_comp_conf(5);
-             conf->set_component(m.d.create_component(5, T("C")));
+             conf->set_component(m.d.create_component(5, interned("C")));
              return conf;
          },
          "for others : C end for;\n"},
         {"a component configuration without binding around a block configuration",
          [](Make &m) {
              Basic *conf = m.d.create_comp_conf(5);
-             conf->set_component(m.d.create_component(5, T("C")));
+             conf->set_component(m.d.create_component(5, interned("C")));
              Basic *block = m.d.create_block_conf(5);
-             block->set_block_spec(m.d.create_statement(5, stmt_block, T("A"), opt_invalid));
+             block->set_block_spec(m.d.create_statement(5, stmt_block, interned("A"), opt_invalid));
              conf->set_block_conf(block);
              return conf;
          },
@@ -328,7 +328,7 @@ TEST_F(GenerateStatementsTest, DeclarationsAndSpecifications) {
         {"a component configuration with a generic map and no entity aspect",
          [](Make &m) {
              Basic *conf = m.d.create_comp_conf(5);
-             conf->set_component(m.d.create_component(5, T("C")));
+             conf->set_component(m.d.create_component(5, interned("C")));
              Basic *arrow = m.d.create_operator(5, op_arrow, attr_invalid);
              arrow->set_actual(m.lit("1"));
              conf->add_generic_maps(arrow);
@@ -336,21 +336,21 @@ TEST_F(GenerateStatementsTest, DeclarationsAndSpecifications) {
          },
          "for others : C\n         generic map (1);\nend for;\n"},
         {"a component without generics and ports",
-         [](Make &m) { return m.d.create_component(5, T("C")); },
+         [](Make &m) { return m.d.create_component(5, interned("C")); },
          "component C end component;\n"},
         {"an impure function body without parameters",
          [](Make &m) {
-             Basic *f = m.d.create_subprogram(5, sub_func_body, T("F"));
+             Basic *f = m.d.create_subprogram(5, sub_func_body, interned("F"));
              f->set_flag(reinterpret_cast<void *>(1));
              f->set_type(m.s.bit);
              return f;
          },
          "impure function F return BIT is\nbegin\nend F;\n"},
         {"a subtype without parent type",
-         [](Make &m) { return m.d.create_type(5, type_subtype, T("S")); },
+         [](Make &m) { return m.d.create_type(5, type_subtype, interned("S")); },
          "subtype S is ;\n"},
         {"a port without type",
-         [](Make &m) { return m.d.create_signal(5, T("S"), mode_in, sig_null); },
+         [](Make &m) { return m.d.create_signal(5, interned("S"), mode_in, sig_null); },
          "signal S : in \n"},
     });
 }

@@ -10,6 +10,15 @@ namespace rulestest {
 
 std::string misuse(const char *text) { return std::string("line(0): error: ") + text + "\n"; }
 
+std::string semantic(const char *message) { return std::string("line(0): semantic error: ") + message + "\n"; }
+
+SLList<Basic *> listOf(std::initializer_list<Basic *> nodes) {
+    SLList<Basic *> list;
+    for (Basic *n : nodes)
+        list.append(n);
+    return list;
+}
+
 void RulesTest::must(int ok, const char *what) {
     if (!ok)
         ADD_FAILURE() << "refused: " << what;

@@ -16,6 +16,10 @@ namespace rulestest {
 
 // What a counted misuse report prints at line 0.
 std::string misuse(const char *text = "illegal appearance.");
+// What a semantic error report prints at line 0.
+std::string semantic(const char *message);
+// A node list holding the given nodes in order.
+SLList<Basic *> listOf(std::initializer_list<Basic *> nodes);
 
 class RulesTest : public ::testing::Test {
 protected:

@@ -15,10 +15,9 @@
 #include "rules_support.h"
 
 using rulestest::RulesTest;
+using rulestest::semantic;
 
 namespace {
-
-std::string semantic(const char *message) { return std::string("line(0): semantic error: ") + message + "\n"; }
 
 class AggregateRules : public RulesTest {
 protected:

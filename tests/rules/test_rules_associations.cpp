@@ -16,17 +16,10 @@
 #include "rules_support.h"
 
 using rulestest::RulesTest;
+using rulestest::listOf;
+using rulestest::semantic;
 
 namespace {
-
-std::string semantic(const char *message) { return std::string("line(0): semantic error: ") + message + "\n"; }
-
-SLList<Basic *> listOf(std::initializer_list<Basic *> nodes) {
-    SLList<Basic *> list;
-    for (Basic *n : nodes)
-        list.append(n);
-    return list;
-}
 
 class AssociationRules : public RulesTest {
 protected:

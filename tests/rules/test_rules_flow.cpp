@@ -14,7 +14,7 @@ using rulestest::RulesTest;
 
 namespace {
 
-struct Case {
+struct FlowCase {
     const char *what;
     Basic *item, *owner;
     int expected;
@@ -31,8 +31,8 @@ protected:
             must(p->add_sensitivities(b.signal("CLK", s.bit)), "sensitivity");
         return p;
     }
-    void check(std::initializer_list<Case> cases) {
-        for (const Case &c : cases)
+    void check(std::initializer_list<FlowCase> cases) {
+        for (const FlowCase &c : cases)
             EXPECT_EQ(isFlowAllowed(c.item, c.owner), c.expected) << c.what;
     }
 };

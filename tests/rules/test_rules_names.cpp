@@ -14,7 +14,7 @@ using rulestest::RulesTest;
 
 namespace {
 
-struct Case {
+struct NameCase {
     const char *what;
     Basic *decl;
     int expected;
@@ -22,8 +22,8 @@ struct Case {
 
 class NameRules : public RulesTest {
 protected:
-    void unique(std::initializer_list<Case> cases) {
-        for (const Case &c : cases)
+    void unique(std::initializer_list<NameCase> cases) {
+        for (const NameCase &c : cases)
             EXPECT_EQ(isNameUnique(c.decl, c.decl->get_name()), c.expected) << c.what;
     }
     Basic *literal(Basic *enumType, int position) {

@@ -18,15 +18,9 @@
 
 using rulestest::misuse;
 using rulestest::RulesTest;
+using rulestest::listOf;
 
 namespace {
-
-SLList<Basic *> listOf(std::initializer_list<Basic *> nodes) {
-    SLList<Basic *> list;
-    for (Basic *n : nodes)
-        list.append(n);
-    return list;
-}
 
 std::string times(int n, const std::string &text) {
     std::string out;

@@ -10,15 +10,9 @@
 #include "rules_support.h"
 
 using rulestest::RulesTest;
+using rulestest::listOf;
 
 namespace {
-
-SLList<Basic *> listOf(std::initializer_list<Basic *> nodes) {
-    SLList<Basic *> list;
-    for (Basic *n : nodes)
-        list.append(n);
-    return list;
-}
 
 class TargetRules : public RulesTest {
 protected:

@@ -26,15 +26,15 @@ protected:
     }
 };
 
-struct Case {
+struct TypeCase {
     const char *what;
     Basic *decl;
     Basic *type;
     int expected;
 };
 
-void expectAll(const Case *begin, const Case *end) {
-    for (const Case *c = begin; c != end; ++c)
+void expectAll(const TypeCase *begin, const TypeCase *end) {
+    for (const TypeCase *c = begin; c != end; ++c)
         EXPECT_EQ(isTypeAllowed(c->decl, c->type), c->expected) << c->what;
 }
 
@@ -58,7 +58,7 @@ TEST_F(TypeRules, ObjectDeclarations) {
     Basic *outVar = varParam("OV", ft, mode_out);
     Basic *fileVar = b.variable("FV", ft);
 
-    const Case cases[] = {
+    const TypeCase cases[] = {
         {"signal of an unconstrained array", openSig, s.bit_vector, 0},
         {"port of an unconstrained array", inPort, s.bit_vector, 1},
         {"signal with its own index constraint", ownSig, s.bit_vector, 1},
@@ -98,7 +98,7 @@ TEST_F(TypeRules, CaseSelectors) {
             must(st->set_expression(selector), "selector");
         return st;
     };
-    const Case cases[] = {
+    const TypeCase cases[] = {
         {"integer selector", caseOn(b.signal("N", s.integer)), s.integer, 1},
         {"enumeration selector", caseOn(nullptr), s.bit, 1},
         {"string constant of a static subtype", caseOn(plain), s5, 1},
@@ -126,7 +126,7 @@ TEST_F(TypeRules, TypeDeclarations) {
     Basic *constrainedElements = newType(type_array, "ROWS2");
     must(constrainedElements->add_ranges(b.rangeNode(s.natural, b.to(0, 7))), "element constraint");
 
-    const Case cases[] = {
+    const TypeCase cases[] = {
         {"access to an incomplete type", b.accessType("CELL_PTR", nullptr), incomplete, 1},
         {"array of an incomplete type", openElements, incomplete, 0},
         {"subtype without resolution of an access type", b.subtype("SP", ptr), ptr, 1},
@@ -167,7 +167,7 @@ TEST_F(TypeRules, FieldsOfTheirOwnRecord) {
 
     Basic *h = newType(type_field, "H");
     must(rec->add_fields(h), "add_fields");
-    const Case cases[] = {
+    const TypeCase cases[] = {
         {"subtype of a field of the same record", g, onField, 0},
         {"same id in another unit", h, onOtherField, 1},
         {"field type itself a field", h, otherF, 0},

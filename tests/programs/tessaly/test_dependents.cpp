@@ -55,7 +55,7 @@ int do_parsing(char **files, int count) {
 
 namespace {
 
-const char *T(const std::string &text) { return intern(text); }
+const char *interned(const std::string &text) { return intern(text); }
 
 std::string slurp(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
@@ -98,7 +98,7 @@ protected:
         spill(conf, "LIBRARY " + name + " " + dir + "\n");
         gLib().setLib(conf.c_str());
         std::remove(conf.c_str());
-        workLibName = T(name);
+        workLibName = interned(name);
         lib = gLib().open(workLibName);
         ASSERT_NE(lib, nullptr);
         workLibPath = dir + "/";
@@ -128,13 +128,13 @@ protected:
     Design *package(const char *unitName, const char *source, std::initializer_list<const char *> constants,
                     bool file = true) {
         Design *d = new Design;
-        Basic *p = d->create_package(1, T(unitName));
+        Basic *p = d->create_package(1, interned(unitName));
         for (const char *c : constants) {
-            Basic *k = d->create_constant(2, T(c), mode_null);
+            Basic *k = d->create_constant(2, interned(c), mode_null);
             k->set_type(evaltest::standard().integer);
             p->add_constants(k);
         }
-        d->set_spath(T(source));
+        d->set_spath(interned(source));
         if (file)
             lib->add_designs(d);
         return d;
@@ -142,14 +142,14 @@ protected:
     // An architecture body ARCH of entity ENTITY from a source file.
     Design *architecture(const char *entity, const char *arch, const char *source) {
         Design *e = new Design;
-        Basic *top = e->create_entity(1, T(entity));
-        e->set_spath(T(source));
+        Basic *top = e->create_entity(1, interned(entity));
+        e->set_spath(interned(source));
         lib->add_designs(e);
         Design *d = new Design;
-        Basic *a = d->create_arch_body(1, T(arch));
+        Basic *a = d->create_arch_body(1, interned(arch));
         a->set_entity(top);
-        d->set_pname(T(entity));
-        d->set_spath(T(source));
+        d->set_pname(interned(entity));
+        d->set_spath(interned(source));
         lib->add_designs(d);
         return d;
     }
@@ -318,7 +318,7 @@ TEST_F(Step, StoredVersionThatDidNotLoad) {
     const std::string file = path("P.if");
     ASSERT_EQ(truncate(file.c_str(), 512), 0);
     Design *stale = new Design;
-    stale->set_path(T(file));
+    stale->set_path(interned(file));
     {
         Reports reports;
         EXPECT_EQ(stale->load(0), nullptr);
@@ -366,17 +366,17 @@ TEST_F(Step, ReElaborationMarks) {
     const auto &s = evaltest::standard();
     auto entity = [&](Basic *portType) {
         Design *d = new Design;
-        Basic *e = d->create_entity(1, T("E"));
-        Basic *p = d->create_signal(2, T("A"), mode_in, sig_null);
+        Basic *e = d->create_entity(1, interned("E"));
+        Basic *p = d->create_signal(2, interned("A"), mode_in, sig_null);
         p->set_type(portType);
         e->add_ports(p);
-        d->set_spath(T("e.vhd"));
+        d->set_spath(interned("e.vhd"));
         return d;
     };
     auto withComponent = [&](Basic *portType) {
         Design *d = package("K", "k.vhd", {}, false);
-        Basic *c = d->create_component(3, T("COMP"));
-        Basic *p = d->create_signal(3, T("A"), mode_in, sig_null);
+        Basic *c = d->create_component(3, interned("COMP"));
+        Basic *p = d->create_signal(3, interned("A"), mode_in, sig_null);
         p->set_type(portType);
         c->add_ports(p);
         d->get_top()->add_components(c);
@@ -409,8 +409,8 @@ TEST_F(Step, DependencyOrder) {
     architecture("E", "RTL", "a.vhd");
     lib->sub_designs(lib->search("E", ""));
     Design *e = new Design;
-    e->create_entity(1, T("E"));
-    e->set_spath(T("e.vhd"));
+    e->create_entity(1, interned("E"));
+    e->set_spath(interned("e.vhd"));
     lib->add_designs(e);
     package("P", "p.vhd", {});
     package("Z", "z.vhd", {});
@@ -503,7 +503,7 @@ TEST_F(Step, StoredUnitOfABatchThatNoLongerLoads) {
     // B's unit file ends after its header, and the library is scanned
     // afresh, so B is filed from its header alone.
     Design *written = package("B", "b.vhd", {"C"}, false);
-    written->set_path(T(path("B.if")));
+    written->set_path(interned(path("B.if")));
     ASSERT_NE(written->save(0), nullptr);
     ASSERT_EQ(truncate(path("B.if").c_str(), 512), 0);
     ASSERT_EQ(lib->search("B", ""), nullptr);

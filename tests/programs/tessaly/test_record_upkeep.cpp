@@ -24,14 +24,14 @@
 
 namespace {
 
-std::string slurp(const std::string &path) {
+std::string readFile(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-void spill(const std::string &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
+void writeFile(const std::string &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
 
 bool exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
 
@@ -46,7 +46,7 @@ struct WorkLibrary {
         char tmpl[] = "/tmp/hox_worklib_XXXXXX";
         dir = mkdtemp(tmpl);
         const std::string conf = dir + ".conf";
-        spill(conf, "LIBRARY " + name + " " + dir + "\n");
+        writeFile(conf, "LIBRARY " + name + " " + dir + "\n");
         gLib().setLib(conf.c_str());
         std::remove(conf.c_str());
     }
@@ -63,7 +63,7 @@ struct WorkLibrary {
                     continue;
                 struct stat st;
                 stat(path(name).c_str(), &st);
-                files[name] = {slurp(path(name)), st.st_ino};
+                files[name] = {readFile(path(name)), st.st_ino};
             }
             closedir(d);
         }
@@ -96,7 +96,7 @@ std::optional<RecordFailure> upkeep(Design *unit, const WorkLibrary &lib,
 // A record as read back: its count line must equal the number of lines that
 // follow; the names are compared sorted, since their order is free.
 std::vector<std::string> record(const std::string &path) {
-    const std::string text = slurp(path);
+    const std::string text = readFile(path);
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
@@ -126,16 +126,16 @@ TEST(RecordUpkeep, ScenarioOnOneWorkLibrary) {
     Design *P = package("p"), *Q = package("q"), *U = package("u"), *V = package("v");
     expectOk(upkeep(P, lib, {}));
     expectOk(upkeep(Q, lib, {}));
-    EXPECT_EQ(slurp(lib.path("P.use")), "0\n");
-    EXPECT_EQ(slurp(lib.path("P.dep")), "0\n");
-    EXPECT_EQ(slurp(lib.path("P.ref")), "0\n");
+    EXPECT_EQ(readFile(lib.path("P.use")), "0\n");
+    EXPECT_EQ(readFile(lib.path("P.dep")), "0\n");
+    EXPECT_EQ(readFile(lib.path("P.ref")), "0\n");
     EXPECT_EQ(workLibPath, lib.dir + "/");
 
     // U new, uses P.
     expectOk(upkeep(U, lib, {"P"}));
-    EXPECT_EQ(slurp(lib.path("U.use")), "1\nP\n");
-    EXPECT_EQ(slurp(lib.path("U.dep")), "0\n");
-    EXPECT_EQ(slurp(lib.path("P.dep")), "1\nU\n");
+    EXPECT_EQ(readFile(lib.path("U.use")), "1\nP\n");
+    EXPECT_EQ(readFile(lib.path("U.dep")), "0\n");
+    EXPECT_EQ(readFile(lib.path("P.dep")), "1\nU\n");
     EXPECT_EQ(curDesignName, "U");
     EXPECT_TRUE(useSet.empty());
     EXPECT_TRUE(idSet.empty());
@@ -151,9 +151,9 @@ TEST(RecordUpkeep, ScenarioOnOneWorkLibrary) {
 
     // U drops P, takes Q.
     expectOk(upkeep(U, lib, {"Q"}));
-    EXPECT_EQ(slurp(lib.path("P.dep")), "0\n");
-    EXPECT_EQ(slurp(lib.path("Q.dep")), "1\nU\n");
-    EXPECT_EQ(slurp(lib.path("U.use")), "1\nQ\n");
+    EXPECT_EQ(readFile(lib.path("P.dep")), "0\n");
+    EXPECT_EQ(readFile(lib.path("Q.dep")), "1\nU\n");
+    EXPECT_EQ(readFile(lib.path("U.use")), "1\nQ\n");
 
     // U.use deleted, U again: U counts as new, yet Q.dep lists U once and
     // U.dep keeps its dependants.
@@ -161,23 +161,23 @@ TEST(RecordUpkeep, ScenarioOnOneWorkLibrary) {
     EXPECT_EQ(record(lib.path("U.dep")), (Names{"V"}));
     std::remove(lib.path("U.use").c_str());
     expectOk(upkeep(U, lib, {"Q"}));
-    EXPECT_EQ(slurp(lib.path("Q.dep")), "1\nU\n");
-    EXPECT_EQ(slurp(lib.path("U.dep")), "1\nV\n");
-    EXPECT_EQ(slurp(lib.path("U.use")), "1\nQ\n");
+    EXPECT_EQ(readFile(lib.path("Q.dep")), "1\nU\n");
+    EXPECT_EQ(readFile(lib.path("U.dep")), "1\nV\n");
+    EXPECT_EQ(readFile(lib.path("U.use")), "1\nQ\n");
 
     // P.use deleted, P again: P.dep still lists V.
     std::remove(lib.path("P.use").c_str());
     expectOk(upkeep(P, lib, {}));
-    EXPECT_EQ(slurp(lib.path("P.dep")), "1\nV\n");
+    EXPECT_EQ(readFile(lib.path("P.dep")), "1\nV\n");
 
     // A unit that stops using a unit whose .dep does not list it: nothing
     // changes there.
-    spill(lib.path("Q.dep"), "2\nX\nY\n");
+    writeFile(lib.path("Q.dep"), "2\nX\nY\n");
     before = lib.snapshot();
     expectOk(upkeep(U, lib, {}));
     after = lib.snapshot();
     EXPECT_EQ(after["Q.dep"], before["Q.dep"]);
-    EXPECT_EQ(slurp(lib.path("U.use")), "0\n");
+    EXPECT_EQ(readFile(lib.path("U.use")), "0\n");
 
     // Several units at once; counts always match the names written.
     expectOk(upkeep(U, lib, {"P", "Q", "V"}));
@@ -210,8 +210,8 @@ TEST(RecordUpkeep, UsedUnitNotAnalyzed) {
 
     expectOk(upkeep(Q, lib, {}));
     expectOk(upkeep(U, lib, {"Q"}));
-    EXPECT_EQ(slurp(lib.path("Q.dep")), "1\nU\n");
-    EXPECT_EQ(slurp(lib.path("P.dep")), "0\n");
+    EXPECT_EQ(readFile(lib.path("Q.dep")), "1\nU\n");
+    EXPECT_EQ(readFile(lib.path("P.dep")), "0\n");
 }
 
 // Damaged records stop the upkeep with nothing written anywhere.
@@ -236,7 +236,7 @@ TEST(RecordUpkeep, DamagedRecords) {
         Design *P = package("p"), *U = package("u");
         expectOk(upkeep(P, lib, {}));
         expectOk(upkeep(U, lib, row.usedBefore));
-        spill(lib.path(row.file), row.text);
+        writeFile(lib.path(row.file), row.text);
         const auto before = lib.snapshot();
         auto problem = upkeep(U, lib, row.uses);
         ASSERT_TRUE(problem.has_value());
@@ -250,13 +250,13 @@ TEST(RecordUpkeep, DamagedRecords) {
 TEST(RecordUpkeep, DepRecordNames) {
     WorkLibrary lib;
     Design *U = package("u");
-    spill(lib.path("q.dep"), "0\n");
-    spill(lib.path("P.dep"), "1\nU\n");
-    spill(lib.path("U.use"), "1\np\n");
-    spill(lib.path("U.dep"), "0\n");
+    writeFile(lib.path("q.dep"), "0\n");
+    writeFile(lib.path("P.dep"), "1\nU\n");
+    writeFile(lib.path("U.use"), "1\np\n");
+    writeFile(lib.path("U.dep"), "0\n");
     expectOk(upkeep(U, lib, {"q"}));
-    EXPECT_EQ(slurp(lib.path("q.dep")), "1\nU\n");
-    EXPECT_EQ(slurp(lib.path("P.dep")), "0\n");
+    EXPECT_EQ(readFile(lib.path("q.dep")), "1\nU\n");
+    EXPECT_EQ(readFile(lib.path("P.dep")), "0\n");
     EXPECT_FALSE(exists(lib.path("p.dep")));
 }
 
@@ -307,7 +307,7 @@ TEST(AnalyzedFile, UpperCaseEntriesWin) {
         WorkLibrary lib;
         workLibPath = lib.dir + "/";
         if (row.file)
-            spill(lib.path("analyzed.file"), row.file);
+            writeFile(lib.path("analyzed.file"), row.file);
         analyzedDUNames.clear();
         for (const char *name : row.run)
             analyzedDUNames.add(name);
@@ -319,11 +319,11 @@ TEST(AnalyzedFile, UpperCaseEntriesWin) {
 
     WorkLibrary lib;
     workLibPath = lib.dir + "/";
-    spill(lib.path("analyzed.file"), "2\nalu\n");
+    writeFile(lib.path("analyzed.file"), "2\nalu\n");
     auto problem = merge_analyzed_file();
     ASSERT_TRUE(problem.has_value());
     EXPECT_EQ(problem->message, "damaged record file " + lib.dir + "/analyzed.file\n");
-    EXPECT_EQ(slurp(lib.path("analyzed.file")), "2\nalu\n");
+    EXPECT_EQ(readFile(lib.path("analyzed.file")), "2\nalu\n");
 }
 
 // The upkeep's failures end the process with exit status 2 and one line on
@@ -344,11 +344,11 @@ TEST(RecordUpkeepDeathTest, FailuresExitWithStatus2) {
             update_analyzedDU_file();
         },
         testing::ExitedWithCode(2), "^cannot read analyzed DU file /.*/missing/analyzed.file\n$");
-    spill(lib.path("U.use"), "1\n../../X\n");
+    writeFile(lib.path("U.use"), "1\n../../X\n");
     EXPECT_EXIT(go_inc(U, lib.name.c_str()), testing::ExitedWithCode(2),
                 "^damaged record file U.use\n$");
     // A directory where U.ref belongs cannot be replaced by the record.
-    spill(lib.path("U.use"), "0\n");
+    writeFile(lib.path("U.use"), "0\n");
     mkdir(lib.path("U.ref").c_str(), 0755);
     EXPECT_EXIT(go_inc(U, lib.name.c_str()), testing::ExitedWithCode(2),
                 "^cannot write to file U.ref\n$");
