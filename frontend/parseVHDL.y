@@ -840,6 +840,7 @@ variable_declaration
 concurrent_statement_all
     : %empty
     | concurrent_statement_all concurrent_statement
+                                                { statement_parsed(); }
     ;
 
 /* The procedure call and instantiation actions open a region for the
@@ -1141,6 +1142,7 @@ waveforms
 sequential_statement_all
     : %empty
     | sequential_statement_all sequential_statement
+                                                { statement_parsed(); }
     ;
 
 sequential_statement
