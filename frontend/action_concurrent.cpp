@@ -80,9 +80,10 @@ bool parseNodesQueued() { return ParseNodeQueue::pending() > 0; }
 
 // Every construct resolves its parse nodes in its own actions, the enclosing
 // statements' ones included (conditions, selectors, schemes and sensitivity
-// lists are resolved when the statement opens), so a long statement list
-// holds the parse nodes of one statement at a time instead of the unit's.
-void statement_parsed() {
+// lists are resolved when the statement opens), so a long statement list or
+// declarative part holds the parse nodes of one construct at a time instead
+// of the unit's.
+void construct_parsed() {
     if (parseNodesQueued() || actionVariant.keepParseNodes)
         return;
     cnodHeap.clear();
