@@ -3,9 +3,10 @@
 analysis of the same input (`ghdl -a --std=93c`, when installed), with peak
 memory; every figure is the median of three runs in a fresh work library.
 
-usage: bench_cost.py growth MORDANE CORVANE BUILD_TREE GENERATOR
+usage: bench_cost.py growth MORDANE CORVANE BUILD_TREE
          corvane and mordane on one generated file of about 48k, 96k, 192k
-         and 383k lines: the time grows with the lines (within 5.5x for 5x).
+         and 383k lines that corvane translates whole (gen_netlist_design.py):
+         the time grows with the lines (within 5.5x for 5x).
        bench_cost.py library MORDANE BUILD_TREE GENERATOR [UNITS]
          a tiny file analysed into a work library of UNITS (4,000) units and
          into a fresh one: the same time, whatever the library holds.
@@ -70,21 +71,53 @@ def ghdl_command(source):
     return [ghdl, "-a", "--std=93c", "--workdir=work", source] if ghdl else None
 
 
-def growth(mordane, corvane, build, generator):
+def generate_netlist_design(directory, lines):
+    """About `lines` lines of gen_netlist_design.py's design in big.vhd."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    sys.path.insert(0, here)
+    import gen_netlist_design
+    with open(os.path.join(directory, "big.vhd"), "w") as f:
+        f.write(gen_netlist_design.design(max(1, lines // gen_netlist_design.LINES_PER_PAIR)))
+    return "big.vhd"
+
+
+def translated_whole(corvane, source, cwd, env, flags=("-s",)):
+    """Whether corvane translates `source` with status 0, no report on
+    standard error but the unit lines, and one module per architecture: a run
+    that stops early or skips constructs would time less than the work."""
+    os.makedirs(os.path.join(cwd, "work"), exist_ok=True)
+    run = subprocess.run([corvane] + list(flags) + [source], cwd=cwd, env=env,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    if (run.returncode != 0 or "warning" in run.stderr or "Unconvertable" in run.stderr
+            or "errors: 0" not in run.stderr):
+        return False
+    with open(os.path.join(cwd, source)) as f:
+        architectures = sum(1 for line in f if line.startswith("architecture "))
+    with open(os.path.join(cwd, source.split(".")[0] + ".veri")) as f:
+        written = sum(1 for line in f if line.startswith("module "))
+    return written == architectures
+
+
+def growth(mordane, corvane, build):
     env = dict(os.environ, HOX=build)
     header()
     cpu = {}
     for lines in (48000, 96000, 192000, 383000):
         d = tempfile.mkdtemp(prefix="hox_bench_cost_")
-        source = generate(generator, d, lines)
+        source = generate_netlist_design(d, lines)
+        label = "%dk" % (lines // 1000)
+        if not translated_whole(corvane, source, d, env):
+            print("%-10s %-8s %s" % (label, "corvane", "does not translate the design whole"))
+            shutil.rmtree(d)
+            return 1
         ghdl = ghdl_command(source)
         reference = measure(ghdl, d, env) if ghdl else None
         if reference:
-            row("%dk" % (lines // 1000), "ghdl", reference)
+            row(label, "ghdl", reference)
         for tool, command in (("mordane", [mordane, "-s", "1", source]),
-                              ("corvane", [corvane, source])):
+                              ("corvane", [corvane, "-s", source])):
             figures = measure(command, d, env)
-            row("%dk" % (lines // 1000), tool, figures, reference)
+            row(label, tool, figures, reference)
             if figures:
                 cpu[(tool, lines)] = figures[1]
         shutil.rmtree(d)
@@ -94,6 +127,7 @@ def growth(mordane, corvane, build, generator):
         if a and b and c:
             print("%s: CPU x%.2f from 48k to 192k lines, x%.2f from 48k to 383k (8x the lines)"
                   % (tool, b / a, c / a))
+    return 0
 
 
 def library(mordane, build, generator, count):
@@ -138,8 +172,8 @@ def main():
         print(__doc__)
         return 2
     mode, args = sys.argv[1], sys.argv[2:]
-    if mode == "growth" and len(args) == 4:
-        growth(*args)
+    if mode == "growth" and len(args) == 3:
+        return growth(*args)
     elif mode == "library" and len(args) in (3, 4):
         library(args[0], args[1], args[2], int(args[3]) if len(args) > 3 else 4000)
     elif mode == "large" and len(args) == 3:
