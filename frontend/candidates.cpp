@@ -133,7 +133,7 @@ std::shared_ptr<CandidateList> filterFound(const SLList<Basic *> &found) {
         if (!seen)
             indirect.push_back(declaration);
     }
-    auto list = std::make_shared<CandidateList>();
+    auto list = newCandidateList();
     list->items.reserve(direct.size() + indirect.size());
     if (resolverVariant.separateOverloadKinds) {
         separateKinds(direct, indirect, list->items);
@@ -173,7 +173,10 @@ struct SearchAnswer {
     const char *library;
     std::shared_ptr<const CandidateList> list;
 };
-std::unordered_map<SearchKey, SearchAnswer, SearchKeyHash> searchAnswers;
+// Entries come and go by the thousand (all at once when unit links change).
+std::unordered_map<SearchKey, SearchAnswer, SearchKeyHash, std::equal_to<SearchKey>,
+                   Recycling<std::pair<const SearchKey, SearchAnswer>>>
+    searchAnswers;
 
 // The subprograms of one operator symbol and number of parameters visible
 // from a region, in search order, kept like the answers above.
@@ -198,7 +201,9 @@ struct OperatorAnswer {
     const char *library;
     std::shared_ptr<const std::vector<Basic *>> subprograms;
 };
-std::unordered_map<OperatorKey, OperatorAnswer, OperatorKeyHash> operatorAnswers;
+std::unordered_map<OperatorKey, OperatorAnswer, OperatorKeyHash, std::equal_to<OperatorKey>,
+                   Recycling<std::pair<const OperatorKey, OperatorAnswer>>>
+    operatorAnswers;
 
 // An answer from before the last change to unit links can never be used
 // again: all are dropped at once instead of kept for the run.
@@ -263,7 +268,7 @@ std::shared_ptr<const std::vector<Basic *>> operatorSubprograms(Basic *region,
         cached->second.design == curDesign && cached->second.top == top &&
         cached->second.library == workLibName)
         return cached->second.subprograms;
-    auto answer = std::make_shared<std::vector<Basic *>>();
+    auto answer = std::allocate_shared<std::vector<Basic *>>(Recycling<std::vector<Basic *>>());
     const SLList<Basic *> visible = region->search(designator, 1);
     answer->reserve(static_cast<size_t>(visible.length()));
     for (Basic *found : visible)

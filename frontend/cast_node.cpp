@@ -23,9 +23,9 @@ const std::vector<Basic *> &castNode::symbols() const {
 CandidateList &castNode::own_symbols() {
     // A list shared with other nodes is copied before it changes.
     if (!symbolList)
-        symbolList = std::make_shared<CandidateList>();
+        symbolList = newCandidateList();
     else if (symbolList.use_count() > 1)
-        symbolList = std::make_shared<CandidateList>(*symbolList);
+        symbolList = newCandidateList(*symbolList);
     return const_cast<CandidateList &>(*symbolList);
 }
 

@@ -39,6 +39,10 @@ struct CandidateList {
     // Built on first use by overload resolution (overload.cpp).
     mutable std::unique_ptr<ProfileIndex> index;
 };
+// A new empty list, or a copy of `other`'s items; lists and their item
+// storage are recycled, since every name search makes and drops them.
+std::shared_ptr<CandidateList> newCandidateList();
+std::shared_ptr<CandidateList> newCandidateList(const CandidateList &other);
 
 class castNode {
 public:

@@ -4,9 +4,11 @@
 #ifndef HOX_FRONTEND_CONTAINERS_H
 #define HOX_FRONTEND_CONTAINERS_H
 
+#include <new>
 #include <type_traits>
 
 #include "ir/globals.h"
+#include "ir/pool.h"
 #include "ir/sllist.h"
 
 // Stack whose top is the front of the list.
@@ -58,8 +60,10 @@ private:
     SLList<T> items_;
 };
 
-// Pool of heap objects of one pointer type, in order of making. Only clear()
-// deletes them; the destructor (at program exit) drops the cells alone.
+// Pool of objects of one pointer type, in order of making, each in a block of
+// the free-list pools (parse nodes are made and dropped by the thousand per
+// design unit). Only clear() destroys them; the destructor (at program exit)
+// drops the cells alone.
 template <class T>
 class SLHeap {
     static_assert(std::is_pointer<T>::value, "SLHeap holds pointers");
@@ -74,7 +78,14 @@ public:
     // Makes one object from the arguments and keeps it at the pool's end.
     template <class... Args>
     T allocate(Args... args) {
-        T object = new Object(args...);
+        void *block = pool::Storage<Object>::allocate();
+        T object;
+        try {
+            object = ::new (block) Object(args...);
+        } catch (...) {
+            pool::Storage<Object>::release(block);
+            throw;
+        }
         items_.append(object);
         return object;
     }
@@ -82,7 +93,8 @@ public:
     void clear() {
         while (!items_.empty()) {
             T object = items_.remove_front();
-            delete object;
+            object->~Object();
+            pool::Storage<Object>::release(object);
         }
     }
     int length() const { return items_.length(); }

@@ -10,6 +10,7 @@
 #include "ir/intrinsic.h"
 #include "ir/sllist.h"
 #include "parse_state.h"
+#include "scratch.h"
 
 class Basic;
 
@@ -75,15 +76,18 @@ int resolve_access_type(Basic *accessType);
 // --- Argument matching (overload.cpp) ---
 
 // The base types of the candidates of one list, in its order (null for a
-// candidate without a type); the list is held, so it cannot change meanwhile
-// (a shared list is copied before it changes).
+// candidate without a type), at [first, first + count) of the scope's types;
+// the list is held, so it cannot change meanwhile (a shared list is copied
+// before it changes).
 struct CandidateTypes {
     std::shared_ptr<const CandidateList> list;
-    std::vector<Basic *> bases;
+    size_t first;
+    size_t count;
 };
-// While one lives, argument matching evaluates the candidate types of each
-// actual's list once, not once per subprogram tested: for a group of tests
-// during which no declaration changes its type.
+// While one lives (on the stack), argument matching evaluates the candidate
+// types of each actual's list once, not once per subprogram tested: for a
+// group of tests during which no declaration changes its type. Both lists
+// are reused storage of the nesting level.
 class MatchTypesScope {
 public:
     MatchTypesScope();
@@ -91,11 +95,13 @@ public:
     MatchTypesScope(const MatchTypesScope &) = delete;
     MatchTypesScope &operator=(const MatchTypesScope &) = delete;
 
-    static std::vector<CandidateTypes> *active;
+    static MatchTypesScope *active;
+
+    ScratchList<CandidateTypes> lists;
+    ScratchList<Basic *> types;
 
 private:
-    std::vector<CandidateTypes> kept_;
-    std::vector<CandidateTypes> *outer_;
+    MatchTypesScope *outer_;
 };
 
 

@@ -16,21 +16,56 @@
 #include "ir/fennick.h"
 #include "ir/sllist_iterator.h"
 #include "ir/strings.h"
+#include "scratch.h"
 
 struct ProfileIndex {
     std::unordered_map<Basic *, std::vector<int>> byFirstFormal;
     std::vector<int> others;
 };
 
-std::vector<CandidateTypes> *MatchTypesScope::active = nullptr;
+MatchTypesScope *MatchTypesScope::active = nullptr;
 
-MatchTypesScope::MatchTypesScope() : outer_(active) { active = &kept_; }
+MatchTypesScope::MatchTypesScope() : outer_(active) { active = this; }
 MatchTypesScope::~MatchTypesScope() { active = outer_; }
 
-CandidateList::CandidateList() = default;
-CandidateList::CandidateList(const CandidateList &other) : items(other.items) {}
-CandidateList::~CandidateList() = default;
+namespace {
+
+// Item storage of dropped lists, for the next lists to take: short ones only,
+// so a list of a few items never holds the room of a long one. Never freed,
+// since lists may still be dropped at exit.
+constexpr size_t kSpareItems = 4096, kSpareCapacity = 16;
+std::vector<std::vector<Basic *>> &spareItems() {
+    static auto *spare = new std::vector<std::vector<Basic *>>;
+    return *spare;
+}
+
+}  // namespace
+
+CandidateList::CandidateList() {
+    std::vector<std::vector<Basic *>> &spare = spareItems();
+    if (!spare.empty()) {
+        items = std::move(spare.back());
+        spare.pop_back();
+    }
+}
+CandidateList::CandidateList(const CandidateList &other) : CandidateList() {
+    items.assign(other.items.begin(), other.items.end());
+}
+CandidateList::~CandidateList() {
+    std::vector<std::vector<Basic *>> &spare = spareItems();
+    if (items.capacity() && items.capacity() <= kSpareCapacity && spare.size() < kSpareItems) {
+        items.clear();
+        spare.push_back(std::move(items));
+    }
+}
 void CandidateList::forget_index() { index.reset(); }
+
+std::shared_ptr<CandidateList> newCandidateList() {
+    return std::allocate_shared<CandidateList>(Recycling<CandidateList>());
+}
+std::shared_ptr<CandidateList> newCandidateList(const CandidateList &other) {
+    return std::allocate_shared<CandidateList>(Recycling<CandidateList>(), other);
+}
 
 namespace {
 
@@ -116,22 +151,25 @@ bool fitsByCandidates(castNode *actual, Basic *formalType) {
         if (actual->get_name_kind() != nk_object)
             actual->examine_prefix(0);
     }
-    if (std::vector<CandidateTypes> *kept = MatchTypesScope::active) {
+    if (MatchTypesScope *scope = MatchTypesScope::active) {
         const std::shared_ptr<const CandidateList> list = actual->shared_symbols();
         if (!list)
             return false;
-        auto entry = std::find_if(kept->begin(), kept->end(),
+        std::vector<CandidateTypes> &kept = *scope->lists;
+        std::vector<Basic *> &bases = *scope->types;
+        auto entry = std::find_if(kept.begin(), kept.end(),
                                   [&list](const CandidateTypes &e) { return e.list == list; });
-        if (entry == kept->end()) {
-            CandidateTypes types{list, {}};
-            types.bases.reserve(list->items.size());
+        if (entry == kept.end()) {
+            const size_t first = bases.size();
             for (Basic *candidate : list->items) {
                 Basic *type = evaluateType(candidate);
-                types.bases.push_back(type ? getBaseType(type) : nullptr);
+                bases.push_back(type ? getBaseType(type) : nullptr);
             }
-            entry = kept->insert(kept->end(), std::move(types));
+            entry = kept.insert(kept.end(), CandidateTypes{list, first, list->items.size()});
         }
-        return std::find(entry->bases.begin(), entry->bases.end(), formalType) != entry->bases.end();
+        const auto begin = bases.begin() + static_cast<std::ptrdiff_t>(entry->first);
+        return std::find(begin, begin + static_cast<std::ptrdiff_t>(entry->count), formalType) !=
+               begin + static_cast<std::ptrdiff_t>(entry->count);
     }
     for (Basic *candidate : actual->symbols()) {
         Basic *type = evaluateType(candidate);
@@ -253,17 +291,18 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag) {
 
 namespace {
 
-// What `formal` denotes among the subprogram's declarations; a formal that
-// held no answers before is left without them.
-std::vector<Basic *> formalCandidates(castNode *formal, Basic *subprogram) {
+// The first declaration `formal` denotes among the subprogram's
+// declarations, or null; a formal that held no answers before is left
+// without them.
+Basic *firstFormalCandidate(castNode *formal, Basic *subprogram) {
     PrefixScope scope(subprogram);
     Restore<int> flag(scopeFlag, 2);
     const bool cachedBefore = formal->has_symbols();
     formal->examine_prefix(0);
-    std::vector<Basic *> candidates = formal->symbols();
+    Basic *first = formal->has_symbols() ? formal->symbols().front() : nullptr;
     if (!cachedBefore)
         formal->clear_symbols();
-    return candidates;
+    return first;
 }
 
 // The type of a formal written as an indexed or sliced name of one of the
@@ -273,10 +312,10 @@ Basic *indexedFormalType(castNode *formal, Basic *subprogram) {
     castNode *prefix = formal->argument(0);
     if (!subprogram || !prefix || prefix->get_name_kind() != nk_simple)
         return nullptr;
-    const std::vector<Basic *> candidates = formalCandidates(formal, subprogram);
+    Basic *first = firstFormalCandidate(formal, subprogram);
     prefix->clear_symbols();
     // An indexed parameter answers its element type, a slice the array's.
-    return candidates.empty() ? nullptr : evaluateType(candidates.front());
+    return first ? evaluateType(first) : nullptr;
 }
 
 }  // namespace
@@ -290,11 +329,13 @@ Basic *evaluateActualType(castNode *formal, castNode *actual, Basic *subprogram)
         if (!prefix)
             return nullptr;
         prefix->examine_prefix(0);
-        const std::vector<Basic *> candidates = prefix->symbols();
+        // Held while the prefix lets go of it.
+        const std::shared_ptr<const CandidateList> held = prefix->shared_symbols();
         prefix->clear_symbols();
-        for (Basic *candidate : candidates)
-            if (candidate && (candidate->isFunction() || candidate->isRight(obj_type)))
-                return evaluateType(candidate);
+        if (held)
+            for (Basic *candidate : held->items)
+                if (candidate && (candidate->isFunction() || candidate->isRight(obj_type)))
+                    return evaluateType(candidate);
         // No conversion of that name here: an indexed or sliced parameter.
         if (Basic *type = indexedFormalType(formal, subprogram))
             return type;
@@ -309,8 +350,8 @@ Basic *evaluateActualType(castNode *formal, castNode *actual, Basic *subprogram)
                       last->get_object()->isExpression())))
             formal = last;
     }
-    const std::vector<Basic *> candidates = formalCandidates(formal, subprogram);
-    return candidates.empty() ? nullptr : evaluateType(candidates.front());
+    Basic *first = firstFormalCandidate(formal, subprogram);
+    return first ? evaluateType(first) : nullptr;
 }
 
 int extractParenthKind(castNode *node, Basic *candidate) {

@@ -34,6 +34,16 @@ public:
     using Pix = void *;
 
     SLList() = default;
+    // Lists made one by one with new (the parser's values) take pooled blocks too.
+    static void *operator new(std::size_t size) {
+        return size == sizeof(SLList) ? pool::Storage<SLList>::allocate() : ::operator new(size);
+    }
+    static void operator delete(void *p, std::size_t size) noexcept {
+        if (size == sizeof(SLList))
+            pool::Storage<SLList>::release(p);
+        else
+            ::operator delete(p);
+    }
     SLList(const SLList &other) { copy_from(other); }
     SLList(SLList &&other) noexcept : tail_(other.tail_), size_(other.size_) {
         other.tail_ = nullptr;

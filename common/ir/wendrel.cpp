@@ -19,8 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,9 +77,30 @@ bool legalUnitNames(const char *primary, const char *secondary) {
     return false;
 }
 
-bool endsWith(const String &text, const char *tail) {
-    const std::size_t n = std::strlen(tail);
-    return text.size() > n && text.compare(text.size() - n, n, tail) == 0;
+}  // namespace
+
+namespace {
+
+// A hash of a unit name that ignores letter case: each byte is taken with
+// the bit that tells ASCII lower from upper case cleared, eight at a time.
+std::uint32_t nameHash(std::string_view name) {
+    constexpr std::uint64_t caseBits = 0xDFDFDFDFDFDFDFDFull;
+    constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = name.size();
+    std::size_t at = 0;
+    for (; at + 8 <= name.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, name.data() + at, 8);
+        hash = (((hash << 5) | (hash >> 59)) ^ (word & caseBits)) * multiplier;
+    }
+    if (at < name.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + at, name.size() - at);
+        hash = (((hash << 5) | (hash >> 59)) ^ (word & caseBits)) * multiplier;
+    }
+    hash ^= hash >> 29;
+    hash *= multiplier;
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }
 
 }  // namespace
@@ -103,7 +122,10 @@ int Lib::open() {
         errCtl.errorAt(programName(), st_fatal, "Lib::open()", "`%s' path is not directory.", dir);
         return 1;
     }
-    std::vector<String> entries;
+    // The unit file names, one after another in one block, in the order of
+    // the listing.
+    std::vector<char> names;
+    std::size_t units = 0;
     {
         std::unique_ptr<DIR, int (*)(DIR *)> listing(opendir(dir), closedir);
         if (!listing) {
@@ -111,9 +133,18 @@ int Lib::open() {
                            "`%s' directory can not be opened.", dir);
             return 1;
         }
-        while (const dirent *entry = readdir(listing.get()))
-            entries.emplace_back(entry->d_name);
+        while (const dirent *entry = readdir(listing.get())) {
+            const std::size_t length = std::strlen(entry->d_name);
+            if (length <= 3 || std::memcmp(entry->d_name + length - 3, ".if", 3) != 0)
+                continue;
+            names.insert(names.end(), entry->d_name, entry->d_name + length + 1);
+            ++units;
+        }
     }
+    if (!units)
+        return 1;
+    listings_.push_back(std::move(names));
+    const std::vector<char> &listed = listings_.back();
     // A unit is filed under the name its file gives, in the order of the
     // listing; its header is read when the unit is first needed. Only a file
     // named after the unit its header holds stays filed: the unit is always
@@ -122,94 +153,156 @@ int Lib::open() {
     // already (file names that differ in letter case alone, or a library read
     // again) is settled at once, in the order of the listing, as the last
     // usable unit of a name is the one filed.
-    std::size_t units = 0;
-    for (const String &entry : entries)
-        units += endsWith(entry, ".if");
-    index_.reserve(index_.size() + units);
-    filed_.reserve(filed_.size() + units);
-    unread_.reserve(unread_.size() + units);
-    std::vector<std::size_t> listed;
-    listed.reserve(units);
-    Design *placeholders = nullptr;
-    if (units) {
-        placeholders_.emplace_back(new Design[units]);
-        placeholders = placeholders_.back().get();
+    // Room for as many units again to be filed in memory: capacity that is
+    // never used costs no memory, and the listed slots are not copied.
+    slots_.reserve(2 * (slots_.size() + units));
+    const std::size_t needed = 2 * (slots_.size() + units);
+    if (table_.size() < needed) {
+        std::size_t size = 64;
+        while (size < needed)
+            size *= 2;
+        table_.assign(size, -1);
+        for (std::size_t at = 0; at < slots_.size(); ++at)
+            index(static_cast<std::int32_t>(at));
     }
-    for (String &entry : entries) {
-        if (!endsWith(entry, ".if"))
-            continue;
-        String key = upcase(entry.substr(0, entry.size() - 3));
-        listed.push_back(std::hash<String>()(key));
-        const auto older = index_.find(key);
-        if (older != index_.end()) {
-            settle(older->second);
-            Design *unit = new Design;
-            unit->set_path(intern(String(dir) + "/" + entry));
-            // A header that cannot be read is reported by load; the unit is dropped.
-            if (!unit->load(1) || makeName(unit->get_pname(), unit->get_sname(1)) + ".if" != entry ||
-                !add_designs(unit))
-                delete unit;
-            else
-                unit->set_new_file(false);
-            continue;
+    const std::size_t mask = table_.size() - 1;
+    for (const char *entry = listed.data(); entry != listed.data() + listed.size();) {
+        const std::size_t length = std::strlen(entry);
+        const std::string_view unitName(entry, length - 3);
+        const std::uint32_t hash = nameHash(unitName);
+        // One probe finds a unit filed under the name and the free place.
+        std::int32_t older = -1;
+        std::size_t free = hash & mask;
+        for (; table_[free] >= 0; free = (free + 1) & mask) {
+            const Slot &other = slots_[static_cast<std::size_t>(table_[free])];
+            if (other.filed && other.hash == hash &&
+                iequal(std::string_view(other.name, other.length), unitName))
+                older = table_[free];
         }
-        // Its path is set when its header is read.
-        Design *unit = placeholders++;
-        index_.emplace(key, unit);
-        filed_.emplace(unit, Filing{std::move(key), units_.insert(units_.end(), unit),
-                                    static_cast<long>(unread_.size())});
-        unread_.push_back(Unread{dir, std::move(entry)});
+        const auto slot = static_cast<std::int32_t>(slots_.size());
+        slots_.push_back(Slot{entry, dir, nullptr, static_cast<std::uint32_t>(length - 3), hash, -1,
+                              -1, false});
+        table_[free] = slot;
+        refile(slot);
+        if (older >= 0) {
+            settle(older);
+            if (settle(slot))
+                unfile(older);
+        }
+        entry += length + 1;
     }
-    if (units)
-        ++searchEpoch;
-    std::sort(listed.begin(), listed.end());
-    std::vector<std::size_t> merged;
-    merged.reserve(listed_.size() + listed.size());
-    std::merge(listed_.begin(), listed_.end(), listed.begin(), listed.end(),
-               std::back_inserter(merged));
-    listed_ = std::move(merged);
+    ++searchEpoch;
     return 1;
 }
 
-bool Lib::wasListed(const String &key) const {
-    return std::binary_search(listed_.begin(), listed_.end(), std::hash<String>()(key));
+void Lib::index(std::int32_t slot) {
+    const std::size_t mask = table_.size() - 1;
+    std::size_t at = slots_[static_cast<std::size_t>(slot)].hash & mask;
+    while (table_[at] >= 0)
+        at = (at + 1) & mask;
+    table_[at] = slot;
 }
 
-Design *Lib::settle(Design *unit) const {
-    const auto filed = unit ? filed_.find(unit) : filed_.end();
-    if (filed == filed_.end() || filed->second.unread < 0)
-        return unit;
+std::int32_t Lib::file(const Slot &slot) {
+    if (table_.size() < 2 * (slots_.size() + 1)) {
+        table_.assign(std::max<std::size_t>(64, 2 * table_.size()), -1);
+        for (std::size_t at = 0; at < slots_.size(); ++at)
+            index(static_cast<std::int32_t>(at));
+    }
+    const auto at = static_cast<std::int32_t>(slots_.size());
+    slots_.push_back(slot);
+    slots_.back().filed = false;
+    index(at);
+    refile(at);
+    return at;
+}
+
+void Lib::refile(std::int32_t at) {
+    Slot &slot = slots_[static_cast<std::size_t>(at)];
+    slot.filed = true;
+    slot.prev = last_;
+    slot.next = -1;
+    (last_ >= 0 ? slots_[static_cast<std::size_t>(last_)].next : first_) = at;
+    last_ = at;
+    if (slot.unit)
+        slotOf_[slot.unit] = at;
+}
+
+void Lib::unfile(std::int32_t at) {
+    Slot &slot = slots_[static_cast<std::size_t>(at)];
+    if (!slot.filed)
+        return;
+    slot.filed = false;
+    (slot.prev >= 0 ? slots_[static_cast<std::size_t>(slot.prev)].next : first_) = slot.next;
+    (slot.next >= 0 ? slots_[static_cast<std::size_t>(slot.next)].prev : last_) = slot.prev;
+    slot.prev = slot.next = -1;
+    if (slot.unit) {
+        const auto made = slotOf_.find(slot.unit);
+        if (made != slotOf_.end() && made->second == at)
+            slotOf_.erase(made);
+    }
+}
+
+std::int32_t Lib::findFiled(std::string_view name, std::uint32_t hash) const {
+    if (table_.empty())
+        return -1;
+    const std::size_t mask = table_.size() - 1;
+    for (std::size_t at = hash & mask; table_[at] >= 0; at = (at + 1) & mask) {
+        const Slot &slot = slots_[static_cast<std::size_t>(table_[at])];
+        if (slot.filed && slot.hash == hash && iequal(std::string_view(slot.name, slot.length), name))
+            return table_[at];
+    }
+    return -1;
+}
+
+bool Lib::wasListed(std::string_view name, std::uint32_t hash) const {
+    if (table_.empty())
+        return false;
+    const std::size_t mask = table_.size() - 1;
+    for (std::size_t at = hash & mask; table_[at] >= 0; at = (at + 1) & mask) {
+        const Slot &slot = slots_[static_cast<std::size_t>(table_[at])];
+        if (slot.directory && slot.hash == hash &&
+            iequal(std::string_view(slot.name, slot.length), name))
+            return true;
+    }
+    return false;
+}
+
+Design *Lib::settle(std::int32_t at) const {
     // The library object is never const itself; only its searches are.
     Lib *self = const_cast<Lib *>(this);
-    Filing &filing = const_cast<Filing &>(filed->second);
-    Unread &unread = self->unread_[static_cast<std::size_t>(filing.unread)];
-    filing.unread = -1;
-    const String entry = std::move(unread.entry);
-    unit->set_path(intern(String(unread.directory) + "/" + entry));
+    const Slot &slot = slots_[static_cast<std::size_t>(at)];
+    if (slot.unit || !slot.filed)
+        return slot.unit;
+    const char *entry = slot.name;
+    Design *unit = new Design;
+    unit->set_path(intern(String(slot.directory) + "/" + entry));
     // A header that cannot be read is reported by load; the unit is dropped.
     if (unit->load(1) && makeName(unit->get_pname(), unit->get_sname(1)) + ".if" == entry &&
-        legalUnitNames(unit->get_pname(), unit->get_sname(1)))
+        legalUnitNames(unit->get_pname(), unit->get_sname(1))) {
+        self->slots_[static_cast<std::size_t>(at)].unit = unit;
+        self->slotOf_[unit] = at;
         return unit;
-    // The unit stays in its block, unused.
-    self->index_.erase(filing.key);
-    self->units_.erase(filing.at);
-    self->filed_.erase(unit);
+    }
+    delete unit;
+    self->unfile(at);
     ++searchEpoch;
     return nullptr;
 }
 
 void Lib::settleAll() const {
-    for (auto at = units_.begin(); at != units_.end();) {
-        Design *unit = *at++;
-        settle(unit);
+    for (std::int32_t at = first_; at >= 0;) {
+        const std::int32_t next = slots_[static_cast<std::size_t>(at)].next;
+        settle(at);
+        at = next;
     }
 }
 
 SLList<Design *> Lib::gen_designs() const {
     settleAll();
     SLList<Design *> units;
-    for (Design *unit : units_)
-        units.append(unit);
+    for (std::int32_t at = first_; at >= 0; at = slots_[static_cast<std::size_t>(at)].next)
+        units.append(slots_[static_cast<std::size_t>(at)].unit);
     return units;
 }
 
@@ -220,40 +313,35 @@ int Lib::add_designs(Design *unit) {
     if (!legalUnitNames(primary, secondary))
         return 0;
     const String name = makeName(primary, secondary);
-    unit->set_path(intern(String(path_ ? path_ : "") + "/" + name + ".if"));
-    String key = upcase(name);
-    unit->set_new_file(!wasListed(key));
-    const auto older = index_.find(key);
-    if (older != index_.end() && older->second != unit) {
-        // Replaced before its header was needed: the header is never read,
-        // and the unit stays in its block, unused.
-        Design *replaced = older->second;
-        const auto filing = filed_.find(replaced);
-        if (filing != filed_.end() && filing->second.unread >= 0)
-            unread_[static_cast<std::size_t>(filing->second.unread)].entry = String();
-        sub_designs(replaced);
-    }
-    // Filed already (under this name or one it had before): moves to the end.
-    const auto filed = filed_.find(unit);
-    if (filed != filed_.end()) {
-        Filing &filing = filed->second;
-        units_.splice(units_.end(), units_, filing.at);
-        if (filing.key != key) {
-            index_.erase(filing.key);
-            index_[key] = unit;
-            filing.key = std::move(key);
+    const String directory = String(path_ ? path_ : "") + "/";
+    const char *path = intern(directory + name + ".if");
+    unit->set_path(path);
+    const std::uint32_t hash = nameHash(name);
+    unit->set_new_file(!wasListed(name, hash));
+    // Replaced before its header was needed, a listed unit's header is never read.
+    const std::int32_t older = findFiled(name, hash);
+    if (older >= 0 && slots_[static_cast<std::size_t>(older)].unit != unit)
+        unfile(older);
+    // Filed already: under this name it moves to the end; under a name it
+    // had before, that filing ends.
+    const auto made = slotOf_.find(unit);
+    if (made != slotOf_.end()) {
+        const std::int32_t at = made->second;
+        unfile(at);
+        if (at == older) {
+            refile(at);
+            return 1;
         }
-        return 1;
     }
-    index_[key] = unit;
-    filed_.emplace(unit, Filing{std::move(key), units_.insert(units_.end(), unit), -1});
+    file(Slot{path + directory.size(), nullptr, unit, static_cast<std::uint32_t>(name.size()), hash,
+              -1, -1, true});
     return 1;
 }
 
 int Lib::sub_designs(Design *unit) {
     ++searchEpoch;
-    const auto filed = unit ? filed_.find(unit) : filed_.end();
-    if (filed == filed_.end()) {
+    const auto made = unit ? slotOf_.find(unit) : slotOf_.end();
+    if (made == slotOf_.end()) {
         const char *primary = unit ? unit->get_pname() : nullptr;
         if (!primary || !*primary) {
             errCtl.error(st_error, "Lib::sub_designs()", "Illegal design unit.");
@@ -261,15 +349,14 @@ int Lib::sub_designs(Design *unit) {
         }
         return 1;
     }
-    index_.erase(filed->second.key);
-    units_.erase(filed->second.at);
-    filed_.erase(filed);
+    unfile(made->second);
     return 1;
 }
 
 Design *Lib::search(const char *primary, const char *secondary) const {
-    const auto found = index_.find(upcase(makeName(primary, secondary)));
-    return found == index_.end() ? nullptr : settle(found->second);
+    const String name = makeName(primary, secondary);
+    const std::int32_t at = findFiled(name, nameHash(name));
+    return at < 0 ? nullptr : settle(at);
 }
 
 int Lib::close() { return 1; }
@@ -415,7 +502,7 @@ Lib *gLib::open(const char *name) {
                      "Design library `%s' is not defined in the configuration file `.hoxrc'.", name ? name : "");
         return nullptr;
     }
-    if (lib->units_.empty())
+    if (lib->first_ < 0)
         lib->open();
     return lib;
 }

@@ -3,8 +3,10 @@
 #ifndef HOX_WENDREL_H
 #define HOX_WENDREL_H
 
+#include <cstdint>
 #include <list>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -15,7 +17,7 @@
 class Design;
 
 // One design library: an upper-cased name, a directory, and its units, filed
-// under their upper-cased unit names. A unit's file is <directory>/<unit name>.if.
+// under their unit names, letter case ignored. A unit's file is <directory>/<unit name>.if.
 class Lib {
 public:
     explicit Lib(const char *name);
@@ -55,46 +57,53 @@ public:
 private:
     friend class gLib;  // asks whether a library holds units, without a copy
 
-    // Where a unit is filed: the key it was filed under, so that a unit
-    // renamed since is still unfiled whole, its place in units_, and for a
-    // unit filed from the listing whose header is not read yet, its entry in
-    // unread_ (-1 once read, or for a unit filed in memory).
-    struct Filing {
-        String key;
-        std::list<Design *>::iterator at;
-        long unread;
+    // One filing of a unit under its name: a unit file of a listing, whose
+    // unit is made when its header is first read, or a unit filed in memory.
+    // Slots are never removed: an unfiled one stays, so that its name still
+    // tells that a listing had that file.
+    struct Slot {
+        const char *name;       // the file name of a listed unit; else the
+                                // unit name within the unit's path
+        const char *directory;  // the directory listed; null for a unit filed in memory
+        Design *unit;           // null for a listed unit not read yet
+        std::uint32_t length;   // of the unit name, ".if" left out
+        std::uint32_t hash;     // of the unit name, letter case ignored
+        std::int32_t prev;      // neighbours in the order of filing, -1 at either end
+        std::int32_t next;
+        bool filed;
     };
 
     // Reads the header of a unit filed from the directory listing, if not
     // read yet, and unfiles the unit when it cannot be used; answers the
     // unit, or null when it was dropped. Reading a header changes what is
     // filed, but not what the library holds: it is done by const searches.
-    Design *settle(Design *unit) const;
+    Design *settle(std::int32_t slot) const;
     void settleAll() const;
-    // 1 when a listing had a unit file of this upper-cased unit name, or
-    // one whose name hashes alike: a unit then taken for an old file only
-    // costs its first save a look at the file system.
-    bool wasListed(const String &key) const;
+    // The filed slot of that unit name, letter case ignored; -1 when none.
+    std::int32_t findFiled(std::string_view name, std::uint32_t hash) const;
+    // 1 when a listing had a unit file of that unit name, letter case
+    // ignored: a unit then taken for an old file only costs its first save a
+    // look at the file system.
+    bool wasListed(std::string_view name, std::uint32_t hash) const;
+    // Appends a filed slot at the end of the order and indexes it.
+    std::int32_t file(const Slot &slot);
+    // Files an unfiled slot again, at the end of the order.
+    void refile(std::int32_t slot);
+    void unfile(std::int32_t slot);
+    void index(std::int32_t slot);
 
     const char *name_;
     const char *path_;
-    // Each key names at most one unit: filing a unit unfiles the older one.
-    std::unordered_map<String, Design *> index_;
-    std::list<Design *> units_;  // in the order they were last filed
-    std::unordered_map<Design *, Filing> filed_;
-    // The directory listed and the file name of each unit filed from the
-    // listing, by Filing::unread.
-    struct Unread {
-        const char *directory;
-        String entry;
-    };
-    std::vector<Unread> unread_;
-    // The units filed from a listing are made in one block per listing and
-    // live for the run, like every unit; one dropped unread stays unused.
-    std::vector<std::unique_ptr<Design[]>> placeholders_;
-    // Hashes of the upper-cased file names of the unit files the listings
-    // had, sorted: one block, however many files.
-    std::vector<std::size_t> listed_;
+    std::vector<Slot> slots_;
+    // Open addressing over slots_ by name hash, -1 for a free place; never
+    // more than half full.
+    std::vector<std::int32_t> table_;
+    std::int32_t first_ = -1;  // the order in which units were last filed
+    std::int32_t last_ = -1;
+    // The slot of each unit made or filed in memory so far.
+    std::unordered_map<Design *, std::int32_t> slotOf_;
+    // The file names of each listing, one after another, each ended by a NUL.
+    std::vector<std::vector<char>> listings_;
 };
 
 // Handle on the process-wide list of libraries; the first construction reads

@@ -57,17 +57,17 @@ int Design::dump(int full) {
 }
 
 int Lib::dump(int full) const {
-    settleAll();
+    const SLList<Design *> units = gen_designs();
     std::printf("Design library ...\n");
     headerLine("name", get_name());
     headerLine("path", get_path());
     std::printf("\t %-16s:", "designs");
     std::vector<std::string> names;
-    for (const Design *unit : units_)
+    for (const Design *unit : units)
         names.push_back(" (" + makeName(unit->get_pname(), unit->get_sname(1)) + ")");
     printChunks(names);
     if (full)
-        for (Design *unit : units_) {
+        for (Design *unit : units) {
             unit->dump(0);
             std::printf("\n");
         }

@@ -209,3 +209,143 @@ TEST(LibScan, EmptyLibraryIsScannedUntilItHoldsUnits) {
     EXPECT_EQ(lib->gen_designs().length(), 1);
     EXPECT_EQ(reports.take(), "");
 }
+
+namespace {
+
+std::vector<std::string> unitNames(const Lib &lib) {
+    std::vector<std::string> names;
+    for (Design *unit : lib.gen_designs())
+        names.push_back(Lib::makeName(unit->get_pname(), unit->get_sname(1)));
+    return names;
+}
+
+std::string damagedFileReport(const std::string &path) {
+    return errorLine("Failure while loading VIF file `" + path +
+                     "'. It does not seem to be the version 2.8. That should be reanalyzed.");
+}
+
+}  // namespace
+
+// Two files of one unit name in different letter case, one of them damaged:
+// whichever the system lists first, the usable one stays filed and the
+// damaged one is reported once, when the library is opened.
+TEST(LibScan, CaseTwinWithADamagedFileKeepsTheUsableOne) {
+    for (const bool damageLater : {false, true}) {
+        SCOPED_TRACE(damageLater ? "later file damaged" : "earlier file damaged");
+        Reports reports;
+        const std::string dir = libtest::makeTempDir();
+        savedEntity("Twin", dir);
+        savedEntity("TWIN", dir);
+        std::vector<std::string> twins;
+        for (const std::string &name : listed(dir))
+            if (name == "Twin.if" || name == "TWIN.if")
+                twins.push_back(name);
+        ASSERT_EQ(twins.size(), 2u);
+        const std::string damaged = damageLater ? twins[1] : twins[0];
+        const std::string usable = damageLater ? twins[0] : twins[1];
+        writeFile(dir + "/" + damaged, "damaged");
+        Lib lib("SCAN");
+        lib.set_path(intern(dir));
+        lib.open();
+        EXPECT_EQ(reports.take(), damagedFileReport(dir + "/" + damaged));
+        ASSERT_NE(lib.search("twin", ""), nullptr);
+        EXPECT_EQ(std::string(lib.search("twin", "")->get_path()), dir + "/" + usable);
+        EXPECT_EQ(unitNames(lib), std::vector<std::string>{usable.substr(0, 4)});
+        EXPECT_EQ(reports.take(), "");
+    }
+}
+
+// A damaged unit file is reported only when its unit is first named, once;
+// the searches before and after, and the listings, pass it over silently. A
+// unit of that name filed later keeps the file as an old one.
+TEST_F(ScannedDirectory, DamagedFileIsReportedWhenFirstNamedOnly) {
+    Reports reports;
+    writeFile(dir + "/Late.if", "damaged");
+    Lib lib("SCAN");
+    lib.set_path(intern(dir));
+    ASSERT_EQ(lib.open(), 1);
+    EXPECT_NE(lib.search("counter", "rtl"), nullptr);
+    EXPECT_EQ(reports.take(), "");
+    EXPECT_EQ(lib.search("LATE", ""), nullptr);
+    EXPECT_EQ(reports.take(), damagedFileReport(dir + "/Late.if"));
+    EXPECT_EQ(lib.search("late", ""), nullptr);
+    EXPECT_EQ(lib.gen_designs().length(), 4);
+    EXPECT_EQ(reports.take(), "");
+    Design *late = new Design;
+    late->create_entity(1, "late");
+    ASSERT_EQ(lib.add_designs(late), 1);
+    EXPECT_FALSE(late->is_new_file());
+    EXPECT_EQ(lib.search("Late", ""), late);
+    EXPECT_EQ(unitNames(lib).back(), "late");
+}
+
+// A listed unit read, analysed again and saved: the new unit replaces it at
+// the end of the order, filing it again after its save keeps one entry, and
+// unfiling and refiling it moves nothing else. Its file stays an old one.
+TEST_F(ScannedDirectory, ListedUnitRefiledAfterItsSave) {
+    Reports reports;
+    Lib lib("SCAN");
+    lib.set_path(intern(dir));
+    ASSERT_EQ(lib.open(), 1);
+    const std::vector<std::string> before = unitNames(lib);
+    Design *listed = lib.search("pkg", "");
+    ASSERT_NE(listed, nullptr);
+    Design *again = new Design;
+    again->create_package(1, "Pkg");
+    ASSERT_EQ(lib.add_designs(again), 1);
+    EXPECT_FALSE(again->is_new_file());
+    ASSERT_NE(again->save(0), nullptr);
+    ASSERT_EQ(lib.add_designs(again), 1);
+    EXPECT_EQ(lib.search("PKG", ""), again);
+    std::vector<std::string> expected;
+    for (const std::string &name : before)
+        if (name != "Pkg")
+            expected.push_back(name);
+    expected.push_back("Pkg");
+    EXPECT_EQ(unitNames(lib), expected);
+    ASSERT_EQ(lib.sub_designs(again), 1);
+    EXPECT_EQ(lib.search("pkg", ""), nullptr);
+    ASSERT_EQ(lib.add_designs(again), 1);
+    EXPECT_EQ(unitNames(lib), expected);
+    EXPECT_FALSE(again->is_new_file());
+    EXPECT_EQ(reports.take(), "");
+}
+
+// Many more units filed in memory than the listing had, some of them
+// replacing listed units under names in another letter case: every name is
+// found in any case, each unit is listed once, in the order of filing, and
+// only the names the listing had keep their files as old ones.
+TEST(LibScan, UnitsFiledInMemoryBeyondTheListing) {
+    Reports reports;
+    const std::string dir = libtest::makeTempDir();
+    for (int i = 0; i < 60; ++i)
+        savedEntity(intern("Listed" + std::to_string(i)), dir);
+    Lib lib("SCAN");
+    lib.set_path(intern(dir));
+    ASSERT_EQ(lib.open(), 1);
+    const std::vector<std::string> listedOrder = unitNames(lib);
+    ASSERT_EQ(listedOrder.size(), 60u);
+    // Every tenth of the first 400 replaces listed unit 0 to 39.
+    std::vector<Design *> filed;
+    for (int i = 0; i < 500; ++i) {
+        const bool replacing = i < 400 && i % 10 == 0;
+        const std::string name = replacing ? "LISTED" + std::to_string(i / 10) : "Memory" + std::to_string(i);
+        Design *unit = new Design;
+        unit->create_entity(1, intern(name));
+        ASSERT_EQ(lib.add_designs(unit), 1);
+        EXPECT_EQ(unit->is_new_file(), !replacing) << name;
+        filed.push_back(unit);
+    }
+    for (Design *unit : filed) {
+        EXPECT_EQ(lib.search(downcase(unit->get_pname()).c_str(), ""), unit);
+        EXPECT_EQ(lib.search(upcase(unit->get_pname()).c_str(), ""), unit);
+    }
+    std::vector<std::string> expected;
+    for (const std::string &name : listedOrder)
+        if (std::stoi(name.substr(6)) >= 40)
+            expected.push_back(name);
+    for (Design *unit : filed)
+        expected.push_back(unit->get_pname());
+    EXPECT_EQ(unitNames(lib), expected);
+    EXPECT_EQ(reports.take(), "");
+}

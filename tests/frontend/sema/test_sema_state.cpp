@@ -6,6 +6,7 @@
 #include "containers.h"
 #include "internal.h"
 #include "parse_state.h"
+#include "scratch.h"
 #include "sema_support.h"
 #include "test_reports.h"
 
@@ -101,6 +102,40 @@ TEST(CastNode, KeepsTheGivenNamePointerAndAnswersCopiesOfItsLists) {
     a->clear_visit();
     EXPECT_EQ(a->check_visit(), 0);
     cnodHeap.clear();
+}
+
+// Lists and their item storage are reused after they are dropped: a new list
+// starts empty and a copy holds exactly the items of its original, whatever
+// the dropped lists held.
+TEST(CastNode, ReusedCandidateListsStartEmptyAndCopiesHoldTheirOriginalsItems) {
+    Basic *items[20];
+    for (Basic *&item : items)
+        item = reinterpret_cast<Basic *>(&item);  // never dereferenced
+    for (size_t held : {size_t(0), size_t(1), size_t(3), size_t(20)}) {
+        std::vector<Basic *> expected(items, items + held);
+        for (int round = 0; round < 3; ++round) {
+            std::shared_ptr<CandidateList> fresh = newCandidateList();
+            EXPECT_TRUE(fresh->items.empty()) << held << " items before";
+            fresh->items.assign(expected.begin(), expected.end());
+            std::shared_ptr<CandidateList> copy = newCandidateList(*fresh);
+            EXPECT_EQ(copy->items, expected);
+            EXPECT_NE(copy.get(), fresh.get());
+        }
+    }
+    // Nested levels of the reused scratch lists stay apart and start empty.
+    {
+        ScratchList<Basic *> outer;
+        outer->push_back(items[0]);
+        {
+            ScratchList<Basic *> inner;
+            EXPECT_TRUE(inner->empty());
+            inner->push_back(items[1]);
+            EXPECT_EQ(*outer, std::vector<Basic *>{items[0]});
+        }
+        ScratchList<Basic *> again;
+        EXPECT_TRUE(again->empty());
+        EXPECT_EQ(*outer, std::vector<Basic *>{items[0]});
+    }
 }
 
 TEST(ParserState, InitialValues) {

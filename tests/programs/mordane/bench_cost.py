@@ -9,7 +9,8 @@ usage: bench_cost.py growth MORDANE CORVANE BUILD_TREE
          the time grows with the lines (within 5.5x for 5x).
        bench_cost.py library MORDANE BUILD_TREE GENERATOR [UNITS]
          a tiny file analysed into a work library of UNITS (4,000) units and
-         into a fresh one: the same time, whatever the library holds.
+         into a fresh one, in turn: the same time, whatever the library holds
+         (the median ratio of 15 pairs, wall and CPU).
        bench_cost.py large MORDANE BUILD_TREE GENERATOR
          mordane -s 1 on about 100k and 500k lines.
 """
@@ -130,25 +131,47 @@ def growth(mordane, corvane, build):
     return 0
 
 
-def library(mordane, build, generator, count):
+def library(mordane, build, generator, count, pairs=15):
+    """The tiny file into a fresh library and into one of `count` units, in
+    turn, each time as new units: the ratio of each pair's wall and CPU time,
+    so that a machine whose speed drifts still compares like with like."""
     env = dict(os.environ, HOX=build)
     d = tempfile.mkdtemp(prefix="hox_bench_library_")
-    with open(os.path.join(d, "tiny.vhd"), "w") as f:
-        f.write("entity tiny is\n  port (a : in bit; y : out bit);\nend tiny;\n"
-                "architecture rtl of tiny is\nbegin\n  y <= not a;\nend rtl;\n")
-    header()
-    fresh = measure([mordane, "-s", "1", "tiny.vhd"], d, env)
-    row("fresh", "mordane", fresh)
+    fresh_dir, full_dir = os.path.join(d, "fresh"), os.path.join(d, "full")
+    for where in (fresh_dir, full_dir):
+        os.makedirs(os.path.join(where, "work"))
+        with open(os.path.join(where, "tiny.vhd"), "w") as f:
+            f.write("entity tiny is\n  port (a : in bit; y : out bit);\nend tiny;\n"
+                    "architecture rtl of tiny is\nbegin\n  y <= not a;\nend rtl;\n")
     # count units: count / 2 entity/architecture pairs.
-    os.makedirs(os.path.join(d, "work"), exist_ok=True)
-    generate(generator, d, (count // 2) * LINES_PER_PAIR)
-    subprocess.run([mordane, "-t", "-s", "1", "big.vhd"], cwd=d, env=env,
+    generate(generator, full_dir, (count // 2) * LINES_PER_PAIR)
+    subprocess.run([mordane, "-t", "-s", "1", "big.vhd"], cwd=full_dir, env=env,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    held = len([n for n in os.listdir(os.path.join(d, "work")) if n.endswith(".if")])
-    full = measure([mordane, "-s", "1", "tiny.vhd"], d, env, fresh=False, runs=5)
-    row("%d units" % held, "mordane", full)
-    if fresh and full:
-        print("a library of %d units: x%.2f the time of a fresh one" % (held, full[0] / fresh[0]))
+    held = len([n for n in os.listdir(os.path.join(full_dir, "work")) if n.endswith(".if")])
+    tiny = [mordane, "-s", "1", "tiny.vhd"]
+    measure(tiny, full_dir, env, fresh=False, runs=1)  # warm-up
+    fresh, full, wall_ratios, cpu_ratios = [], [], [], []
+    for _ in range(pairs):
+        a = measure(tiny, fresh_dir, env, runs=1)
+        # The tiny file's own units go, so that both runs write new unit
+        # files: replacing a file costs the file system more than adding one.
+        for unit in ("tiny.if", "tiny__rtl.if"):
+            os.remove(os.path.join(full_dir, "work", unit))
+        b = measure(tiny, full_dir, env, fresh=False, runs=1)
+        if not a or not b:
+            print("a run failed")
+            shutil.rmtree(d)
+            return
+        fresh.append(a)
+        full.append(b)
+        wall_ratios.append(b[0] / a[0])
+        cpu_ratios.append(b[1] / a[1])
+    header()
+    for label, runs in (("fresh", fresh), ("%d units" % held, full)):
+        row(label, "mordane", (statistics.median(r[0] for r in runs),
+                               statistics.median(r[1] for r in runs), max(r[2] for r in runs)))
+    print("a library of %d units against a fresh one, median of %d pairs: wall x%.2f, CPU x%.2f"
+          % (held, pairs, statistics.median(wall_ratios), statistics.median(cpu_ratios)))
     shutil.rmtree(d)
 
 

@@ -7,7 +7,10 @@ re-analysis has errors, leftover temporary records, and the statuses after
 counted errors. After every repairing run every unit of the work library
 loads (pelloc), nothing is owed and the records agree with each other.
 
-usage: check_stops.py TESSALY PELLOC BUILD_TREE DATA_DIR
+usage: check_stops.py [--stride N] TESSALY PELLOC BUILD_TREE DATA_DIR
+--stride N stops before the first N renames and then before every N-th
+(1, ..., N, N+1, 2N+1, ...; default 1: every rename): a sanitized build,
+whose runs are slow, takes that sample.
 """
 import os
 import re
@@ -99,13 +102,16 @@ def owed(root):
     return lines[1:int(lines[0]) + 1]
 
 
-def check_stop_at_every_rename(c):
-    """A stop before each rename of `tessaly p.vhd` with P changed, then the
-    same command again: every unit loads and the records agree."""
+def check_stop_at_every_rename(c, stride):
+    """A stop before each rename of `tessaly p.vhd` with P changed (or every
+    stride-th one), then the same command again: every unit loads and the
+    records agree."""
     template = c.project("stops: project")
     write(template, "p.vhd", P_CHANGED)
-    stops = 0
+    last_stop = 0
     for n in range(1, 200):
+        if n > stride and (n - 1) % stride:
+            continue
         root = c.copy(template, "stop before rename %d" % n)
         r = c.run_env(root, {"HOX_TEST_STOP_AT_RENAME": str(n)}, "p.vhd")
         if r.returncode != STOPPED:
@@ -114,14 +120,14 @@ def check_stop_at_every_rename(c):
             c.settled(root)
             shutil.rmtree(root)
             break
-        stops += 1
+        last_stop = n
         again = c.run(root, "p.vhd")
         c.expect("status of the run after the stop (%s)" % again.stderr[-300:], again.returncode, 0)
         c.settled(root)
         shutil.rmtree(root)
     # Unit files and records of P, the owed record, and the dependants'
     # unit files: more than a dozen points.
-    c.expect("more than 12 stop points", stops > 12, True)
+    c.expect("more than 12 stop points", last_stop > 12, True)
     shutil.rmtree(template)
 
 
@@ -302,11 +308,17 @@ def check_statuses(c):
 
 
 def main():
-    if len(sys.argv) != 5:
+    args = sys.argv[1:]
+    stride = 1
+    if args[:1] == ["--stride"] and len(args) > 1 and args[1].isdigit() and int(args[1]) > 0:
+        stride = int(args[1])
+        args = args[2:]
+    if len(args) != 4:
         print(__doc__)
         return 2
-    c = Stops(*sys.argv[1:])
-    for check in (check_stop_at_every_rename, check_damaged_records, check_dependant_with_errors,
+    c = Stops(*args)
+    check_stop_at_every_rename(c, stride)
+    for check in (check_damaged_records, check_dependant_with_errors,
                   check_owed_after_a_command_line_file, check_temporaries, check_statuses):
         check(c)
     print("%d failed" % c.failures)
