@@ -19,6 +19,10 @@ void comment(char *text);
 // answers the new current one. The argument of pop_region has no effect.
 Basic *push_region(Basic *node, int scope);
 Basic *pop_region(int);
+// Called when a statement or a declarative item is complete: its parse nodes
+// are done with, so the pool is emptied unless specifications of an open
+// region still hold some or the program keeps them for the whole unit.
+void construct_parsed();
 
 // Design units.
 void design_file(Basic *context);

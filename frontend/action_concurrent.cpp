@@ -78,6 +78,18 @@ bool parseNodesQueued() { return ParseNodeQueue::pending() > 0; }
 
 }  // namespace
 
+// Every construct resolves its parse nodes in its own actions, the enclosing
+// statements' ones included (conditions, selectors, schemes and sensitivity
+// lists are resolved when the statement opens), so a long statement list or
+// declarative part holds the parse nodes of one construct at a time instead
+// of the unit's.
+void construct_parsed() {
+    if (parseNodesQueued() || actionVariant.keepParseNodes)
+        return;
+    cnodHeap.clear();
+    curTarget = nullptr;
+}
+
 Basic *block_statement(char *label, castNode *guard) {
     Basic *block = makeStatement(errCtl.line, stmt_block, label, opt_invalid);
     if (block && guard) {

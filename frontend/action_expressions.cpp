@@ -3,6 +3,7 @@
 // literals, type marks and unit names; their meaning is fixed later when the
 // finished tree is resolved. Signs of numeric literals are folded into the
 // literal only in the source of package STANDARD.
+#include <memory>
 #include <string>
 
 #include "action.h"
@@ -138,7 +139,13 @@ bool isArrayPrefix(Basic *prefix) {
 
 }  // namespace
 
-castNode *simple_name(char *text) { return cnodHeap.allocate(nk_simple, text); }
+// The parse node names the interned text, which whatever the name resolves
+// into may keep, and the scanner's copy goes: a long design repeats the same
+// few names in every statement.
+castNode *simple_name(char *text) {
+    const std::unique_ptr<char[]> copy(text);
+    return cnodHeap.allocate(nk_simple, text ? intern(text) : static_cast<const char *>(nullptr));
+}
 
 castNode *operator_symbol(char *text) { return cnodHeap.allocate(nk_simple, text); }
 

@@ -384,6 +384,7 @@ architecture_body_suffix
 architecture_declarative_part
     : %empty
     | architecture_declarative_part block_declarative_item
+                                                { construct_parsed(); }
     ;
 
 entity_declaration
@@ -468,6 +469,7 @@ package_body_declarative_item
 package_body_declarative_part
     : %empty
     | package_body_declarative_part package_body_declarative_item
+                                                { construct_parsed(); }
     ;
 
 package_body_suffix
@@ -503,6 +505,7 @@ package_declarative_item
 package_declarative_part
     : %empty
     | package_declarative_part package_declarative_item
+                                                { construct_parsed(); }
     ;
 
 package_declaration_suffix
@@ -749,6 +752,7 @@ subprogram_body
 subprogram_declarative_part
     : %empty
     | subprogram_declarative_part subprogram_declarative_item
+                                                { construct_parsed(); }
     ;
 
 subprogram_declarative_item
@@ -840,6 +844,7 @@ variable_declaration
 concurrent_statement_all
     : %empty
     | concurrent_statement_all concurrent_statement
+                                                { construct_parsed(); }
     ;
 
 /* The procedure call and instantiation actions open a region for the
@@ -908,6 +913,7 @@ block_header
 block_declarative_part
     : %empty
     | block_declarative_part block_declarative_item
+                                                { construct_parsed(); }
     ;
 
 /* No error alternative here: an error at the start of an item recovers in
@@ -1089,6 +1095,7 @@ process_declarative_item
 process_declarative_part
     : %empty
     | process_declarative_part process_declarative_item
+                                                { construct_parsed(); }
     ;
 
 /* The target is made current before the statement is opened, so that the
@@ -1141,6 +1148,7 @@ waveforms
 sequential_statement_all
     : %empty
     | sequential_statement_all sequential_statement
+                                                { construct_parsed(); }
     ;
 
 sequential_statement

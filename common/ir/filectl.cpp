@@ -1,7 +1,8 @@
 // Unit file stream. Every element is encoded byte by byte, most significant
 // byte first, so files are the same on every host. Reads check each element
 // completely and abandon the load on a short read instead of answering garbage.
-// A save gathers the whole file in memory and hands it to the system at once.
+// A save gathers the file in a bounded memory block and hands it to the
+// system a block at a time.
 #include "ir/filectl.h"
 
 #include <unistd.h>
@@ -15,6 +16,10 @@
 
 namespace {
 constexpr int kQuote = 0x22;
+
+// The gathered bytes go out when they would pass this size: few write calls,
+// and memory that does not grow with the unit file.
+constexpr std::size_t kGatherBytes = 256 * 1024;
 
 bool sharedGatheredLent = false;
 
@@ -36,14 +41,14 @@ bool writeAll(int fd, const unsigned char *data, std::size_t size) {
 }
 }  // namespace
 
-// It keeps its block, so saves after the largest one so far allocate nothing.
+// It keeps its block, so later saves allocate nothing.
 FileCtl<FILE *>::Gathered &FileCtl<FILE *>::sharedGathered() {
     static Gathered buffer;
     return buffer;
 }
 
 void FileCtl<FILE *>::Gathered::grow(std::size_t more) {
-    std::size_t wanted = capacity ? capacity : 64 * 1024;
+    std::size_t wanted = capacity ? capacity : kGatherBytes;
     while (wanted - size < more)
         wanted *= 2;
     std::unique_ptr<unsigned char[]> larger(new unsigned char[wanted]);
@@ -68,6 +73,7 @@ void FileCtl<FILE *>::discard() {
             sharedGatheredLent = false;
         gathered_ = nullptr;
     }
+    flushed_ = 0;
     writeFailed_ = false;
 }
 
@@ -96,7 +102,8 @@ int FileCtl<FILE *>::wopenDescriptor(int fd) {
 
 int FileCtl<FILE *>::close() {
     if (fd_ >= 0) {
-        const bool written = writeAll(fd_, gathered_->block.get(), gathered_->size);
+        flushGathered();
+        const bool written = !writeFailed_;
         const bool closed = ::close(fd_) == 0;
         fd_ = -1;
         discard();
@@ -118,7 +125,7 @@ int FileCtl<FILE *>::seek(long offset, int whence) {
 
 long FileCtl<FILE *>::tell() const {
     if (gathered_)
-        return static_cast<long>(gathered_->size);
+        return flushed_ + static_cast<long>(gathered_->size);
     return file_ ? std::ftell(file_) : -1;
 }
 
@@ -126,19 +133,35 @@ void FileCtl<FILE *>::writeBytesSlowly(const unsigned char *buf, int n) {
     if (n <= 0)
         return;
     if (gathered_) {
-        gathered_->grow(static_cast<std::size_t>(n));
+        makeRoom(static_cast<std::size_t>(n));
         writeBytes(buf, n);
     } else if (!file_ || std::fwrite(buf, 1, n, file_) != static_cast<std::size_t>(n)) {
         writeFailed_ = true;
     }
 }
 
+void FileCtl<FILE *>::makeRoom(std::size_t n) {
+    if (gathered_->capacity - gathered_->size >= n)
+        return;
+    flushGathered();
+    if (gathered_->capacity < n)
+        gathered_->grow(n);
+}
+
+void FileCtl<FILE *>::flushGathered() {
+    if (!gathered_->size)
+        return;
+    if (!writeAll(fd_, gathered_->block.get(), gathered_->size))
+        writeFailed_ = true;
+    flushed_ += static_cast<long>(gathered_->size);
+    gathered_->size = 0;
+}
+
 void FileCtl<FILE *>::writeZeros(long n) {
     if (n <= 0)
         return;
     if (gathered_) {
-        if (gathered_->capacity - gathered_->size < static_cast<std::size_t>(n))
-            gathered_->grow(static_cast<std::size_t>(n));
+        makeRoom(static_cast<std::size_t>(n));
         std::memset(gathered_->block.get() + gathered_->size, 0, static_cast<std::size_t>(n));
         gathered_->size += static_cast<std::size_t>(n);
         return;
@@ -199,8 +222,7 @@ void FileCtl<FILE *>::writeString(const char *s) {
     if (s && gathered_) {
         // Quote, characters and NUL in one step.
         const std::size_t n = std::strlen(s);
-        if (gathered_->capacity - gathered_->size < n + 2)
-            gathered_->grow(n + 2);
+        makeRoom(n + 2);
         unsigned char *at = gathered_->block.get() + gathered_->size;
         at[0] = kQuote;
         std::memcpy(at + 1, s, n);

@@ -31,9 +31,10 @@ public:
     int wopen(const char *path) { return open(path, "wb+"); }
     int rwopen(const char *path) { return open(path, "rb+"); }
     // Takes over a descriptor opened for writing (a freshly created file).
-    // The writes gather in memory and go out at close() in as few write
-    // calls as the system allows; the descriptor is closed there, or here at
-    // once when it is not valid.
+    // The writes gather in a memory block of bounded size that goes out
+    // whenever it is full and at close(), so a large unit file never sits
+    // whole in memory; the descriptor is closed there, or here at once when
+    // it is not valid.
     int wopenDescriptor(int fd);
 
     // Writes never jump; their failures are remembered and answered by close().
@@ -62,8 +63,8 @@ public:
     // (a first byte other than the quote also reads as null and is consumed).
     const char *readString();
 
-    // Positions in a file opened by path; a descriptor's gathered bytes
-    // cannot be sought (0), and tell() answers how many there are.
+    // Positions in a file opened by path; a descriptor's bytes cannot be
+    // sought (0), and tell() answers how many were written so far.
     int seek(long offset, int whence);
     long tell() const;
     // Closes the stream; answers 1 when every write since opening and the close
@@ -87,6 +88,11 @@ private:
         writeBytesSlowly(buf, n);
     }
     void writeBytesSlowly(const unsigned char *buf, int n);
+    // Room for `n` more gathered bytes: the block goes out first when it is
+    // too full, and grows only for one element longer than it.
+    void makeRoom(std::size_t n);
+    // Hands the gathered bytes to the descriptor; a failure is remembered.
+    void flushGathered();
 
     FILE *file_ = nullptr;
     bool writeFailed_ = false;
@@ -97,13 +103,15 @@ private:
         std::unique_ptr<unsigned char[]> block;
         std::size_t size = 0;
         std::size_t capacity = 0;
-        // Room for `more` bytes after the ones gathered, by doubling.
+        // Room for `more` bytes after the ones gathered: the first block,
+        // or doubling.
         void grow(std::size_t more);
     };
     // The one of the process, lent to one stream at a time.
     static Gathered &sharedGathered();
 
     int fd_ = -1;
+    long flushed_ = 0;  // bytes already handed to the descriptor
     Gathered *gathered_ = nullptr;
     std::unique_ptr<Gathered> ownGathered_;  // made when first needed
 };

@@ -1,19 +1,20 @@
 // Map templates of the intermediate-form core.
 // HashMap: 512 chained buckets (heads kept for the used ones only), equal
 // keys adjacent with the newest first, with an index from each key to its run
-// of equal keys.
+// of equal keys (open addressing over the elements: no copy of the key).
 // StringMap: HashMap over String keys with the suite's string hash.
-// LinearMap: append-only table of pairs addressed by position.
+// LinearMap: append-only table of pairs addressed by position, in blocks.
 #ifndef HOX_MAPS_H
 #define HOX_MAPS_H
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <unordered_map>
+#include <functional>
 #include <utility>
 #include <vector>
 
+#include "ir/pool.h"
 #include "ir/sllist.h"
 #include "ir/strings.h"
 
@@ -25,6 +26,10 @@ protected:
         V value;
         mapElem *next;
         mapElem *prev;  // the head's is the tail of its chain
+
+        // A symbol table has one element per declaration of its region.
+        static void *operator new(std::size_t) { return pool::Storage<mapElem>::allocate(); }
+        static void operator delete(void *p) noexcept { pool::Storage<mapElem>::release(p); }
     };
 
 public:
@@ -55,7 +60,7 @@ public:
     void regist(const K &key, const V &value) {
         mapElem *&head = headOf(hashFnt(key));
         mapElem *e = new mapElem{key, value, nullptr, nullptr};
-        mapElem *&first = firstOfKey[key];
+        mapElem *first = firstOfKey.find(key);
         if (!head) {
             e->prev = e;
             head = e;
@@ -73,23 +78,23 @@ public:
                 first->prev->next = e;
             first->prev = e;
         }
-        first = e;
+        firstOfKey.set(e);
     }
 
     // Removes the first element holding exactly this pair, if any.
     void cancel(const K &key, const V &value) {
-        const auto run = firstOfKey.find(key);
-        if (run == firstOfKey.end())
+        mapElem *const first = firstOfKey.find(key);
+        if (!first)
             return;
         mapElem *&head = headOf(hashFnt(key));
-        for (mapElem *e = run->second; e && e->key == key; e = e->next) {
+        for (mapElem *e = first; e && e->key == key; e = e->next) {
             if (!(e->value == value))
                 continue;
-            if (e == run->second) {
+            if (e == first) {
                 if (e->next && e->next->key == key)
-                    run->second = e->next;
+                    firstOfKey.set(e->next);
                 else
-                    firstOfKey.erase(run);
+                    firstOfKey.erase(key);
             }
             unlink(head, e);
             delete e;
@@ -128,10 +133,7 @@ protected:
     }
 
     // The first element of the run of a key, null when the key is absent.
-    const mapElem *runOf(const K &key) const {
-        const auto run = firstOfKey.find(key);
-        return run == firstOfKey.end() ? nullptr : run->second;
-    }
+    const mapElem *runOf(const K &key) const { return firstOfKey.find(key); }
 
     // The heads of the buckets ever used, sorted by bucket; a bucket absent
     // here is an empty chain. Most regions hold a few names, so this stays
@@ -149,7 +151,71 @@ protected:
         return it->second;
     }
     std::vector<Head> heads_;
-    std::unordered_map<K, mapElem *> firstOfKey;
+
+    // The first element of each key's run, found by the key it holds: linear
+    // probing over a power-of-two table at most 3/4 full, which costs a few
+    // bytes per key where a node-based map would copy each key.
+    class RunIndex {
+    public:
+        mapElem *find(const K &key) const {
+            if (slots_.empty())
+                return nullptr;
+            for (std::size_t i = home(key);; i = (i + 1) & mask())
+                if (!slots_[i] || slots_[i]->key == key)
+                    return slots_[i];
+        }
+        // Makes `e` the first element of its key's run.
+        void set(mapElem *e) {
+            if (4 * (used_ + 1) > 3 * slots_.size())
+                grow();
+            mapElem *&slot = slots_[probe(e->key)];
+            if (!slot)
+                ++used_;
+            slot = e;
+        }
+        void erase(const K &key) {
+            if (slots_.empty())
+                return;
+            std::size_t hole = probe(key);
+            if (!slots_[hole])
+                return;
+            slots_[hole] = nullptr;
+            --used_;
+            // Moves back every later element of the cluster that may not
+            // stay behind the hole, so that no probe stops short of it.
+            for (std::size_t at = (hole + 1) & mask(); slots_[at]; at = (at + 1) & mask()) {
+                const std::size_t want = home(slots_[at]->key);
+                const bool stays = hole < at ? (want > hole && want <= at) : (want > hole || want <= at);
+                if (!stays) {
+                    slots_[hole] = slots_[at];
+                    slots_[at] = nullptr;
+                    hole = at;
+                }
+            }
+        }
+
+    private:
+        std::size_t mask() const { return slots_.size() - 1; }
+        std::size_t home(const K &key) const { return std::hash<K>{}(key) & mask(); }
+        // The slot of the key, or the empty slot that ends its probe.
+        std::size_t probe(const K &key) const {
+            std::size_t i = home(key);
+            while (slots_[i] && !(slots_[i]->key == key))
+                i = (i + 1) & mask();
+            return i;
+        }
+        void grow() {
+            std::vector<mapElem *> old(slots_.empty() ? 8 : 2 * slots_.size(), nullptr);
+            old.swap(slots_);
+            for (mapElem *e : old)
+                if (e)
+                    slots_[probe(e->key)] = e;
+        }
+
+        std::vector<mapElem *> slots_;
+        std::size_t used_ = 0;
+    };
+    RunIndex firstOfKey;
 };
 
 // The suite's string hash: h = 2h + c over the characters taken as signed
@@ -181,34 +247,53 @@ public:
 };
 
 // Append-only table of key/value pairs; position i is the i-th pair appended.
+// A unit's table holds one pair per node, hundreds of thousands in a long
+// design: past the first block the pairs go into blocks of fixed size, so a
+// large table never holds more than one block of spare room and never copies
+// what it holds to grow. A small table is a pair of vectors, as before.
 template <class K, class V>
 class LinearMap {
 public:
     int append(const K &key, const V &value) {
-        keys_.push_back(key);
-        values_.push_back(value);
+        if (blocks_.empty() || blocks_.back().keys.size() == kBlock) {
+            blocks_.emplace_back();
+            if (blocks_.size() > 1) {
+                blocks_.back().keys.reserve(kBlock);
+                blocks_.back().values.reserve(kBlock);
+            }
+        }
+        blocks_.back().keys.push_back(key);
+        blocks_.back().values.push_back(value);
+        ++count_;
         return 1;
     }
-    int count() const { return static_cast<int>(keys_.size()); }
-    V data(int i) const { return inRange(i) ? values_[i] : V{}; }
-    K key(int i) const { return inRange(i) ? keys_[i] : K{}; }
+    int count() const { return static_cast<int>(count_); }
+    V data(int i) const { return inRange(i) ? blocks_[i / kBlock].values[i % kBlock] : V{}; }
+    K key(int i) const { return inRange(i) ? blocks_[i / kBlock].keys[i % kBlock] : K{}; }
     // The value of the first pair whose key equals `key`; zero when none.
     V lookup(const K &key) const {
-        for (std::size_t i = 0; i < keys_.size(); ++i)
-            if (keys_[i] == key)
-                return values_[i];
+        for (const Block &block : blocks_)
+            for (std::size_t i = 0; i < block.keys.size(); ++i)
+                if (block.keys[i] == key)
+                    return block.values[i];
         return V{};
     }
     void clean() {
-        keys_.clear();
-        values_.clear();
+        blocks_.clear();
+        count_ = 0;
     }
 
 private:
-    bool inRange(int i) const { return i >= 0 && i < count(); }
+    static constexpr std::size_t kBlock = 4096;
+    struct Block {
+        std::vector<K> keys;
+        std::vector<V> values;
+    };
 
-    std::vector<K> keys_;
-    std::vector<V> values_;
+    bool inRange(int i) const { return i >= 0 && static_cast<std::size_t>(i) < count_; }
+
+    std::vector<Block> blocks_;
+    std::size_t count_ = 0;
 };
 
 #endif

@@ -216,7 +216,8 @@ TEST(FileCtl, FailedWritesAreReportedByClose) {
 }
 
 // ---------------------------------------------------------------------------
-// Writing through a descriptor: the bytes are gathered and go out at close().
+// Writing through a descriptor: the bytes are gathered and go out a block at
+// a time and at close().
 
 namespace {
 
@@ -264,8 +265,9 @@ TEST(FileCtl, DescriptorWritesMatchWritesByPath) {
     };
     const Case cases[] = {
         {1, 0, 2, 0},
-        {3, 20000, 4, 5},     // the first outgrows 64 KB
+        {3, 20000, 4, 5},     // the first outgrows a block
         {5, 3, 6, 30000},     // the second does
+        {9, 150000, 10, 1},   // many blocks' worth
         {7, 0, 8, 0},         // shorter again: nothing of the earlier files stays
     };
     FileCtl<FILE *> a, b;
@@ -279,8 +281,10 @@ TEST(FileCtl, DescriptorWritesMatchWritesByPath) {
         EXPECT_TRUE(a.isOpen());
         writeSample(a, c.seedA, c.bulkA);
         writeSample(b, c.seedB, c.bulkB);
+        const long toldA = a.tell();
         EXPECT_EQ(b.close(), 1);
         EXPECT_EQ(a.close(), 1);
+        EXPECT_EQ(toldA, static_cast<long>(ta.bytes().size()));
         EXPECT_FALSE(a.isOpen());
         EXPECT_FALSE(descriptorIsOpen(fa));
         EXPECT_FALSE(descriptorIsOpen(fb));
@@ -302,6 +306,14 @@ TEST(FileCtl, DescriptorFailuresAreReportedByClose) {
     writeSample(f, 1, 10);
     EXPECT_EQ(f.close(), 0);
     EXPECT_FALSE(descriptorIsOpen(full));
+    // A block that fails to go out before the end is remembered too.
+    const int fullAgain = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(fullAgain, 0);
+    ASSERT_EQ(f.wopenDescriptor(fullAgain), 1);
+    writeSample(f, 1, 150000);
+    f.writeWord(1);
+    EXPECT_EQ(f.close(), 0);
+    EXPECT_FALSE(descriptorIsOpen(fullAgain));
 
     // A stream dropped while gathering closes its descriptor and writes nothing.
     TempFile t;

@@ -100,3 +100,34 @@ TEST(NodeMemory, ValuesBelongToTheirNodeAndGoWithIt) {
     delete b;
     delete c;
 }
+
+// Many nodes taking values in turns, some several times over and some
+// deleted on the way (their blocks going to new nodes): every node answers
+// exactly its own values, in order, against a plain record of them.
+TEST(NodeMemory, ValuesStayWithTheirNodesThroughManyAddsAndDeletes) {
+    std::vector<Basic *> nodes;
+    std::vector<std::vector<double>> expected;
+    for (int round = 0; round < 40000; ++round) {
+        const int step = round % 5;
+        if (step == 0 || nodes.size() < 8) {
+            nodes.push_back(new abstract_literal(round, round, lit_integer, "1", 1.0));
+            expected.emplace_back();
+        }
+        const std::size_t at = static_cast<std::size_t>(round * 7919) % nodes.size();
+        if (step == 3) {
+            delete nodes[at];
+            nodes[at] = new Constant(round, round, "c", mode_in);
+            expected[at].clear();
+            continue;
+        }
+        // Sometimes several values at once, sometimes one after another node's.
+        for (int k = 0; k <= step; ++k) {
+            nodes[at]->add_values(round + 0.25 * k);
+            expected[at].push_back(round + 0.25 * k);
+        }
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        ASSERT_EQ(valuesOf(nodes[i]), expected[i]) << i;
+    for (Basic *n : nodes)
+        delete n;
+}

@@ -169,6 +169,10 @@ Basic *pop_region(int) {
     return nullptr;
 }
 
+// Nothing is built, so nothing is released; not traced, as it is no
+// construct of the source.
+void construct_parsed() {}
+
 void design_file(Basic *context) { TRACE("design_file", {str(context)}); }
 
 // Starts a unit (empty list) or adds library clauses; answers the context.

@@ -5,9 +5,15 @@ sizes), and the peak memory per elsif branch and per signal, measured on
 designs with M branches and M signals against the same designs with a tenth
 of them. Best of three runs, each in a fresh work library.
 
+The peak is the one GNU time (/usr/bin/time) reports for mordane alone: the
+peak that wait4 reports for a child also counts the memory of the Python
+process it was forked from, which hides the small runs' own peaks. Without
+GNU time that peak is used, and the figures say so.
+
 usage: bench_long_designs.py MORDANE BUILD_TREE [N] [M]
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -36,6 +42,9 @@ def signals(n):
     return "\n".join(lines) + "\n"
 
 
+GNU_TIME = "/usr/bin/time" if os.access("/usr/bin/time", os.X_OK) else None
+
+
 def best_of_three(mordane, build, text):
     """(seconds, peak KiB) of the best of three runs, or None on a failure."""
     cwd = tempfile.mkdtemp(prefix="hox_bench_long_")
@@ -46,14 +55,22 @@ def best_of_three(mordane, build, text):
         for _ in range(3):
             shutil.rmtree(os.path.join(cwd, "work"), ignore_errors=True)
             os.makedirs(os.path.join(cwd, "work"))
+            report = os.path.join(cwd, "peak")
+            command = [mordane, "design.vhd"]
+            if GNU_TIME:
+                command = [GNU_TIME, "-f", "%M", "-o", report] + command
             start = time.monotonic()
-            process = subprocess.Popen([mordane, "design.vhd"], cwd=cwd, env=dict(os.environ, HOX=build),
+            process = subprocess.Popen(command, cwd=cwd, env=dict(os.environ, HOX=build),
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             _, status, usage = os.wait4(process.pid, 0)
             elapsed = time.monotonic() - start
             if status != 0:
                 return None
-            run = (elapsed, usage.ru_maxrss)
+            peak = usage.ru_maxrss
+            if GNU_TIME:
+                with open(report) as f:
+                    peak = int(re.findall(r"\d+", f.read())[-1])
+            run = (elapsed, peak)
             best = run if best is None else (min(best[0], run[0]), min(best[1], run[1]))
         return best
     finally:
@@ -74,14 +91,15 @@ def main():
         ratio = "" if previous is None else "  (x%.1f)" % (run[0] / previous)
         print("  %7d operands: %7.2f s%s" % (size, run[0], ratio))
         previous = run[0]
-    print("peak memory:")
+    print("peak memory%s:" % ("" if GNU_TIME else " (with the benchmark's own process: no /usr/bin/time)"))
     for what, make in (("elsif branch", branches), ("signal", signals)):
         small, large = best_of_three(mordane, build, make(m // 10)), best_of_three(mordane, build, make(m))
         if small is None or large is None:
             print("  %s: mordane failed" % what)
             return 1
         per = (large[1] - small[1]) * 1024.0 / (m - m // 10)
-        print("  %7d of one %s each: %8d KiB, %.0f bytes per %s (%.2f s)" % (m, what, large[1], per, what, large[0]))
+        print("  %7d of one %s each: %8d KiB (%d: %d KiB), %.0f bytes per %s (%.2f s)"
+              % (m, what, large[1], m // 10, small[1], per, what, large[0]))
     return 0
 
 
