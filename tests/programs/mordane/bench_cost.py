@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Costs that must grow with the work and no faster, each beside GHDL's
-analysis of the same input (`ghdl -a --std=93c`, when installed), with peak
+analysis of the same input (`ghdl -a --std=93`, when installed), with peak
 memory; every figure is the median of three runs in a fresh work library.
 
 usage: bench_cost.py growth MORDANE CORVANE BUILD_TREE
@@ -69,7 +69,7 @@ def header():
 
 def ghdl_command(source):
     ghdl = shutil.which("ghdl")
-    return [ghdl, "-a", "--std=93c", "--workdir=work", source] if ghdl else None
+    return [ghdl, "-a", "--std=93", "--workdir=work", source] if ghdl else None
 
 
 def generate_netlist_design(directory, lines):
