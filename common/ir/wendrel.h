@@ -4,8 +4,6 @@
 #define HOX_WENDREL_H
 
 #include <cstdint>
-#include <list>
-#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
