@@ -94,7 +94,6 @@ protected:
 HOX_LINK_MIXIN(_entity, entity);                // an entity (14)
 HOX_LINK_MIXIN(_block_conf, block_conf);        // a block configuration (5)
 HOX_LINK_MIXIN(_res_func, res_func);            // a function: isFunction
-HOX_LINK_MIXIN(_range, range);                  // a constraint: isConstraint
 HOX_LINK_MIXIN(_prefix, prefix);                // isPrefix
 HOX_LINK_MIXIN(_suffix, suffix);                // a named node: hasName
 HOX_LINK_MIXIN(_attribute, attribute);          // an attribute declaration (3)
@@ -115,6 +114,19 @@ HOX_LINK_MIXIN(_literal, literal);              // a literal (17)
 HOX_LINK_MIXIN(_base_unit, base_unit);          // a type node (24)
 
 #undef HOX_LINK_MIXIN
+
+// A constraint: isConstraint. Answers hasRange, so readers need no cast to
+// learn whether a node keeps the link.
+class _range : public virtual Basic {
+public:
+    _range() : Basic(-1, 0) {}
+    int hasRange() const override { return 1; }
+    Basic *get_range() const override { return range_link; }
+    int set_range(Basic *node) override;
+
+protected:
+    Basic *range_link = nullptr;
+};
 
 // The two operands of a binary operator or of a `to`/`downto` range.
 class _binary : public virtual Basic {
@@ -229,7 +241,7 @@ protected:
 HOX_LIST_MIXIN(_sensitivities, sensitivities);    // signals and name operators
 HOX_LIST_MIXIN(_parameter_maps, parameter_maps);  // arrows
 HOX_LIST_MIXIN(_indexs, indexs);                  // index constraints
-HOX_LIST_MIXIN(_ranges, ranges);                  // constraints
+HOX_LIST_MIXIN_HAS(_ranges, ranges, hasRanges);   // constraints
 HOX_LIST_MIXIN(_choices, choices);                // isChoice
 HOX_LIST_MIXIN(_instances, instances);            // component instantiations
 HOX_LIST_MIXIN(_generic_maps, generic_maps);      // arrows

@@ -29,15 +29,13 @@ Basic *scopeLink(const Basic *node) {
 
 const char *nameOf(const Basic *node) { return node && node->hasName() ? node->get_name() : nullptr; }
 
-Basic *rangeLink(Basic *node) {
-    if (auto *owner = dynamic_cast<_range *>(node))
-        return owner->get_range();
-    return nullptr;
-}
+// The has-questions stand in for a cast: a failed cross cast through the
+// virtual bases costs more than the whole rule that asks.
+Basic *rangeLink(Basic *node) { return node && node->hasRange() ? node->get_range() : nullptr; }
 
 SLList<Basic *> rangesOf(Basic *node) {
-    if (auto *owner = dynamic_cast<_ranges *>(node))
-        return owner->gen_ranges();
+    if (node && node->hasRanges())
+        return node->gen_ranges();
     return {};
 }
 

@@ -1,5 +1,5 @@
 // The node base class: its fields, the value cache, and the default answer of
-// every one of the 258 operations of the node interface.
+// every one of the 260 operations of the node interface.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -41,7 +41,7 @@ TEST(Basic, ValueListIsKeptInOrderAndAnsweredAsACopy) {
 }
 
 // The interface has the size and the grouping the node classes rely on.
-TEST(Basic, InterfaceHas258OperationsInTheirGroups) {
+TEST(Basic, InterfaceHas260OperationsInTheirGroups) {
     std::map<std::string, int> groups;
     int total = 0;
     auto group = [](const std::string &name) -> std::string {
@@ -57,7 +57,7 @@ TEST(Basic, InterfaceHas258OperationsInTheirGroups) {
 #undef BASIC_OP
 #undef BASIC_DO
 #undef BASIC_ASK
-    EXPECT_EQ(total, 258);
+    EXPECT_EQ(total, 260);
     EXPECT_EQ(groups["add_"], 43);
     // gen_symbols and the 43 list copies.
     EXPECT_EQ(groups["gen_"], 44);
@@ -65,7 +65,7 @@ TEST(Basic, InterfaceHas258OperationsInTheirGroups) {
     // 38 link getters, 11 kind getters (get_name among them) and 3 texts.
     EXPECT_EQ(groups["get_"], 38 + 11 + 3);
     EXPECT_EQ(groups["set_"], 36);
-    EXPECT_EQ(groups["has"], 23);
+    EXPECT_EQ(groups["has"], 25);
     EXPECT_EQ(groups["is"], 11);
     // regist, cancel, search, generate, dump, check.
     EXPECT_EQ(groups["other"], 6);
@@ -76,7 +76,7 @@ TEST(Basic, InterfaceHas258OperationsInTheirGroups) {
 TEST(Basic, EveryOperationAnswersTheDefault) {
     Reports reports;
     Basic node(1, 2);
-    EXPECT_EQ(expectDefaults(node, {}, reports), 258);
+    EXPECT_EQ(expectDefaults(node, {}, reports), 260);
 }
 
 TEST(Basic, UnsupportedOperationsReportWithTheCurrentLabelAndLine) {

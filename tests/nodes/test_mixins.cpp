@@ -47,7 +47,7 @@ struct ScopeOnly : _scope {
 
 const std::set<std::string> signalLikeOps = {
     "hasName", "hasScope", "hasType", "get_name", "get_mode_kind", "get_object_type",
-    "add_ranges", "gen_ranges", "sub_ranges", "get_expression", "get_res_func", "get_scope",
+    "add_ranges", "gen_ranges", "sub_ranges", "hasRanges", "get_expression", "get_res_func", "get_scope",
     "get_type", "set_expression", "set_res_func", "set_scope", "set_type",
 };
 
@@ -57,7 +57,7 @@ const std::set<std::string> signalLikeOps = {
 TEST(Mixins, ComposedNodeAnswersBasicForWhatItLacks) {
     Reports reports;
     SignalLike sig(4, 12, "clk", mode_in);
-    EXPECT_EQ(expectDefaults(sig, signalLikeOps, reports) + int(signalLikeOps.size()), 258);
+    EXPECT_EQ(expectDefaults(sig, signalLikeOps, reports) + int(signalLikeOps.size()), 260);
 
     const std::set<std::string> assignOps = {
         "hasName", "hasScope", "get_assign_option", "get_name", "get_object_type",
@@ -65,7 +65,7 @@ TEST(Mixins, ComposedNodeAnswersBasicForWhatItLacks) {
         "get_target", "get_time_expr", "set_scope", "set_target", "set_time_expr",
     };
     AssignLike assign(5, 13, "lbl", opt_transport);
-    EXPECT_EQ(expectDefaults(assign, assignOps, reports) + int(assignOps.size()), 258);
+    EXPECT_EQ(expectDefaults(assign, assignOps, reports) + int(assignOps.size()), 260);
 }
 
 TEST(Mixins, ComposedNodeAnswersWhatItHas) {

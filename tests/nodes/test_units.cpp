@@ -33,6 +33,7 @@ const std::map<std::string, std::string> kListHas = {
     {"group_templs", "hasGroupTempls"}, {"groups", "hasGroups"},
     {"sequ_stmts", "hasSequStmts"},    {"signals", "hasSignals"},
     {"subprograms", "hasSubprograms"}, {"types", "hasTypes"},
+    {"ranges", "hasRanges"},
     {"uses", "hasUses"},               {"variables", "hasVariables"},
 };
 
@@ -193,7 +194,7 @@ void expectFreshAnswers(Basic &node, const Ops &ops, const char *cls) {
 }  // namespace
 
 // Each class answers exactly the operations its composition gives it; every
-// other operation of the 258 is Basic's (0 for a question, else a report).
+// other operation of the 260 is Basic's (0 for a question, else a report).
 TEST(NodeClasses, EachClassAnswersItsOwnOperationsAndBasicTheRest) {
     for (const ClassRow &row : classRows()) {
         Design d;
@@ -208,7 +209,7 @@ TEST(NodeClasses, EachClassAnswersItsOwnOperationsAndBasicTheRest) {
         // tested with the printers and the checker.
         std::set<std::string> own = row.ops;
         own.insert({"generate", "dump", "check"});
-        EXPECT_EQ(expectDefaults(*node, own, reports) + int(own.size()), 258) << row.name;
+        EXPECT_EQ(expectDefaults(*node, own, reports) + int(own.size()), 260) << row.name;
     }
 }
 

@@ -16,9 +16,10 @@ Ops opsOf(const std::string &part) {
         {"attributes", "hasAttributes"}, {"group_templs", "hasGroupTempls"},
         {"groups", "hasGroups"},         {"conc_stmts", "hasConcStmts"},
         {"sequ_stmts", "hasSequStmts"},  {"uses", "hasUses"},
+        {"ranges", "hasRanges"},
     };
     static const std::set<std::string> plainLists = {
-        "sensitivities", "parameter_maps", "indexs", "ranges", "choices", "instances",
+        "sensitivities", "parameter_maps", "indexs", "choices", "instances",
         "generic_maps", "port_maps", "waveforms", "parameters", "generics", "ports",
     };
     static const std::set<std::string> links = {
@@ -65,6 +66,8 @@ Ops opsOf(const std::string &part) {
         return {"hasType", "get_type", "set_type"};
     if (part == "_binary")
         return {"get_left", "set_left", "get_right", "set_right"};
+    if (part == "_range")
+        return {"hasRange", "get_range", "set_range"};
     if (part == "_unary")
         return {"get_right", "set_right"};
     if (part == "_assign_option")
