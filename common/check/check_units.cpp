@@ -45,6 +45,7 @@ int Design::check() {
     errCtl.label = (spath && *spath) ? spath : kNoSourcePath;
     errCtl.spec = spec;
     ShapeMemo shapes;
+    BoundsMemo bounds;
     signedLiterals.clear();
     noteSignedLiterals(nodes);
     // The count is read on every round: a check never adds nodes, but the

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 
 #include "eval/glossary.h"
@@ -47,21 +48,30 @@ bool isStandardTime(Basic *target) {
     return name && scope && iequal(name, "TIME") && iequal(scope, "STANDARD");
 }
 
-int valueBelong(Basic *target, Basic *value) {
+// The interval a static value of `target` must lie in; false when values of
+// the target are not judged. `sure` turns false when the recursion guard
+// stopped the search, since the answer then depends on the depth it was
+// asked at.
+bool boundsOf(Basic *target, double &left, double &right, bool &sure) {
     RuleGuard guard;
-    if (!guard || !target || !value)
-        return 1;
+    if (!guard) {
+        sure = false;
+        return false;
+    }
+    if (!target)
+        return false;
     Basic *base = getBaseType(getExprType(target));
     if (!base || !isScalarType(base))
-        return 1;
-    double left = -1e38, right = 1e38;
+        return false;
+    left = -1e38;
+    right = 1e38;
     if (target->isObject() || isKind(target, type_subtype)) {
         const SLList<Basic *> ranges = rangesOf(target);
         if (ranges.empty())
-            return valueBelong(typeLink(target), value);
+            return boundsOf(typeLink(target), left, right, sure);
         staticBounds(ranges.front(), left, right);
     } else if (!target->isRight(obj_type)) {
-        return valueBelong(getExprType(target), value);
+        return boundsOf(getExprType(target), left, right, sure);
     } else if (isKind(target, type_enum)) {
         left = 0;
         right = target->gen_elements().length() - 1;
@@ -70,7 +80,54 @@ int valueBelong(Basic *target, Basic *value) {
         if (Basic *range = target->get_range())
             staticBounds(range, left, right);
     }
-    if (isStandardTime(target))
+    return !isStandardTime(target);
+}
+
+// The bounds of each target, kept while a BoundsMemo is alive (the check of
+// one unit): a type or an object is the target of many values.
+struct TargetBounds {
+    bool judged;
+    double left;
+    double right;
+};
+
+struct KeptBounds {
+    int open = 0;
+    std::unordered_map<const Basic *, TargetBounds> bounds;
+} kept;
+
+// A memo is for one unit; this many targets are far more than one unit has.
+constexpr std::size_t kKeptBoundsLimit = 1 << 16;
+
+// Bounds found without a report and without the guard stopping the search
+// are kept: a report is made again on every search, as before.
+bool keptBoundsOf(Basic *target, double &left, double &right) {
+    if (!kept.open) {
+        bool sure = true;
+        return boundsOf(target, left, right, sure);
+    }
+    const auto found = kept.bounds.find(target);
+    if (found != kept.bounds.end()) {
+        left = found->second.left;
+        right = found->second.right;
+        return found->second.judged;
+    }
+    const int reports = errCtl.count;
+    bool sure = true;
+    const bool judged = boundsOf(target, left, right, sure);
+    if (sure && errCtl.count == reports) {
+        if (kept.bounds.size() >= kKeptBoundsLimit)
+            kept.bounds.clear();
+        kept.bounds.emplace(target, TargetBounds{judged, left, right});
+    }
+    return judged;
+}
+
+int valueBelong(Basic *target, Basic *value) {
+    if (!target || !value)
+        return 1;
+    double left = -1e38, right = 1e38;
+    if (!keptBoundsOf(target, left, right))
         return 1;
     double v;
     if (!firstStaticValue(value, v))
@@ -232,6 +289,12 @@ int isRangeAllowed(Basic *type, Basic *range, int flag) {
 }
 
 int isValueBelong(Basic *target, Basic *value) { return valueBelong(target, value); }
+
+BoundsMemo::BoundsMemo() { ++kept.open; }
+BoundsMemo::~BoundsMemo() {
+    if (--kept.open == 0)
+        kept.bounds.clear();
+}
 
 bool isStaticRange(Basic *bounds) {
     double left, right;

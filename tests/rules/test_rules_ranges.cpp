@@ -115,6 +115,37 @@ TEST_F(RangeRules, ValueBelongsToTheTargetRange) {
     };
     for (auto &c : cases)
         EXPECT_EQ(isValueBelong(c.target, c.value), c.expected) << c.what;
+    // The same answers while the bounds of each target are kept, the second
+    // round from what the first kept.
+    {
+        BoundsMemo memo;
+        for (int round = 1; round <= 2; ++round)
+            for (auto &c : cases)
+                EXPECT_EQ(isValueBelong(c.target, c.value), c.expected) << c.what << ", kept, round " << round;
+    }
+    EXPECT_EQ(reports.take(), "");
+}
+
+// Kept bounds last as long as the memo of one unit's check: a constraint
+// changed before the next check is read again. Each target keeps its own.
+TEST_F(RangeRules, KeptBoundsAreForgottenAfterTheCheck) {
+    Basic *first = b.to(0, 3);
+    Basic *small = b.subtype("SMALL", s.integer, {first});
+    Basic *other = b.subtype("OTHER", s.integer, {b.to(0, 300)});
+    Basic *hundred = b.intLit(100);
+    {
+        BoundsMemo memo;
+        EXPECT_EQ(isValueBelong(small, hundred), 0);
+        EXPECT_EQ(isValueBelong(other, hundred), 1);
+        EXPECT_EQ(isValueBelong(small, hundred), 0);
+    }
+    ASSERT_EQ(small->sub_ranges(first), 1);
+    ASSERT_EQ(small->add_ranges(b.to(0, 300)), 1);
+    {
+        BoundsMemo memo;
+        EXPECT_EQ(isValueBelong(small, hundred), 1);
+        EXPECT_EQ(isValueBelong(small, b.intLit(301)), 0);
+    }
     EXPECT_EQ(reports.take(), "");
 }
 
