@@ -10,6 +10,7 @@
 #include "ir/globals.h"
 #include "nodes/all_nodes.h"
 #include "rules/plumery.h"
+#include "rules/rules_shared.h"
 #include "rules/semantic.h"
 #include "rules/tolvane.h"
 #include "rules/zelmar.h"
@@ -45,7 +46,7 @@ int Design::check() {
     errCtl.label = (spath && *spath) ? spath : kNoSourcePath;
     errCtl.spec = spec;
     ShapeMemo shapes;
-    BoundsMemo bounds;
+    RuleMemo rules;
     signedLiterals.clear();
     noteSignedLiterals(nodes);
     // The count is read on every round: a check never adds nodes, but the

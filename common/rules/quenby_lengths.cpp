@@ -14,7 +14,7 @@
 
 namespace {
 
-std::vector<range_t> shapeOf(Basic *node) {
+std::vector<range_t> searchShape(Basic *node) {
     std::vector<range_t> shape;
     for (const range_t &record : genExprRange(node))
         shape.push_back(record);
@@ -31,6 +31,21 @@ std::vector<range_t> shapeOf(Basic *node) {
                 shape.push_back(genRangeToRangeT(range));
         }
     }
+    return shape;
+}
+
+// The shape of each object: a signal or variable is the target of many
+// assignments.
+Kept<std::vector<range_t>> keptShapes;
+
+std::vector<range_t> shapeOf(Basic *node) {
+    if (!node->isObject())
+        return searchShape(node);
+    if (const std::vector<range_t> *known = keptShapes.find(node))
+        return *known;
+    const int reports = errCtl.count;
+    std::vector<range_t> shape = searchShape(node);
+    keptShapes.keep(node, shape, reports, errCtl.count);
     return shape;
 }
 

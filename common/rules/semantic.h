@@ -33,17 +33,6 @@ int isPrefixAllowed(Basic *node, Basic *prefix);
 int isRangeAllowed(Basic *type, SLList<Basic *> constraints, int flag);
 int isRangeAllowed(Basic *type, Basic *range, int flag);
 int isValueBelong(Basic *target, Basic *value);
-// While one is alive (the check of one unit), the interval each target of
-// isValueBelong allows is kept once found, so the many values checked against
-// one type or object do not search its constraint again. Bounds whose search
-// made a report are not kept. The nodes must not change while it is alive.
-class BoundsMemo {
-public:
-    BoundsMemo();
-    ~BoundsMemo();
-    BoundsMemo(const BoundsMemo &) = delete;
-    BoundsMemo &operator=(const BoundsMemo &) = delete;
-};
 int isIndexBelong(Basic *prefix, SLList<Basic *> indexes);
 int _isLengthSame_(SLList<Basic *> ranges, Basic *expr);
 

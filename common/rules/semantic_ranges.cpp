@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
 #include <utility>
 
 #include "eval/glossary.h"
@@ -83,43 +82,28 @@ bool boundsOf(Basic *target, double &left, double &right, bool &sure) {
     return !isStandardTime(target);
 }
 
-// The bounds of each target, kept while a BoundsMemo is alive (the check of
-// one unit): a type or an object is the target of many values.
+// The interval of each target: a type or an object is the target of many
+// values.
 struct TargetBounds {
     bool judged;
     double left;
     double right;
 };
 
-struct KeptBounds {
-    int open = 0;
-    std::unordered_map<const Basic *, TargetBounds> bounds;
-} kept;
+Kept<TargetBounds> keptBounds;
 
-// A memo is for one unit; this many targets are far more than one unit has.
-constexpr std::size_t kKeptBoundsLimit = 1 << 16;
-
-// Bounds found without a report and without the guard stopping the search
-// are kept: a report is made again on every search, as before.
+// Bounds found while the guard stopped the search are not kept either.
 bool keptBoundsOf(Basic *target, double &left, double &right) {
-    if (!kept.open) {
-        bool sure = true;
-        return boundsOf(target, left, right, sure);
-    }
-    const auto found = kept.bounds.find(target);
-    if (found != kept.bounds.end()) {
-        left = found->second.left;
-        right = found->second.right;
-        return found->second.judged;
+    if (const TargetBounds *known = keptBounds.find(target)) {
+        left = known->left;
+        right = known->right;
+        return known->judged;
     }
     const int reports = errCtl.count;
     bool sure = true;
     const bool judged = boundsOf(target, left, right, sure);
-    if (sure && errCtl.count == reports) {
-        if (kept.bounds.size() >= kKeptBoundsLimit)
-            kept.bounds.clear();
-        kept.bounds.emplace(target, TargetBounds{judged, left, right});
-    }
+    if (sure)
+        keptBounds.keep(target, TargetBounds{judged, left, right}, reports, errCtl.count);
     return judged;
 }
 
@@ -289,12 +273,6 @@ int isRangeAllowed(Basic *type, Basic *range, int flag) {
 }
 
 int isValueBelong(Basic *target, Basic *value) { return valueBelong(target, value); }
-
-BoundsMemo::BoundsMemo() { ++kept.open; }
-BoundsMemo::~BoundsMemo() {
-    if (--kept.open == 0)
-        kept.bounds.clear();
-}
 
 bool isStaticRange(Basic *bounds) {
     double left, right;

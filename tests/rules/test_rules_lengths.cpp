@@ -9,6 +9,7 @@
 #include "ir/fennick.h"
 #include "ir/globals.h"
 #include "rules/quenby.h"
+#include "rules/rules_shared.h"
 #include "rules_support.h"
 
 using rulestest::RulesTest;
@@ -77,6 +78,39 @@ TEST_F(LengthRules, LengthsComparedDimensionByDimension) {
     };
     for (auto &c : cases)
         EXPECT_EQ(isLengthSame(c.target, c.value), c.expected) << c.vhdl;
+    // The same answers while the shapes of objects are kept, the second
+    // round from what the first kept.
+    {
+        RuleMemo memo;
+        for (int round = 1; round <= 2; ++round)
+            for (auto &c : cases)
+                EXPECT_EQ(isLengthSame(c.target, c.value), c.expected) << c.vhdl << ", kept, round " << round;
+    }
+    EXPECT_EQ(reports.take(), "");
+}
+
+// A kept shape lasts as long as the memo of one unit's check: an object's
+// constraint changed before the next check is read again.
+TEST_F(LengthRules, KeptShapesAreForgottenAfterTheCheck) {
+    Basic *four = b.rangeNode(s.natural, b.to(1, 4));
+    Basic *own = b.signal("OWN", s.bit_vector, {four});
+    Basic *c4 = b.constant("C4", bits(0, 3, false), nullptr);
+    Basic *c3 = b.constant("C3", bits(0, 2, false), nullptr);
+    {
+        RuleMemo memo;
+        for (int round = 1; round <= 2; ++round) {
+            EXPECT_EQ(isLengthSame(own, c4), 1) << round;
+            EXPECT_EQ(isLengthSame(own, c3), 0) << round;
+            EXPECT_EQ(isLengthSame(c4, c3), 0) << round;
+        }
+    }
+    ASSERT_EQ(own->sub_ranges(four), 1);
+    ASSERT_EQ(own->add_ranges(b.rangeNode(s.natural, b.to(1, 3))), 1);
+    {
+        RuleMemo memo;
+        EXPECT_EQ(isLengthSame(own, c3), 1);
+        EXPECT_EQ(isLengthSame(own, c4), 0);
+    }
     EXPECT_EQ(reports.take(), "");
 }
 

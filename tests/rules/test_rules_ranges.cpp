@@ -5,6 +5,7 @@
 
 #include "ir/fennick.h"
 #include "ir/strings.h"
+#include "rules/rules_shared.h"
 #include "rules/semantic.h"
 #include "rules_support.h"
 
@@ -118,7 +119,7 @@ TEST_F(RangeRules, ValueBelongsToTheTargetRange) {
     // The same answers while the bounds of each target are kept, the second
     // round from what the first kept.
     {
-        BoundsMemo memo;
+        RuleMemo memo;
         for (int round = 1; round <= 2; ++round)
             for (auto &c : cases)
                 EXPECT_EQ(isValueBelong(c.target, c.value), c.expected) << c.what << ", kept, round " << round;
@@ -134,7 +135,7 @@ TEST_F(RangeRules, KeptBoundsAreForgottenAfterTheCheck) {
     Basic *other = b.subtype("OTHER", s.integer, {b.to(0, 300)});
     Basic *hundred = b.intLit(100);
     {
-        BoundsMemo memo;
+        RuleMemo memo;
         EXPECT_EQ(isValueBelong(small, hundred), 0);
         EXPECT_EQ(isValueBelong(other, hundred), 1);
         EXPECT_EQ(isValueBelong(small, hundred), 0);
@@ -142,7 +143,7 @@ TEST_F(RangeRules, KeptBoundsAreForgottenAfterTheCheck) {
     ASSERT_EQ(small->sub_ranges(first), 1);
     ASSERT_EQ(small->add_ranges(b.to(0, 300)), 1);
     {
-        BoundsMemo memo;
+        RuleMemo memo;
         EXPECT_EQ(isValueBelong(small, hundred), 1);
         EXPECT_EQ(isValueBelong(small, b.intLit(301)), 0);
     }
