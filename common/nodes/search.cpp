@@ -28,26 +28,54 @@ String symbolKey(const char *name) {
 }
 
 namespace {
+// Whether `key` is `name` upper-cased.
+bool foldsTo(const char *name, const char *key) {
+    std::size_t at = 0;
+    for (; name[at]; ++at)
+        if (asciiUpper(name[at]) != key[at])
+            return false;
+    return key[at] == '\0';
+}
+}  // namespace
+
+// A declaration and the lookups around it ask for one key many times in a
+// row: the last key answered is checked against the name before the index is.
+const char *internedKey(const char *name) {
+    if (!name || !*name)
+        return nullptr;
+    if (name[0] == '\'')
+        return intern(name);
+    static const char *last = nullptr;
+    if (last && foldsTo(name, last))
+        return last;
+    last = internUpper(name);
+    return last;
+}
+
+namespace {
 
 // The last change under each key, numbered by one counter for all keys.
-std::unordered_map<String, unsigned long> &nameChanges() {
-    static std::unordered_map<String, unsigned long> changes;
+std::unordered_map<const char *, unsigned long> &nameChanges() {
+    static std::unordered_map<const char *, unsigned long> changes;
     return changes;
 }
 unsigned long lastNameChange = 0;
 
-void touchKey(const String &key) { nameChanges()[key] = ++lastNameChange; }
+void touchKey(const char *key) { nameChanges()[key] = ++lastNameChange; }
 
 }  // namespace
 
+// A key is its own key: upper case, or a character literal as written.
 unsigned long nameEpoch(const std::string &key) {
-    const auto found = nameChanges().find(key);
+    if (key.empty())
+        return 0;
+    const auto found = nameChanges().find(internedKey(key.c_str()));
     return found == nameChanges().end() ? 0 : found->second;
 }
 
 void touchName(const char *name) {
     if (name && *name)
-        touchKey(symbolKey(name));
+        touchKey(internedKey(name));
 }
 
 // Out of line for the reason given in ambrel.h.
@@ -76,7 +104,7 @@ bool isImplicitSubprogram(Basic *node) {
 
 void _symbols::regist(const char *name, Basic *node) {
     if (name && *name) {
-        const String key = symbolKey(name);
+        const char *key = internedKey(name);
         symbols.regist(key, node);
         touchKey(key);
         if (isImplicitSubprogram(node)) {
@@ -88,7 +116,7 @@ void _symbols::regist(const char *name, Basic *node) {
 
 void _symbols::cancel(const char *name, Basic *node) {
     if (name && *name) {
-        const String key = symbolKey(name);
+        const char *key = internedKey(name);
         symbols.cancel(key, node);
         touchKey(key);
         const auto same = implicit_.find(key);
@@ -109,7 +137,8 @@ std::vector<Basic *> _symbols::implicitSubprograms(const char *name) {
     std::vector<Basic *> found;
     if (!name || !*name)
         return found;
-    const auto own = implicit_.find(symbolKey(name));
+    const char *key = internedKey(name);
+    const auto own = implicit_.find(key);
     if (own != implicit_.end())
         found = own->second;
     // The primary unit's own declarations, as search(name, 0) adds them.
@@ -120,7 +149,7 @@ std::vector<Basic *> _symbols::implicitSubprograms(const char *name) {
         primary = get_package();
     if (primary && primary != this) {
         if (auto *table = dynamic_cast<_symbols *>(primary)) {
-            const auto theirs = table->implicit_.find(symbolKey(name));
+            const auto theirs = table->implicit_.find(key);
             if (theirs != table->implicit_.end())
                 found.insert(found.end(), theirs->second.begin(), theirs->second.end());
         } else {
@@ -135,7 +164,7 @@ std::vector<Basic *> _symbols::implicitSubprograms(const char *name) {
 SLList<Basic *> _symbols::lookup(const char *name) const {
     if (!name || !*name)
         return SLList<Basic *>();
-    return symbols.lookup(symbolKey(name));
+    return symbols.lookup(internedKey(name));
 }
 
 int _context::set_context(Basic *node) {
@@ -182,16 +211,39 @@ namespace {
 
 // Whether a node's name, upper-cased, equals a search key: compared letter by
 // letter, without building the upper-cased text.
-bool nameMatches(Basic *node, const String &key) {
+bool nameMatches(Basic *node, const char *key) {
     const char *name = node->get_name();
-    if (!name)
-        return false;
-    size_t at = 0;
-    for (; name[at]; ++at)
-        if (at == key.size() || asciiUpper(name[at]) != key[at])
-            return false;
-    return at == key.size();
+    return name && key && foldsTo(name, key);
 }
+
+// The key of the search in progress. The searches it makes of other regions
+// pass the same name on, which the caller holds unchanged until the outermost
+// search returns: they take the key from here instead of folding the name
+// again. Restored on the way out, so a search of another name in between
+// (a unit loaded on the way) leaves it right.
+class SearchKey {
+public:
+    explicit SearchKey(const char *name) : outerName_(name_), outerKey_(key_) {
+        if (name != name_) {
+            name_ = name;
+            key_ = internedKey(name);
+        }
+    }
+    ~SearchKey() {
+        name_ = outerName_;
+        key_ = outerKey_;
+    }
+    SearchKey(const SearchKey &) = delete;
+    SearchKey &operator=(const SearchKey &) = delete;
+
+    const char *get() const { return key_; }
+
+private:
+    static inline const char *name_ = nullptr;
+    static inline const char *key_ = nullptr;
+    const char *outerName_;
+    const char *outerKey_;
+};
 
 // Appends an answer; an answer to an empty list is taken over whole, without
 // copying its cells.
@@ -233,10 +285,10 @@ SLList<Basic *> searchLists(Basic *region, std::initializer_list<SLList<Basic *>
     if (guard.skip())
         return {};
     SLList<Basic *> found;
-    const String key = symbolKey(name);
+    const SearchKey key(name);
     for (const SLList<Basic *> &list : lists)
         for (Basic *item : list)
-            if (nameMatches(item, key))
+            if (nameMatches(item, key.get()))
                 found.append(item);
     if (deep && region->hasScope())
         if (Basic *scope = region->get_scope())
@@ -251,8 +303,8 @@ SLList<Basic *> _symbols::search(const char *name, int deep) {
     if (guard.skip())
         return {};
     SLList<Basic *> found;
-    const String key = symbolKey(name);
-    found = symbols.lookup(key);
+    const SearchKey key(name);
+    found = symbols.lookup(key.get());
 
     // An architecture body or configuration sees its entity's declarations, a
     // package body its package's.
@@ -266,9 +318,9 @@ SLList<Basic *> _symbols::search(const char *name, int deep) {
     if (!deep)
         return found;
 
-    if (hasContext() && nameMatches(this, key))
+    if (hasContext() && nameMatches(this, key.get()))
         found.append(this);
-    if (isRight(obj_arch_body) && primary && nameMatches(primary, key))
+    if (isRight(obj_arch_body) && primary && nameMatches(primary, key.get()))
         found.append(primary);
 
     // Use clauses, each list from its last clause to its first: the region's
@@ -310,9 +362,9 @@ SLList<Basic *> Context::search(const char *name, int) {
     if (guard.skip())
         return {};
     SLList<Basic *> found;
-    const String key = symbolKey(name);
+    const SearchKey key(name);
     for (Basic *library : libraries)
-        if (nameMatches(library, key))
+        if (nameMatches(library, key.get()))
             found.prepend(library);
     appendAll(found, searchUsesBackwards(uses_list, name, 0));
     return found;
@@ -365,7 +417,7 @@ SLList<Basic *> Use::search(const char *name, int) {
     }
     if (all)
         return target->search(name, 0);
-    if (target->hasName() && nameMatches(target, symbolKey(name)))
+    if (target->hasName() && nameMatches(target, internedKey(name)))
         found.append(target);
     return found;
 }
