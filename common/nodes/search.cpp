@@ -6,6 +6,7 @@
 // regions make visible, each asked in turn and their answers appended.
 #include "nodes/search.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <typeinfo>
 #include <unordered_map>
@@ -38,18 +39,25 @@ bool foldsTo(const char *name, const char *key) {
 }
 }  // namespace
 
-// A declaration and the lookups around it ask for one key many times in a
-// row: the last key answered is checked against the name before the index is.
+// Most names asked for are the texts of name nodes, asked again and again:
+// a small table remembers the key last answered for a text's address. An
+// entry is only taken after checking the key against the text, so a buffer
+// that now holds another text is looked up afresh.
 const char *internedKey(const char *name) {
     if (!name || !*name)
         return nullptr;
     if (name[0] == '\'')
         return intern(name);
-    static const char *last = nullptr;
-    if (last && foldsTo(name, last))
-        return last;
-    last = internUpper(name);
-    return last;
+    struct Recent {
+        const char *name;
+        const char *key;
+    };
+    static Recent recent[256];
+    Recent &slot = recent[(reinterpret_cast<std::uintptr_t>(name) >> 3) & 255];
+    if (slot.name == name && foldsTo(name, slot.key))
+        return slot.key;
+    slot = Recent{name, internUpper(name)};
+    return slot.key;
 }
 
 namespace {
