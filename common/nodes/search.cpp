@@ -316,10 +316,11 @@ SLList<Basic *> _symbols::search(const char *name, int deep) {
 
     // An architecture body or configuration sees its entity's declarations, a
     // package body its package's.
+    const object_type kind = get_object_type();
     Basic *primary = nullptr;
-    if (isRight(obj_arch_body) || isRight(obj_configuration))
+    if (kind == obj_arch_body || kind == obj_configuration)
         primary = get_entity();
-    else if (isRight(obj_pack_body))
+    else if (kind == obj_pack_body)
         primary = get_package();
     if (primary)
         appendAll(found, primary->search(name, 0));
@@ -328,7 +329,7 @@ SLList<Basic *> _symbols::search(const char *name, int deep) {
 
     if (hasContext() && nameMatches(this, key.get()))
         found.append(this);
-    if (isRight(obj_arch_body) && primary && nameMatches(primary, key.get()))
+    if (kind == obj_arch_body && primary && nameMatches(primary, key.get()))
         found.append(primary);
 
     // Use clauses, each list from its last clause to its first: the region's
