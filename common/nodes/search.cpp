@@ -287,15 +287,15 @@ SLList<Basic *> searchUsesBackwards(const SLList<Basic *> &uses, const char *nam
 }
 
 // The matching items of the lists in order; with `deep` the enclosing scope.
-SLList<Basic *> searchLists(Basic *region, std::initializer_list<SLList<Basic *>> lists,
+SLList<Basic *> searchLists(Basic *region, std::initializer_list<const SLList<Basic *> *> lists,
                             const char *name, int deep) {
     ownlist::SearchGuard guard(region, name, deep);
     if (guard.skip())
         return {};
     SLList<Basic *> found;
     const SearchKey key(name);
-    for (const SLList<Basic *> &list : lists)
-        for (Basic *item : list)
+    for (const SLList<Basic *> *list : lists)
+        for (Basic *item : *list)
             if (nameMatches(item, key.get()))
                 found.append(item);
     if (deep && region->hasScope())
@@ -353,15 +353,15 @@ SLList<Basic *> _symbols::search(const char *name, int deep) {
 // Regions without a symbol table search their lists.
 
 SLList<Basic *> procedure::search(const char *name, int deep) {
-    return searchLists(this, {gen_parameters()}, name, deep);
+    return searchLists(this, {&parameters_view()}, name, deep);
 }
 
 SLList<Basic *> function::search(const char *name, int deep) {
-    return searchLists(this, {gen_parameters()}, name, deep);
+    return searchLists(this, {&parameters_view()}, name, deep);
 }
 
 SLList<Basic *> Component::search(const char *name, int deep) {
-    return searchLists(this, {gen_generics(), gen_ports()}, name, deep);
+    return searchLists(this, {&generics_view(), &ports_view()}, name, deep);
 }
 
 // Its library clauses, the last matching one first, then what its use
