@@ -60,7 +60,7 @@ public:
         const char *kept = intern(upcase(s));
         if (4 * (upperUsed_ + 1) > 3 * upper_.size())
             growUpper();
-        place(Upper{kept, s.size(), hash});
+        place(Upper{kept, static_cast<std::uint32_t>(s.size()), hash});
         ++upperUsed_;
         return kept;
     }
@@ -104,7 +104,7 @@ private:
 
     struct Upper {
         const char *text;
-        std::size_t size;
+        std::uint32_t size;  // names are far shorter than 4 GB
         std::uint32_t hash;
     };
     std::size_t mask() const { return upper_.size() - 1; }
