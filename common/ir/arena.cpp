@@ -1,8 +1,13 @@
 // Case helpers and the name arena. Names handed to nodes are kept by pointer
 // for the whole run, so they are interned once, in blocks that never move.
+// Upper-cased texts (the keys of symbol tables) have an index of their own,
+// probed with the letters folded on the fly, so that a name written in any
+// case finds its key without building it.
 #include "ir/strings.h"
 
+#include <cstdint>
 #include <unordered_set>
+#include <vector>
 
 String upcase(std::string_view s) {
     String out(s);
@@ -42,6 +47,24 @@ public:
         return kept.data();
     }
 
+    const char *internUpper(std::string_view s) {
+        const std::uint32_t hash = foldedHash(s);
+        if (!upper_.empty())
+            for (std::size_t i = hash & mask();; i = (i + 1) & mask()) {
+                const Upper &u = upper_[i];
+                if (!u.text)
+                    break;
+                if (u.hash == hash && u.size == s.size() && sameFolded(u.text, s))
+                    return u.text;
+            }
+        const char *kept = intern(upcase(s));
+        if (4 * (upperUsed_ + 1) > 3 * upper_.size())
+            growUpper();
+        place(Upper{kept, static_cast<std::uint32_t>(s.size()), hash});
+        ++upperUsed_;
+        return kept;
+    }
+
 private:
     static constexpr std::size_t kBlockBytes = 16 * 1024;
 
@@ -64,7 +87,45 @@ private:
         return out;
     }
 
+    // FNV-1a over the upper-cased bytes.
+    static std::uint32_t foldedHash(std::string_view s) {
+        std::uint32_t h = 2166136261u;
+        for (char c : s)
+            h = (h ^ static_cast<unsigned char>(asciiUpper(c))) * 16777619u;
+        return h;
+    }
+    // Whether `upper` (upper case, s.size() bytes) is s upper-cased.
+    static bool sameFolded(const char *upper, std::string_view s) {
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (upper[i] != asciiUpper(s[i]))
+                return false;
+        return true;
+    }
+
+    struct Upper {
+        const char *text;
+        std::uint32_t size;  // names are far shorter than 4 GB
+        std::uint32_t hash;
+    };
+    std::size_t mask() const { return upper_.size() - 1; }
+    void place(const Upper &u) {
+        std::size_t i = u.hash & mask();
+        while (upper_[i].text)
+            i = (i + 1) & mask();
+        upper_[i] = u;
+    }
+    void growUpper() {
+        std::vector<Upper> old(upper_.empty() ? 64 : 2 * upper_.size(), Upper{nullptr, 0, 0});
+        old.swap(upper_);
+        for (const Upper &u : old)
+            if (u.text)
+                place(u);
+    }
+
     std::unordered_set<std::string_view> names_;
+    // Open addressing over a power-of-two table at most 3/4 full; never shrinks.
+    std::vector<Upper> upper_;
+    std::size_t upperUsed_ = 0;
     char *fresh_ = nullptr;
     std::size_t left_ = 0;
 };
@@ -83,4 +144,8 @@ const char *intern(std::string_view s) {
 
 const char *intern(const char *s) {
     return s ? intern(std::string_view(s)) : nullptr;
+}
+
+const char *internUpper(std::string_view s) {
+    return arena().internUpper(s);
 }

@@ -22,5 +22,8 @@ bool iequal(std::string_view a, std::string_view b);
 // the pointer stays valid until the process ends. A null text stays null.
 const char *intern(const char *s);
 const char *intern(std::string_view s);
+// intern(upcase(s)), found without building the upper-cased text when it is
+// kept already.
+const char *internUpper(std::string_view s);
 
 #endif

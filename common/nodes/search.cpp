@@ -6,6 +6,7 @@
 // regions make visible, each asked in turn and their answers appended.
 #include "nodes/search.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <typeinfo>
 #include <unordered_map>
@@ -28,26 +29,61 @@ String symbolKey(const char *name) {
 }
 
 namespace {
+// Whether `key` is `name` upper-cased.
+bool foldsTo(const char *name, const char *key) {
+    std::size_t at = 0;
+    for (; name[at]; ++at)
+        if (asciiUpper(name[at]) != key[at])
+            return false;
+    return key[at] == '\0';
+}
+}  // namespace
+
+// Most names asked for are the texts of name nodes, asked again and again:
+// a small table remembers the key last answered for a text's address. An
+// entry is only taken after checking the key against the text, so a buffer
+// that now holds another text is looked up afresh.
+const char *internedKey(const char *name) {
+    if (!name || !*name)
+        return nullptr;
+    if (name[0] == '\'')
+        return intern(name);
+    struct Recent {
+        const char *name;
+        const char *key;
+    };
+    static Recent recent[256];
+    Recent &slot = recent[(reinterpret_cast<std::uintptr_t>(name) >> 3) & 255];
+    if (slot.name == name && foldsTo(name, slot.key))
+        return slot.key;
+    slot = Recent{name, internUpper(name)};
+    return slot.key;
+}
+
+namespace {
 
 // The last change under each key, numbered by one counter for all keys.
-std::unordered_map<String, unsigned long> &nameChanges() {
-    static std::unordered_map<String, unsigned long> changes;
+std::unordered_map<const char *, unsigned long> &nameChanges() {
+    static std::unordered_map<const char *, unsigned long> changes;
     return changes;
 }
 unsigned long lastNameChange = 0;
 
-void touchKey(const String &key) { nameChanges()[key] = ++lastNameChange; }
+void touchKey(const char *key) { nameChanges()[key] = ++lastNameChange; }
 
 }  // namespace
 
+// A key is its own key: upper case, or a character literal as written.
 unsigned long nameEpoch(const std::string &key) {
-    const auto found = nameChanges().find(key);
+    if (key.empty())
+        return 0;
+    const auto found = nameChanges().find(internedKey(key.c_str()));
     return found == nameChanges().end() ? 0 : found->second;
 }
 
 void touchName(const char *name) {
     if (name && *name)
-        touchKey(symbolKey(name));
+        touchKey(internedKey(name));
 }
 
 // Out of line for the reason given in ambrel.h.
@@ -76,7 +112,7 @@ bool isImplicitSubprogram(Basic *node) {
 
 void _symbols::regist(const char *name, Basic *node) {
     if (name && *name) {
-        const String key = symbolKey(name);
+        const char *key = internedKey(name);
         symbols.regist(key, node);
         touchKey(key);
         if (isImplicitSubprogram(node)) {
@@ -88,7 +124,7 @@ void _symbols::regist(const char *name, Basic *node) {
 
 void _symbols::cancel(const char *name, Basic *node) {
     if (name && *name) {
-        const String key = symbolKey(name);
+        const char *key = internedKey(name);
         symbols.cancel(key, node);
         touchKey(key);
         const auto same = implicit_.find(key);
@@ -109,7 +145,8 @@ std::vector<Basic *> _symbols::implicitSubprograms(const char *name) {
     std::vector<Basic *> found;
     if (!name || !*name)
         return found;
-    const auto own = implicit_.find(symbolKey(name));
+    const char *key = internedKey(name);
+    const auto own = implicit_.find(key);
     if (own != implicit_.end())
         found = own->second;
     // The primary unit's own declarations, as search(name, 0) adds them.
@@ -120,7 +157,7 @@ std::vector<Basic *> _symbols::implicitSubprograms(const char *name) {
         primary = get_package();
     if (primary && primary != this) {
         if (auto *table = dynamic_cast<_symbols *>(primary)) {
-            const auto theirs = table->implicit_.find(symbolKey(name));
+            const auto theirs = table->implicit_.find(key);
             if (theirs != table->implicit_.end())
                 found.insert(found.end(), theirs->second.begin(), theirs->second.end());
         } else {
@@ -135,7 +172,7 @@ std::vector<Basic *> _symbols::implicitSubprograms(const char *name) {
 SLList<Basic *> _symbols::lookup(const char *name) const {
     if (!name || !*name)
         return SLList<Basic *>();
-    return symbols.lookup(symbolKey(name));
+    return symbols.lookup(internedKey(name));
 }
 
 int _context::set_context(Basic *node) {
@@ -182,16 +219,39 @@ namespace {
 
 // Whether a node's name, upper-cased, equals a search key: compared letter by
 // letter, without building the upper-cased text.
-bool nameMatches(Basic *node, const String &key) {
+bool nameMatches(Basic *node, const char *key) {
     const char *name = node->get_name();
-    if (!name)
-        return false;
-    size_t at = 0;
-    for (; name[at]; ++at)
-        if (at == key.size() || asciiUpper(name[at]) != key[at])
-            return false;
-    return at == key.size();
+    return name && key && foldsTo(name, key);
 }
+
+// The key of the search in progress. The searches it makes of other regions
+// pass the same name on, which the caller holds unchanged until the outermost
+// search returns: they take the key from here instead of folding the name
+// again. Restored on the way out, so a search of another name in between
+// (a unit loaded on the way) leaves it right.
+class SearchKey {
+public:
+    explicit SearchKey(const char *name) : outerName_(name_), outerKey_(key_) {
+        if (name != name_) {
+            name_ = name;
+            key_ = internedKey(name);
+        }
+    }
+    ~SearchKey() {
+        name_ = outerName_;
+        key_ = outerKey_;
+    }
+    SearchKey(const SearchKey &) = delete;
+    SearchKey &operator=(const SearchKey &) = delete;
+
+    const char *get() const { return key_; }
+
+private:
+    static inline const char *name_ = nullptr;
+    static inline const char *key_ = nullptr;
+    const char *outerName_;
+    const char *outerKey_;
+};
 
 // Appends an answer; an answer to an empty list is taken over whole, without
 // copying its cells.
@@ -227,16 +287,16 @@ SLList<Basic *> searchUsesBackwards(const SLList<Basic *> &uses, const char *nam
 }
 
 // The matching items of the lists in order; with `deep` the enclosing scope.
-SLList<Basic *> searchLists(Basic *region, std::initializer_list<SLList<Basic *>> lists,
+SLList<Basic *> searchLists(Basic *region, std::initializer_list<const SLList<Basic *> *> lists,
                             const char *name, int deep) {
     ownlist::SearchGuard guard(region, name, deep);
     if (guard.skip())
         return {};
     SLList<Basic *> found;
-    const String key = symbolKey(name);
-    for (const SLList<Basic *> &list : lists)
-        for (Basic *item : list)
-            if (nameMatches(item, key))
+    const SearchKey key(name);
+    for (const SLList<Basic *> *list : lists)
+        for (Basic *item : *list)
+            if (nameMatches(item, key.get()))
                 found.append(item);
     if (deep && region->hasScope())
         if (Basic *scope = region->get_scope())
@@ -251,24 +311,25 @@ SLList<Basic *> _symbols::search(const char *name, int deep) {
     if (guard.skip())
         return {};
     SLList<Basic *> found;
-    const String key = symbolKey(name);
-    found = symbols.lookup(key);
+    const SearchKey key(name);
+    found = symbols.lookup(key.get());
 
     // An architecture body or configuration sees its entity's declarations, a
     // package body its package's.
+    const object_type kind = get_object_type();
     Basic *primary = nullptr;
-    if (isRight(obj_arch_body) || isRight(obj_configuration))
+    if (kind == obj_arch_body || kind == obj_configuration)
         primary = get_entity();
-    else if (isRight(obj_pack_body))
+    else if (kind == obj_pack_body)
         primary = get_package();
     if (primary)
         appendAll(found, primary->search(name, 0));
     if (!deep)
         return found;
 
-    if (hasContext() && nameMatches(this, key))
+    if (hasContext() && nameMatches(this, key.get()))
         found.append(this);
-    if (isRight(obj_arch_body) && primary && nameMatches(primary, key))
+    if (kind == obj_arch_body && primary && nameMatches(primary, key.get()))
         found.append(primary);
 
     // Use clauses, each list from its last clause to its first: the region's
@@ -292,15 +353,15 @@ SLList<Basic *> _symbols::search(const char *name, int deep) {
 // Regions without a symbol table search their lists.
 
 SLList<Basic *> procedure::search(const char *name, int deep) {
-    return searchLists(this, {gen_parameters()}, name, deep);
+    return searchLists(this, {&parameters_view()}, name, deep);
 }
 
 SLList<Basic *> function::search(const char *name, int deep) {
-    return searchLists(this, {gen_parameters()}, name, deep);
+    return searchLists(this, {&parameters_view()}, name, deep);
 }
 
 SLList<Basic *> Component::search(const char *name, int deep) {
-    return searchLists(this, {gen_generics(), gen_ports()}, name, deep);
+    return searchLists(this, {&generics_view(), &ports_view()}, name, deep);
 }
 
 // Its library clauses, the last matching one first, then what its use
@@ -310,9 +371,9 @@ SLList<Basic *> Context::search(const char *name, int) {
     if (guard.skip())
         return {};
     SLList<Basic *> found;
-    const String key = symbolKey(name);
+    const SearchKey key(name);
     for (Basic *library : libraries)
-        if (nameMatches(library, key))
+        if (nameMatches(library, key.get()))
             found.prepend(library);
     appendAll(found, searchUsesBackwards(uses_list, name, 0));
     return found;
@@ -365,7 +426,7 @@ SLList<Basic *> Use::search(const char *name, int) {
     }
     if (all)
         return target->search(name, 0);
-    if (target->hasName() && nameMatches(target, symbolKey(name)))
+    if (target->hasName() && nameMatches(target, internedKey(name)))
         found.append(target);
     return found;
 }

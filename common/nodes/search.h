@@ -15,6 +15,27 @@
 // only), except that a name beginning with an apostrophe (a character
 // literal) keeps its case. Null and empty names have the empty key.
 String symbolKey(const char *name);
+// symbolKey(name) interned: equal keys are one pointer. Null for a null or
+// empty name.
+const char *internedKey(const char *name);
+
+// A symbol table keyed by interned keys: keys are told apart by pointer, and
+// a key's bucket is that of the suite's string hash over its text, so the
+// buckets and their order are those of a table keyed by the texts.
+class KeyMap : public HashMap<const char *, Basic *> {
+    using Base = HashMap<const char *, Basic *>;
+
+public:
+    int hashFnt(const char *const &key) const override { return stringHash(String(key)); }
+
+    // All nodes registered under exactly this key, newest first.
+    SLList<Basic *> lookup(const char *key) const {
+        SLList<Basic *> found;
+        for (auto *e = Base::runOf(key); e && e->key == key; e = e->next)
+            found.append(e->value);
+        return found;
+    }
+};
 
 // A region with a symbol table; it also has a name, a scope, use clauses and
 // comments. The table holds the nodes by pointer and owns none of them.
@@ -48,12 +69,12 @@ public:
     SLList<Basic *> search(const char *name, int deep) override;
 
 protected:
-    StringMap<Basic *> symbols;
+    KeyMap symbols;
 
 private:
     // The implicit subprograms registered under each key, in the order of
     // the table (newest first).
-    std::unordered_map<String, std::vector<Basic *>> implicit_;
+    std::unordered_map<const char *, std::vector<Basic *>> implicit_;
 };
 
 // The design-unit mix-in: a symbol table and the link to the unit's context

@@ -511,6 +511,11 @@ TEST(Scanner, ReservedWordsOfBothLevels) {
     EXPECT_EQ(key_search("A"), IDENTIFIER);
     EXPECT_EQ(key_search("ZZZ"), IDENTIFIER);
     EXPECT_EQ(key_search("entity"), IDENTIFIER);
+    // Words of a reserved word's length and first letter, its prefixes and
+    // extensions, stay identifiers.
+    for (const char *word : {"ABT", "SLX", "NEXU", "ROM", "CONFIGURATIO", "CONFIGURATIONS",
+                             "UNAFFECTEDX", "PROCEDURES", "", "1ABS", "X"})
+        EXPECT_EQ(key_search(word), IDENTIFIER) << word;
     specFlag = 1;
     EXPECT_EQ(key_search("XNOR"), XNOR);
     EXPECT_EQ(key_search("GROUP"), GROUP);

@@ -3,6 +3,7 @@
 // cancellation of one entry, and the bucket dump of gen_symbols.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,29 @@ TEST(Symbols, NamesAreFoundInAnyLetterCase) {
     for (const char *spelling : {"count", "COUNT", "Count", "cOuNt"})
         EXPECT_EQ(itemsOf(region.lookup(spelling)), std::vector<Basic *>{n}) << spelling;
     EXPECT_TRUE(region.lookup("counts").empty());
+}
+
+// A name handed over in a buffer the caller then rewrites must be looked up
+// by what the buffer holds now, not by where it is.
+TEST(Symbols, ALookupFollowsTheTextOfAReusedBuffer) {
+    Pool p;
+    Region region("p");
+    Basic *a = p.make<NamedNode>(obj(obj_signal), "alpha");
+    Basic *b = p.make<NamedNode>(obj(obj_signal), "beta");
+    region.regist("alpha", a);
+    region.regist("beta", b);
+    char buffer[16];
+    const struct {
+        const char *text;
+        std::vector<Basic *> found;
+    } rows[] = {
+        {"Alpha", {a}}, {"BETA", {b}}, {"alpha", {a}}, {"alphA", {a}}, {"alph", {}}, {"beta", {b}}, {"betas", {}},
+    };
+    for (const auto &r : rows) {
+        std::snprintf(buffer, sizeof buffer, "%s", r.text);
+        EXPECT_EQ(itemsOf(region.lookup(buffer)), r.found) << r.text;
+        EXPECT_EQ(itemsOf(region.search(buffer, 0)), r.found) << r.text;
+    }
 }
 
 TEST(Symbols, CharacterLiteralsKeepTheirCase) {
