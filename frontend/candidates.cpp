@@ -199,7 +199,7 @@ struct OperatorAnswer {
     const Design *design;
     Basic *top;
     const char *library;
-    std::shared_ptr<const std::vector<Basic *>> subprograms;
+    std::shared_ptr<const OperatorCandidates> candidates;
 };
 std::unordered_map<OperatorKey, OperatorAnswer, OperatorKeyHash, std::equal_to<OperatorKey>,
                    Recycling<std::pair<const OperatorKey, OperatorAnswer>>>
@@ -253,11 +253,10 @@ void forgetSearchCache() {
     operatorAnswers.clear();
 }
 
-std::shared_ptr<const std::vector<Basic *>> operatorSubprograms(Basic *region,
-                                                                const char *designator,
-                                                                int parameters) {
+std::shared_ptr<const OperatorCandidates> operatorCandidates(Basic *region, const char *designator,
+                                                             int parameters) {
     if (!region || !designator)
-        return std::make_shared<std::vector<Basic *>>();
+        return std::make_shared<OperatorCandidates>();
     dropAnswersOfOlderLinks();
     const OperatorKey key{region, designator, parameters};
     const unsigned long epoch = nameEpoch(symbolKey(designator));
@@ -267,18 +266,34 @@ std::shared_ptr<const std::vector<Basic *>> operatorSubprograms(Basic *region,
     if (cached != operatorAnswers.end() && cached->second.nameEpoch == epoch &&
         cached->second.design == curDesign && cached->second.top == top &&
         cached->second.library == workLibName)
-        return cached->second.subprograms;
-    auto answer = std::allocate_shared<std::vector<Basic *>>(Recycling<std::vector<Basic *>>());
+        return cached->second.candidates;
+    auto answer = std::allocate_shared<OperatorCandidates>(Recycling<OperatorCandidates>());
     const SLList<Basic *> visible = region->search(designator, 1);
-    answer->reserve(static_cast<size_t>(visible.length()));
-    for (Basic *found : visible)
-        if (found && found->isRight(obj_subprogram) && parameterList(found).length() == parameters)
-            answer->push_back(found);
+    answer->subprograms.reserve(static_cast<size_t>(visible.length()));
+    answer->firstFormals.reserve(static_cast<size_t>(visible.length()));
+    for (Basic *found : visible) {
+        if (!found || !found->isRight(obj_subprogram))
+            continue;
+        const SLList<Basic *> &formals = parameterList(found);
+        if (formals.length() != parameters)
+            continue;
+        answer->subprograms.push_back(found);
+        // A subprogram's profile changes only with the epoch of its name.
+        answer->firstFormals.push_back(firstFormalType(formals));
+    }
     // A search that changed unit links (a library named in a use clause is
     // read on first use) gives an answer that is not kept.
     if (searchEpoch == linksBefore)
         operatorAnswers[key] = OperatorAnswer{epoch, curDesign, top, workLibName, answer};
     return answer;
+}
+
+std::shared_ptr<const std::vector<Basic *>> operatorSubprograms(Basic *region,
+                                                                const char *designator,
+                                                                int parameters) {
+    std::shared_ptr<const OperatorCandidates> candidates =
+        operatorCandidates(region, designator, parameters);
+    return std::shared_ptr<const std::vector<Basic *>>(candidates, &candidates->subprograms);
 }
 
 castNode *castNode::examine_prefix(int) {
