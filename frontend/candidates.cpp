@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -17,6 +18,7 @@
 #include "ir/strings.h"
 #include "ir/wendrel.h"
 #include "nodes/search.h"
+#include "nodes/statements.h"
 #include "scratch.h"
 
 namespace {
@@ -311,6 +313,44 @@ castNode *castNode::examine_prefix(int) {
     }
 }
 
+namespace {
+
+// Whether a deep search from the region answers exactly what the same search
+// from its enclosing scope answers: a process declaring nothing of that name
+// and holding no use clause adds nothing of its own before climbing.
+bool searchesAsItsScope(Basic *region, const char *name) {
+    return typeid(*region) == typeid(process_stmt) && region->gen_uses().empty() &&
+           region->search(name, 0).empty();
+}
+
+// The filtered answer of a search from a region, kept per region and name;
+// a region that adds nothing to its scope's answer shares it.
+std::shared_ptr<const CandidateList> searchAnswer(Basic *region, int deep, const char *name) {
+    SearchKey key{region, deep, symbolKey(name)};
+    Basic *top = curDesign ? curDesign->get_top() : nullptr;
+    dropAnswersOfOlderLinks();
+    auto cached = searchAnswers.find(key);
+    if (cached != searchAnswers.end() && cached->second.epoch == searchEpoch &&
+        cached->second.nameEpoch == nameEpoch(key.name) && cached->second.design == curDesign &&
+        cached->second.top == top && cached->second.library == workLibName)
+        return cached->second.list;
+    std::shared_ptr<const CandidateList> list;
+    Basic *scope = deep && region->hasScope() ? region->get_scope() : nullptr;
+    if (scope && searchesAsItsScope(region, name)) {
+        list = searchAnswer(scope, deep, name);
+    } else {
+        const SLList<Basic *> found = region->search(name, deep);
+        list = filterFound(found);
+    }
+    // Kept with the epochs after the search, which may have read units.
+    const unsigned long epoch = nameEpoch(key.name);
+    searchAnswers[std::move(key)] =
+        SearchAnswer{searchEpoch, epoch, curDesign, top, workLibName, list};
+    return list;
+}
+
+}  // namespace
+
 castNode *castNode::examine_simple_name(int clear) {
     if (clear)
         clear_symbols();
@@ -320,21 +360,7 @@ castNode *castNode::examine_simple_name(int clear) {
     const int deep = scopeFlag ? 0 : 1;
     if (!region || !name)
         return this;
-    SearchKey key{region, deep, symbolKey(name)};
-    Basic *top = curDesign ? curDesign->get_top() : nullptr;
-    dropAnswersOfOlderLinks();
-    auto cached = searchAnswers.find(key);
-    if (cached != searchAnswers.end() && cached->second.epoch == searchEpoch &&
-        cached->second.nameEpoch == nameEpoch(key.name) && cached->second.design == curDesign && cached->second.top == top &&
-        cached->second.library == workLibName) {
-        share_symbols(cached->second.list);
-        return this;
-    }
-    const SLList<Basic *> found = region->search(name, deep);
-    std::shared_ptr<const CandidateList> list = filterFound(found);
-    searchAnswers[key] =
-        SearchAnswer{searchEpoch, nameEpoch(key.name), curDesign, top, workLibName, list};
-    share_symbols(list);
+    share_symbols(searchAnswer(region, deep, name));
     return this;
 }
 
