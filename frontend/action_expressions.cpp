@@ -249,9 +249,9 @@ castNode *name_signature(char *designator, SLList<castNode *> *typeMarks) {
 castNode *primary(char *literal, castNode *unit) {
     if (literal && literal[0] == '\'') {
         castNode *node = cnodHeap.allocate(nk_simple, literal);
-        if (curScope)
-            for (Basic *found : curScope->search(literal, 1))
-                node->add_symbols(found);
+        const auto found = characterLiteralCandidates(curScope, literal);
+        if (found && !found->items.empty())
+            node->share_symbols(found);
         return node;
     }
     Basic *value = curDesign->create_literal(errCtl.line, literal);

@@ -176,9 +176,12 @@ struct SearchAnswer {
     std::shared_ptr<const CandidateList> list;
 };
 // Entries come and go by the thousand (all at once when unit links change).
-std::unordered_map<SearchKey, SearchAnswer, SearchKeyHash, std::equal_to<SearchKey>,
-                   Recycling<std::pair<const SearchKey, SearchAnswer>>>
-    searchAnswers;
+using SearchAnswers = std::unordered_map<SearchKey, SearchAnswer, SearchKeyHash,
+                                         std::equal_to<SearchKey>,
+                                         Recycling<std::pair<const SearchKey, SearchAnswer>>>;
+SearchAnswers searchAnswers;
+// The same for character literals, whose answers are taken unfiltered.
+SearchAnswers literalAnswers;
 
 // The subprograms of one operator symbol and number of parameters visible
 // from a region, in search order, kept like the answers above.
@@ -213,9 +216,18 @@ void dropAnswersOfOlderLinks() {
     static unsigned long cachedEpoch = 0;
     if (cachedEpoch != searchEpoch) {
         searchAnswers.clear();
+        literalAnswers.clear();
         operatorAnswers.clear();
         cachedEpoch = searchEpoch;
     }
+}
+
+// Whether a deep search from the region answers exactly what the same search
+// from its enclosing scope answers: a process declaring nothing of that name
+// and holding no use clause adds nothing of its own before climbing.
+bool searchesAsItsScope(Basic *region, const char *name) {
+    return typeid(*region) == typeid(process_stmt) && region->gen_uses().empty() &&
+           region->search(name, 0).empty();
 }
 
 // The innermost design unit around a node (itself included).
@@ -252,6 +264,7 @@ Basic *throughAccess(Basic *t) {
 
 void forgetSearchCache() {
     searchAnswers.clear();
+    literalAnswers.clear();
     operatorAnswers.clear();
 }
 
@@ -269,6 +282,14 @@ std::shared_ptr<const OperatorCandidates> operatorCandidates(Basic *region, cons
         cached->second.design == curDesign && cached->second.top == top &&
         cached->second.library == workLibName)
         return cached->second.candidates;
+    Basic *scope = region->hasScope() ? region->get_scope() : nullptr;
+    if (scope && searchesAsItsScope(region, designator)) {
+        std::shared_ptr<const OperatorCandidates> shared =
+            operatorCandidates(scope, designator, parameters);
+        if (searchEpoch == linksBefore)
+            operatorAnswers[key] = OperatorAnswer{epoch, curDesign, top, workLibName, shared};
+        return shared;
+    }
     auto answer = std::allocate_shared<OperatorCandidates>(Recycling<OperatorCandidates>());
     const SLList<Basic *> visible = region->search(designator, 1);
     answer->subprograms.reserve(static_cast<size_t>(visible.length()));
@@ -315,41 +336,51 @@ castNode *castNode::examine_prefix(int) {
 
 namespace {
 
-// Whether a deep search from the region answers exactly what the same search
-// from its enclosing scope answers: a process declaring nothing of that name
-// and holding no use clause adds nothing of its own before climbing.
-bool searchesAsItsScope(Basic *region, const char *name) {
-    return typeid(*region) == typeid(process_stmt) && region->gen_uses().empty() &&
-           region->search(name, 0).empty();
-}
-
-// The filtered answer of a search from a region, kept per region and name;
-// a region that adds nothing to its scope's answer shares it.
-std::shared_ptr<const CandidateList> searchAnswer(Basic *region, int deep, const char *name) {
+// The answer of a search from a region, kept per region and name, filtered
+// for a simple name and as found for a character literal; a region that adds
+// nothing to its scope's answer shares it.
+std::shared_ptr<const CandidateList> searchAnswer(Basic *region, int deep, const char *name,
+                                                  bool filtered) {
     SearchKey key{region, deep, symbolKey(name)};
     Basic *top = curDesign ? curDesign->get_top() : nullptr;
     dropAnswersOfOlderLinks();
-    auto cached = searchAnswers.find(key);
-    if (cached != searchAnswers.end() && cached->second.epoch == searchEpoch &&
+    SearchAnswers &answers = filtered ? searchAnswers : literalAnswers;
+    auto cached = answers.find(key);
+    if (cached != answers.end() && cached->second.epoch == searchEpoch &&
         cached->second.nameEpoch == nameEpoch(key.name) && cached->second.design == curDesign &&
         cached->second.top == top && cached->second.library == workLibName)
         return cached->second.list;
     std::shared_ptr<const CandidateList> list;
     Basic *scope = deep && region->hasScope() ? region->get_scope() : nullptr;
     if (scope && searchesAsItsScope(region, name)) {
-        list = searchAnswer(scope, deep, name);
+        list = searchAnswer(scope, deep, name, filtered);
     } else {
         const SLList<Basic *> found = region->search(name, deep);
-        list = filterFound(found);
+        if (filtered) {
+            list = filterFound(found);
+        } else {
+            auto all = newCandidateList();
+            all->items.reserve(static_cast<size_t>(found.length()));
+            for (Basic *declaration : found)
+                all->items.push_back(declaration);
+            list = std::move(all);
+        }
     }
     // Kept with the epochs after the search, which may have read units.
     const unsigned long epoch = nameEpoch(key.name);
-    searchAnswers[std::move(key)] =
+    (filtered ? searchAnswers : literalAnswers)[std::move(key)] =
         SearchAnswer{searchEpoch, epoch, curDesign, top, workLibName, list};
     return list;
 }
 
 }  // namespace
+
+std::shared_ptr<const CandidateList> characterLiteralCandidates(Basic *region,
+                                                                const char *literal) {
+    if (!region || !literal)
+        return nullptr;
+    return searchAnswer(region, 1, literal, false);
+}
 
 castNode *castNode::examine_simple_name(int clear) {
     if (clear)
@@ -360,7 +391,7 @@ castNode *castNode::examine_simple_name(int clear) {
     const int deep = scopeFlag ? 0 : 1;
     if (!region || !name)
         return this;
-    share_symbols(searchAnswer(region, deep, name));
+    share_symbols(searchAnswer(region, deep, name, true));
     return this;
 }
 

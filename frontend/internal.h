@@ -56,6 +56,11 @@ struct OperatorCandidates {
 };
 std::shared_ptr<const OperatorCandidates> operatorCandidates(Basic *region, const char *designator,
                                                              int parameters);
+// Every declaration a deep search of a character literal from `region`
+// answers, in its order, kept like the answers for simple names; null for no
+// region.
+std::shared_ptr<const CandidateList> characterLiteralCandidates(Basic *region,
+                                                                const char *literal);
 // Forgets the cached answers of isDirectlyVisible (a new unit was started or
 // the work library changed).
 void forgetVisibilityCache();
