@@ -3,6 +3,7 @@
 // literals, type marks and unit names; their meaning is fixed later when the
 // finished tree is resolved. Signs of numeric literals are folded into the
 // literal only in the source of package STANDARD.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -42,15 +43,28 @@ const char *designatorOf(operator_kind kind) {
 // operands fitting, and none hidden by one kept before. A literal operand fits
 // any type of its class (-5 and A * 2 on a user integer type are legal), the
 // operator on INTEGER or REAL being preferred when nothing else decides.
+// When the left operand is tested by its candidates' types, only the
+// operators whose first formal has one of those types are matched in full.
 void gatherOperatorCandidates(castNode *node, operator_kind kind, int parameters) {
     if (!curScope)
         return;
-    ScratchList<Basic *> keptList;
-    std::vector<Basic *> &kept = *keptList;
+    ScratchList<Basic *> keptList, leftList;
+    std::vector<Basic *> &kept = *keptList, &leftTypes = *leftList;
     // Held here: matching may examine operands, whose searches can drop kept answers.
-    const auto subprograms = operatorSubprograms(curScope, designatorOf(kind), parameters);
+    const auto candidates = operatorCandidates(curScope, designatorOf(kind), parameters);
+    const std::vector<Basic *> &subprograms = candidates->subprograms;
     MatchTypesScope types;
-    for (Basic *found : *subprograms) {
+    // The left operand is examined only where matching would examine it: when
+    // some operator has a first formal to test it against.
+    const bool byLeftType =
+        std::any_of(candidates->firstFormals.begin(), candidates->firstFormals.end(),
+                    [](Basic *formal) { return formal != nullptr; }) &&
+        firstActualTypes(node, leftTypes);
+    for (size_t i = 0; i < subprograms.size(); ++i) {
+        Basic *found = subprograms[i];
+        if (byLeftType && std::find(leftTypes.begin(), leftTypes.end(),
+                                    candidates->firstFormals[i]) == leftTypes.end())
+            continue;
         if (!matchArguments(node, found, 1))
             continue;
         bool hidden = false;
@@ -235,9 +249,9 @@ castNode *name_signature(char *designator, SLList<castNode *> *typeMarks) {
 castNode *primary(char *literal, castNode *unit) {
     if (literal && literal[0] == '\'') {
         castNode *node = cnodHeap.allocate(nk_simple, literal);
-        if (curScope)
-            for (Basic *found : curScope->search(literal, 1))
-                node->add_symbols(found);
+        const auto found = characterLiteralCandidates(curScope, literal);
+        if (found && !found->items.empty())
+            node->share_symbols(found);
         return node;
     }
     Basic *value = curDesign->create_literal(errCtl.line, literal);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -17,6 +18,7 @@
 #include "ir/strings.h"
 #include "ir/wendrel.h"
 #include "nodes/search.h"
+#include "nodes/statements.h"
 #include "scratch.h"
 
 namespace {
@@ -174,9 +176,12 @@ struct SearchAnswer {
     std::shared_ptr<const CandidateList> list;
 };
 // Entries come and go by the thousand (all at once when unit links change).
-std::unordered_map<SearchKey, SearchAnswer, SearchKeyHash, std::equal_to<SearchKey>,
-                   Recycling<std::pair<const SearchKey, SearchAnswer>>>
-    searchAnswers;
+using SearchAnswers = std::unordered_map<SearchKey, SearchAnswer, SearchKeyHash,
+                                         std::equal_to<SearchKey>,
+                                         Recycling<std::pair<const SearchKey, SearchAnswer>>>;
+SearchAnswers searchAnswers;
+// The same for character literals, whose answers are taken unfiltered.
+SearchAnswers literalAnswers;
 
 // The subprograms of one operator symbol and number of parameters visible
 // from a region, in search order, kept like the answers above.
@@ -199,7 +204,7 @@ struct OperatorAnswer {
     const Design *design;
     Basic *top;
     const char *library;
-    std::shared_ptr<const std::vector<Basic *>> subprograms;
+    std::shared_ptr<const OperatorCandidates> candidates;
 };
 std::unordered_map<OperatorKey, OperatorAnswer, OperatorKeyHash, std::equal_to<OperatorKey>,
                    Recycling<std::pair<const OperatorKey, OperatorAnswer>>>
@@ -211,9 +216,18 @@ void dropAnswersOfOlderLinks() {
     static unsigned long cachedEpoch = 0;
     if (cachedEpoch != searchEpoch) {
         searchAnswers.clear();
+        literalAnswers.clear();
         operatorAnswers.clear();
         cachedEpoch = searchEpoch;
     }
+}
+
+// Whether a deep search from the region answers exactly what the same search
+// from its enclosing scope answers: a process declaring nothing of that name
+// and holding no use clause adds nothing of its own before climbing.
+bool searchesAsItsScope(Basic *region, const char *name) {
+    return typeid(*region) == typeid(process_stmt) && region->gen_uses().empty() &&
+           region->search(name, 0).empty();
 }
 
 // The innermost design unit around a node (itself included).
@@ -250,14 +264,14 @@ Basic *throughAccess(Basic *t) {
 
 void forgetSearchCache() {
     searchAnswers.clear();
+    literalAnswers.clear();
     operatorAnswers.clear();
 }
 
-std::shared_ptr<const std::vector<Basic *>> operatorSubprograms(Basic *region,
-                                                                const char *designator,
-                                                                int parameters) {
+std::shared_ptr<const OperatorCandidates> operatorCandidates(Basic *region, const char *designator,
+                                                             int parameters) {
     if (!region || !designator)
-        return std::make_shared<std::vector<Basic *>>();
+        return std::make_shared<OperatorCandidates>();
     dropAnswersOfOlderLinks();
     const OperatorKey key{region, designator, parameters};
     const unsigned long epoch = nameEpoch(symbolKey(designator));
@@ -267,18 +281,42 @@ std::shared_ptr<const std::vector<Basic *>> operatorSubprograms(Basic *region,
     if (cached != operatorAnswers.end() && cached->second.nameEpoch == epoch &&
         cached->second.design == curDesign && cached->second.top == top &&
         cached->second.library == workLibName)
-        return cached->second.subprograms;
-    auto answer = std::allocate_shared<std::vector<Basic *>>(Recycling<std::vector<Basic *>>());
+        return cached->second.candidates;
+    Basic *scope = region->hasScope() ? region->get_scope() : nullptr;
+    if (scope && searchesAsItsScope(region, designator)) {
+        std::shared_ptr<const OperatorCandidates> shared =
+            operatorCandidates(scope, designator, parameters);
+        if (searchEpoch == linksBefore)
+            operatorAnswers[key] = OperatorAnswer{epoch, curDesign, top, workLibName, shared};
+        return shared;
+    }
+    auto answer = std::allocate_shared<OperatorCandidates>(Recycling<OperatorCandidates>());
     const SLList<Basic *> visible = region->search(designator, 1);
-    answer->reserve(static_cast<size_t>(visible.length()));
-    for (Basic *found : visible)
-        if (found && found->isRight(obj_subprogram) && parameterList(found).length() == parameters)
-            answer->push_back(found);
+    answer->subprograms.reserve(static_cast<size_t>(visible.length()));
+    answer->firstFormals.reserve(static_cast<size_t>(visible.length()));
+    for (Basic *found : visible) {
+        if (!found || !found->isRight(obj_subprogram))
+            continue;
+        const SLList<Basic *> &formals = parameterList(found);
+        if (formals.length() != parameters)
+            continue;
+        answer->subprograms.push_back(found);
+        // A subprogram's profile changes only with the epoch of its name.
+        answer->firstFormals.push_back(firstFormalType(formals));
+    }
     // A search that changed unit links (a library named in a use clause is
     // read on first use) gives an answer that is not kept.
     if (searchEpoch == linksBefore)
         operatorAnswers[key] = OperatorAnswer{epoch, curDesign, top, workLibName, answer};
     return answer;
+}
+
+std::shared_ptr<const std::vector<Basic *>> operatorSubprograms(Basic *region,
+                                                                const char *designator,
+                                                                int parameters) {
+    std::shared_ptr<const OperatorCandidates> candidates =
+        operatorCandidates(region, designator, parameters);
+    return std::shared_ptr<const std::vector<Basic *>>(candidates, &candidates->subprograms);
 }
 
 castNode *castNode::examine_prefix(int) {
@@ -296,6 +334,54 @@ castNode *castNode::examine_prefix(int) {
     }
 }
 
+namespace {
+
+// The answer of a search from a region, kept per region and name, filtered
+// for a simple name and as found for a character literal; a region that adds
+// nothing to its scope's answer shares it.
+std::shared_ptr<const CandidateList> searchAnswer(Basic *region, int deep, const char *name,
+                                                  bool filtered) {
+    SearchKey key{region, deep, symbolKey(name)};
+    Basic *top = curDesign ? curDesign->get_top() : nullptr;
+    dropAnswersOfOlderLinks();
+    SearchAnswers &answers = filtered ? searchAnswers : literalAnswers;
+    auto cached = answers.find(key);
+    if (cached != answers.end() && cached->second.epoch == searchEpoch &&
+        cached->second.nameEpoch == nameEpoch(key.name) && cached->second.design == curDesign &&
+        cached->second.top == top && cached->second.library == workLibName)
+        return cached->second.list;
+    std::shared_ptr<const CandidateList> list;
+    Basic *scope = deep && region->hasScope() ? region->get_scope() : nullptr;
+    if (scope && searchesAsItsScope(region, name)) {
+        list = searchAnswer(scope, deep, name, filtered);
+    } else {
+        const SLList<Basic *> found = region->search(name, deep);
+        if (filtered) {
+            list = filterFound(found);
+        } else {
+            auto all = newCandidateList();
+            all->items.reserve(static_cast<size_t>(found.length()));
+            for (Basic *declaration : found)
+                all->items.push_back(declaration);
+            list = std::move(all);
+        }
+    }
+    // Kept with the epochs after the search, which may have read units.
+    const unsigned long epoch = nameEpoch(key.name);
+    (filtered ? searchAnswers : literalAnswers)[std::move(key)] =
+        SearchAnswer{searchEpoch, epoch, curDesign, top, workLibName, list};
+    return list;
+}
+
+}  // namespace
+
+std::shared_ptr<const CandidateList> characterLiteralCandidates(Basic *region,
+                                                                const char *literal) {
+    if (!region || !literal)
+        return nullptr;
+    return searchAnswer(region, 1, literal, false);
+}
+
 castNode *castNode::examine_simple_name(int clear) {
     if (clear)
         clear_symbols();
@@ -305,21 +391,7 @@ castNode *castNode::examine_simple_name(int clear) {
     const int deep = scopeFlag ? 0 : 1;
     if (!region || !name)
         return this;
-    SearchKey key{region, deep, symbolKey(name)};
-    Basic *top = curDesign ? curDesign->get_top() : nullptr;
-    dropAnswersOfOlderLinks();
-    auto cached = searchAnswers.find(key);
-    if (cached != searchAnswers.end() && cached->second.epoch == searchEpoch &&
-        cached->second.nameEpoch == nameEpoch(key.name) && cached->second.design == curDesign && cached->second.top == top &&
-        cached->second.library == workLibName) {
-        share_symbols(cached->second.list);
-        return this;
-    }
-    const SLList<Basic *> found = region->search(name, deep);
-    std::shared_ptr<const CandidateList> list = filterFound(found);
-    searchAnswers[key] =
-        SearchAnswer{searchEpoch, nameEpoch(key.name), curDesign, top, workLibName, list};
-    share_symbols(list);
+    share_symbols(searchAnswer(region, deep, name, true));
     return this;
 }
 

@@ -48,6 +48,19 @@ void forgetSearchCache();
 std::shared_ptr<const std::vector<Basic *>> operatorSubprograms(Basic *region,
                                                                 const char *designator,
                                                                 int parameters);
+// The same subprograms and, at the same positions, each one's
+// firstFormalType, kept with them.
+struct OperatorCandidates {
+    std::vector<Basic *> subprograms;
+    std::vector<Basic *> firstFormals;
+};
+std::shared_ptr<const OperatorCandidates> operatorCandidates(Basic *region, const char *designator,
+                                                             int parameters);
+// Every declaration a deep search of a character literal from `region`
+// answers, in its order, kept like the answers for simple names; null for no
+// region.
+std::shared_ptr<const CandidateList> characterLiteralCandidates(Basic *region,
+                                                                const char *literal);
 // Forgets the cached answers of isDirectlyVisible (a new unit was started or
 // the work library changed).
 void forgetVisibilityCache();
@@ -107,6 +120,16 @@ private:
 
 // 1 when the actuals of the call node fit the subprogram's formals.
 int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag);
+// The type a positional first actual must have as base type to fit the
+// first of a subprogram's parameters (its type, subtypes followed); null when
+// there is no parameter or it has no type, and then no call fits.
+Basic *firstFormalType(const SLList<Basic *> &parameters);
+// For an operator call whose first operand matchArguments tests by the base
+// types of its candidates (no literal, aggregate or string): examines that
+// operand as the test does, appends those types and answers true. Only a
+// subprogram whose firstFormalType is among them can then fit. Needs an
+// active MatchTypesScope; answers false and examines nothing otherwise.
+bool firstActualTypes(castNode *call, std::vector<Basic *> &types);
 // The type the formal of a named association requires in a call of the
 // subprogram; null when none is found.
 Basic *evaluateActualType(castNode *formal, castNode *actual, Basic *subprogram);

@@ -143,33 +143,46 @@ bool inConfigurationItem() {
     return curRegion && (curRegion->isRight(obj_conf_spec) || curRegion->isRight(obj_comp_conf));
 }
 
+// Examines an actual as matching sees it: in a configuration item, from the
+// component whose ports and generics its names denote.
+void examineActual(castNode *actual) {
+    Basic *component = inConfigurationItem() ? curRegion->get_component() : nullptr;
+    Restore<Basic *> scope(curScope, component ? component : curScope);
+    if (actual->get_name_kind() != nk_object)
+        actual->examine_prefix(0);
+}
+
+// The base types of an examined actual's candidates, evaluated once per list
+// while the scope lives; null when the actual has no candidates.
+const CandidateTypes *typesOf(MatchTypesScope &scope, castNode *actual) {
+    const std::shared_ptr<const CandidateList> list = actual->shared_symbols();
+    if (!list)
+        return nullptr;
+    std::vector<CandidateTypes> &kept = *scope.lists;
+    std::vector<Basic *> &bases = *scope.types;
+    auto entry = std::find_if(kept.begin(), kept.end(),
+                              [&list](const CandidateTypes &e) { return e.list == list; });
+    if (entry == kept.end()) {
+        const size_t first = bases.size();
+        for (Basic *candidate : list->items) {
+            Basic *type = evaluateType(candidate);
+            bases.push_back(type ? getBaseType(type) : nullptr);
+        }
+        entry = kept.insert(kept.end(), CandidateTypes{list, first, list->items.size()});
+    }
+    return &*entry;
+}
+
 // The general test: some candidate of the actual has the formal type as base.
 bool fitsByCandidates(castNode *actual, Basic *formalType) {
-    {
-        Basic *component = inConfigurationItem() ? curRegion->get_component() : nullptr;
-        Restore<Basic *> scope(curScope, component ? component : curScope);
-        if (actual->get_name_kind() != nk_object)
-            actual->examine_prefix(0);
-    }
+    examineActual(actual);
     if (MatchTypesScope *scope = MatchTypesScope::active) {
-        const std::shared_ptr<const CandidateList> list = actual->shared_symbols();
-        if (!list)
+        const CandidateTypes *entry = typesOf(*scope, actual);
+        if (!entry)
             return false;
-        std::vector<CandidateTypes> &kept = *scope->lists;
-        std::vector<Basic *> &bases = *scope->types;
-        auto entry = std::find_if(kept.begin(), kept.end(),
-                                  [&list](const CandidateTypes &e) { return e.list == list; });
-        if (entry == kept.end()) {
-            const size_t first = bases.size();
-            for (Basic *candidate : list->items) {
-                Basic *type = evaluateType(candidate);
-                bases.push_back(type ? getBaseType(type) : nullptr);
-            }
-            entry = kept.insert(kept.end(), CandidateTypes{list, first, list->items.size()});
-        }
-        const auto begin = bases.begin() + static_cast<std::ptrdiff_t>(entry->first);
-        return std::find(begin, begin + static_cast<std::ptrdiff_t>(entry->count), formalType) !=
-               begin + static_cast<std::ptrdiff_t>(entry->count);
+        const auto begin = scope->types->begin() + static_cast<std::ptrdiff_t>(entry->first);
+        const auto end = begin + static_cast<std::ptrdiff_t>(entry->count);
+        return std::find(begin, end, formalType) != end;
     }
     for (Basic *candidate : actual->symbols()) {
         Basic *type = evaluateType(candidate);
@@ -287,6 +300,41 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag) {
         }
     }
     return 1;
+}
+
+Basic *firstFormalType(const SLList<Basic *> &parameters) {
+    Basic *first = parameters.empty() ? nullptr : parameters.front();
+    return first ? stripSubtypes(first->get_type()) : nullptr;
+}
+
+bool firstActualTypes(castNode *call, std::vector<Basic *> &types) {
+    MatchTypesScope *scope = MatchTypesScope::active;
+    if (!scope || !call || call->get_name_kind() != nk_object)
+        return false;
+    const Actuals actuals(call);
+    castNode *actual = actuals.size() ? *actuals.begin() : nullptr;
+    if (!actual || isArrow(actual))
+        return false;
+    switch (actual->get_name_kind()) {
+    case nk_literal:
+        return false;
+    case nk_object:
+        if (isAggregate(actual))
+            return false;
+        break;
+    case nk_simple:
+        if (actual->get_name() && actual->get_name()[0] == '"')
+            return false;
+        break;
+    default:
+        break;
+    }
+    examineActual(actual);
+    if (const CandidateTypes *entry = typesOf(*scope, actual)) {
+        const auto begin = scope->types->begin() + static_cast<std::ptrdiff_t>(entry->first);
+        types.insert(types.end(), begin, begin + static_cast<std::ptrdiff_t>(entry->count));
+    }
+    return true;
 }
 
 namespace {

@@ -172,10 +172,11 @@ Basic *castNode::resolve_simple_name(Basic *expected) {
     size_t stayed = 0;
     Basic *chosen = nullptr;
     for (Basic *candidate : all) {
-        Basic *ct = evaluateType(candidate);
-        if (!(!base || (ct && getBaseType(ct) == base) ||
-              (typeConvFlag && ct && ct->isRight(obj_type) && base->isRight(obj_type) &&
-               ct->get_type_kind() == base->get_type_kind())))
+        // Without an expected type every candidate is typed: its type is not needed.
+        Basic *ct = base ? evaluateType(candidate) : nullptr;
+        if (base && !((ct && getBaseType(ct) == base) ||
+                      (typeConvFlag && ct && ct->isRight(obj_type) && base->isRight(obj_type) &&
+                       ct->get_type_kind() == base->get_type_kind())))
             continue;
         ++typed;
         const bool object = candidate->isRight(obj_signal) || candidate->isRight(obj_variable);

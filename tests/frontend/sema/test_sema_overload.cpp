@@ -445,6 +445,15 @@ TEST_F(Candidates, OperatorSubprogramsFollowTheChangesOfTheirSymbol) {
              other().function("\"+\"", {s().boolean, s().boolean}, s().boolean);
          }, false},
         {"the homograph removed again", [&] { ASSERT_TRUE(b().top()->sub_subprograms(extra)); }, false},
+        {"the first formal of the binary one replaced by one of another type", [&] {
+             const SLList<Basic *> formals = binary->gen_parameters();
+             Basic *first = formals.front();
+             Basic *second = formals.rear();
+             Basic *l = b().unit().create_constant(10, "l", mode_in);
+             ASSERT_TRUE(l->set_type(s().natural));
+             ASSERT_TRUE(binary->sub_parameters(first) && binary->sub_parameters(second));
+             ASSERT_TRUE(binary->add_parameters(l) && binary->add_parameters(second));
+         }, false},
         {"one more use clause", [&] { useAll(other().top()); }, false},
     };
     for (const Step &step : steps) {
@@ -454,6 +463,12 @@ TEST_F(Candidates, OperatorSubprogramsFollowTheChangesOfTheirSymbol) {
         EXPECT_EQ(*now, fresh(2));
         EXPECT_EQ(now == kept, step.reused);
         kept = now;
+        // The first formals kept beside them are those of the subprograms now.
+        auto candidates = operatorCandidates(curScope, plus, 2);
+        EXPECT_EQ(candidates->subprograms, *now);
+        ASSERT_EQ(candidates->firstFormals.size(), now->size());
+        for (size_t i = 0; i < now->size(); ++i)
+            EXPECT_EQ(candidates->firstFormals[i], firstFormalType((*now)[i]->gen_parameters()));
     }
     // Forgotten answers are searched again; an empty answer is kept as well.
     forgetSearchCache();
