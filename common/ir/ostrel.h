@@ -21,6 +21,10 @@ public:
 
     void add_values(double value);
     SLList<double> gen_values() const;
+    // For readers that need no list: how many values, and the first one
+    // (false, leaving `value` alone, when there is none).
+    int count_values() const;
+    bool first_value(double &value) const;
 };
 
 // Declares a node class's own passes over one node: VHDL text (common/print,
