@@ -84,19 +84,14 @@ int Basic::isType() const {
 // checks that of every node class), so other kinds are settled by their codes.
 int Basic::isExpression() const {
     const object_type t = get_object_type();
-    switch (t) {
-    case obj_constant:
-    case obj_file:
-    case obj_signal:
-    case obj_variable:
-    case obj_alias:
-    case obj_literal: return 1;
-    case obj_type: {
+    if (t == obj_type) {
         const type_kind k = get_type_kind();
         return k == type_element || k == type_unit;
     }
-    case obj_operator: break;
-    default: return 0;
+    if (t != obj_operator) {
+        constexpr unsigned long kinds = 1ul << obj_constant | 1ul << obj_file | 1ul << obj_signal |
+                                        1ul << obj_variable | 1ul << obj_alias | 1ul << obj_literal;
+        return static_cast<unsigned>(t) < 32 && (kinds >> t & 1);
     }
     if (isArithmeticalOperator() || isOperand())
         return 1;
