@@ -61,7 +61,7 @@ Values valuesOf(const Basic *node) {
     return out;
 }
 
-bool hasValues(const Basic *node) { return !node->gen_values().empty(); }
+bool hasValues(const Basic *node) { return node->count_values() != 0; }
 
 Basic *store(Basic *node, const Values &values) {
     for (double v : values)
@@ -74,11 +74,7 @@ Basic *store(Basic *node, const Values &values) {
 bool firstValue(Basic *expr, double &out) {
     if (!expr || !getExprValue(expr))
         return false;
-    const SLList<double> list = expr->gen_values();
-    if (list.empty())
-        return false;
-    out = list.front();
-    return true;
+    return expr->first_value(out);
 }
 
 // Truncation toward zero into a 64-bit integer; refuses NaN, infinities and

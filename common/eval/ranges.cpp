@@ -51,11 +51,7 @@ bool firstValue(Basic *node, double &value) {
     Basic *evaluated = getExprValue(node);
     if (!evaluated)
         return false;
-    const SLList<double> values = evaluated->gen_values();
-    if (values.empty())
-        return false;
-    value = values.front();
-    return true;
+    return evaluated->first_value(value);
 }
 
 bool isArrayBase(Basic *type) {

@@ -44,13 +44,6 @@ void Design::set_sname(const char *name) {
 
 int Design::get_count() const { return count > 0 ? count : nodes.count(); }
 
-int Design::owns(Basic *node) const {
-    if (!node)
-        return 0;
-    const int id = node->get_id_number();
-    return id >= 0 && id < nodes.count() && nodes.data(id) == node;
-}
-
 int Design::delete_object(Basic *node) const { return owns(node); }
 
 // ---------------------------------------------------------------------------

@@ -52,7 +52,12 @@ public:
     // The node with this id, null when there is none.
     Basic *data(int id) const { return nodes.data(id); }
     // 1 when the node is this unit's own (its id indexes this very node).
-    int owns(Basic *node) const;
+    int owns(Basic *node) const {
+        if (!node)
+            return 0;
+        const int id = node->get_id_number();
+        return id >= 0 && id < nodes.count() && nodes.data(id) == node;
+    }
     // 1 for a node of this unit; frees nothing, since nodes live for the run.
     int delete_object(Basic *node) const;
 

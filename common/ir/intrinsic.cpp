@@ -33,98 +33,71 @@
 // `arithmetical_operator`. A predicate asks for a second code (operator kind,
 // attribute kind, ...) only after the object kind or a class question has
 // shown that the node has one, so none of them ever reports a relation error.
+// Each asks for the object kind and the operator kind at most once. The small
+// predicates are inline in ir/ostrel.h.
 
-int Basic::isRight(object_type t) const { return get_object_type() == t; }
+namespace {
 
-int Basic::isRight(literal_kind k) const {
-    return get_object_type() == obj_literal && get_literal_kind() == k;
-}
-
-int Basic::isRight(operator_kind k) const {
-    return get_object_type() == obj_operator && get_operator_kind() == k;
-}
-
-int Basic::isRight(stmt_kind k) const {
-    return get_object_type() == obj_statement && get_stmt_kind() == k;
-}
-
-int Basic::isRight(subprog_kind k) const {
-    return get_object_type() == obj_subprogram && get_subprog_kind() == k;
-}
-
-int Basic::isRight(type_kind k) const {
-    return get_object_type() == obj_type && get_type_kind() == k;
-}
-
-int Basic::isObject() const {
-    const object_type t = get_object_type();
-    return t == obj_constant || t == obj_file || t == obj_signal || t == obj_variable;
-}
-
-int Basic::isProcedure() const {
-    if (get_object_type() != obj_subprogram)
-        return 0;
-    const subprog_kind k = get_subprog_kind();
-    return k == sub_procedure || k == sub_proc_body;
-}
-
-int Basic::isFunction() const {
-    if (get_object_type() != obj_subprogram)
-        return 0;
-    const subprog_kind k = get_subprog_kind();
-    return k == sub_function || k == sub_func_body;
-}
-
-int Basic::isConcStmt() const {
-    return get_object_type() == obj_statement && isConcStmtKind(get_stmt_kind());
-}
-
-int Basic::isSequStmt() const {
-    return get_object_type() == obj_statement && isSequStmtKind(get_stmt_kind());
-}
-
-int Basic::isAssociation() const {
-    if (get_object_type() != obj_operator)
-        return 0;
-    const operator_kind k = get_operator_kind();
-    return k == op_arrow || k == op_choice;
-}
-
-int Basic::isIndexConstraint() const { return isRight(op_range); }
-
-int Basic::isRangeConstraint() const {
-    if (isRight(op_to) || isRight(op_downto))
-        return 1;
-    if (!isRight(op_attribute))
-        return 0;
-    const attr_kind a = get_attr_kind();
+// 'RANGE and 'REVERSE_RANGE, asked of an attribute name.
+bool isRangeAttribute(const Basic *node) {
+    const attr_kind a = node->get_attr_kind();
     return a == attr_range || a == attr_reverse_range;
 }
 
-int Basic::isConstraint() const { return isRangeConstraint() || isIndexConstraint(); }
+}  // namespace
+
+int Basic::isRangeConstraint() const {
+    if (get_object_type() != obj_operator)
+        return 0;
+    switch (get_operator_kind()) {
+    case op_to:
+    case op_downto: return 1;
+    case op_attribute: return isRangeAttribute(this);
+    default: return 0;
+    }
+}
+
+int Basic::isConstraint() const {
+    if (get_object_type() != obj_operator)
+        return 0;
+    switch (get_operator_kind()) {
+    case op_to:
+    case op_downto:
+    case op_range: return 1;
+    case op_attribute: return isRangeAttribute(this);
+    default: return 0;
+    }
+}
 
 int Basic::isType() const {
-    if (get_object_type() == obj_type)
+    const object_type t = get_object_type();
+    if (t == obj_type)
         return 1;
-    return isRight(op_attribute) && get_attr_kind() == attr_base;
+    return t == obj_operator && get_operator_kind() == op_attribute &&
+           get_attr_kind() == attr_base;
 }
 
 // Objects, aliases, literals, enumeration literals, physical units, operators,
 // operands and names answer 1; types, subprograms, units, statements, ranges,
 // associations and the attribute names BASE, RANGE, REVERSE_RANGE answer 0.
+// Only operators answer the operator class questions (nodes/operators.cpp
+// checks that of every node class), so other kinds are settled by their codes.
 int Basic::isExpression() const {
-    if (isObject())
-        return 1;
     const object_type t = get_object_type();
-    if (t == obj_alias || t == obj_literal)
-        return 1;
-    if (isRight(type_element) || isRight(type_unit))
-        return 1;
+    if (t == obj_type) {
+        const type_kind k = get_type_kind();
+        return k == type_element || k == type_unit;
+    }
+    if (t != obj_operator) {
+        constexpr unsigned long kinds = 1ul << obj_constant | 1ul << obj_file | 1ul << obj_signal |
+                                        1ul << obj_variable | 1ul << obj_alias | 1ul << obj_literal;
+        return static_cast<unsigned>(t) < 32 && (kinds >> t & 1);
+    }
     if (isArithmeticalOperator() || isOperand())
         return 1;
     if (!isNameOperator())
         return 0;
-    if (!isRight(op_attribute))
+    if (get_operator_kind() != op_attribute)
         return 1;
     const attr_kind a = get_attr_kind();
     return !(a == attr_base || a == attr_range || a == attr_reverse_range);

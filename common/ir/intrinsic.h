@@ -36,6 +36,11 @@ constexpr bool isMiscellaneousKind(operator_kind k) { return k >= op_pow && k <=
 // Operators written with one operand: the signs, abs and not.
 constexpr bool isUnaryKind(operator_kind k) { return isSignKind(k) || k == op_abs || k == op_not; }
 
+// The object kinds of the four object classes.
+constexpr bool isObjectKind(object_type t) {
+    return t == obj_constant || t == obj_file || t == obj_signal || t == obj_variable;
+}
+
 // Code classes of the statement kinds; 25 (waveform element) is neither.
 constexpr bool isConcStmtKind(stmt_kind k) {
     return (k >= stmt_block && k <= stmt_generate) || k == stmt_cond_wave || k == stmt_sel_wave;

@@ -102,7 +102,26 @@ int convertBitString(const char *text, LiteralValue &out) {
     return 1;
 }
 
+// A decimal integer of at most 15 plain digits, the common literal, is below
+// 2**53: its value is exact as a double, as the general conversion rounds it.
+bool convertPlainInteger(const char *text, LiteralValue &out) {
+    double value = 0.0;
+    int n = 0;
+    for (; text[n]; ++n) {
+        if (n == 15 || text[n] < '0' || text[n] > '9')
+            return false;
+        value = value * 10 + (text[n] - '0');
+    }
+    if (n == 0)
+        return false;
+    out.kind = lit_integer;
+    out.number = value;
+    return true;
+}
+
 int convertAbstract(const char *text, literal_kind kind, LiteralValue &out) {
+    if (kind == lit_integer && convertPlainInteger(text, out))
+        return 1;
     std::string mantissa;
     for (const char *p = text; *p; ++p)
         if (*p != '_')

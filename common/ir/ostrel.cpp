@@ -20,6 +20,12 @@ namespace {
 // a map node and a list cell per node cost several times that; a long design
 // gives every literal a value.
 class ValueTable {
+    struct Entry {
+        const Value *node;
+        std::uint32_t first;
+        std::uint32_t count;
+    };
+
 public:
     bool empty() const { return entries_.empty(); }
 
@@ -47,16 +53,33 @@ public:
             compact();
     }
 
+    // The node's entry, or null when it has no values.
+    const Entry *find(const Value *node) const {
+        if (entries_.empty())
+            return nullptr;
+        const std::uint32_t slot = slots_[probe(node)];
+        return slot ? &entries_[slot - 1] : nullptr;
+    }
+
     SLList<double> values(const Value *node) const {
         SLList<double> out;
-        if (entries_.empty())
-            return out;
-        if (const std::uint32_t slot = slots_[probe(node)]) {
-            const Entry &entry = entries_[slot - 1];
-            for (std::size_t i = 0; i < entry.count; ++i)
-                out.append(store_[entry.first + i]);
-        }
+        if (const Entry *entry = find(node))
+            for (std::size_t i = 0; i < entry->count; ++i)
+                out.append(store_[entry->first + i]);
         return out;
+    }
+
+    int count(const Value *node) const {
+        const Entry *entry = find(node);
+        return entry ? static_cast<int>(entry->count) : 0;
+    }
+
+    bool first(const Value *node, double &value) const {
+        const Entry *entry = find(node);
+        if (!entry || !entry->count)
+            return false;
+        value = store_[entry->first];
+        return true;
     }
 
     void erase(const Value *node) {
@@ -92,12 +115,6 @@ public:
     }
 
 private:
-    struct Entry {
-        const Value *node;
-        std::uint32_t first;
-        std::uint32_t count;
-    };
-
     std::size_t mask() const { return slots_.size() - 1; }
     std::size_t home(const Value *node) const {
         const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(node));
@@ -134,23 +151,28 @@ private:
     std::size_t gaps_ = 0;
 };
 
-// Never destroyed: nodes may outlive every static object.
-ValueTable &valueTable() {
-    static auto *table = new ValueTable;
-    return *table;
-}
+// Made by the first value and never destroyed: nodes may outlive every
+// static object. A plain pointer, so that asking costs no guard.
+ValueTable *table = nullptr;
 
 }  // namespace
 
 Value::~Value() {
-    auto &table = valueTable();
-    if (!table.empty())
-        table.erase(this);
+    if (table && !table->empty())
+        table->erase(this);
 }
 
-void Value::add_values(double value) { valueTable().add(this, value); }
+void Value::add_values(double value) {
+    if (!table)
+        table = new ValueTable;
+    table->add(this, value);
+}
 
-SLList<double> Value::gen_values() const { return valueTable().values(this); }
+SLList<double> Value::gen_values() const { return table ? table->values(this) : SLList<double>(); }
+
+int Value::count_values() const { return table ? table->count(this) : 0; }
+
+bool Value::first_value(double &value) const { return table && table->first(this, value); }
 
 namespace {
 bool pooled(std::size_t size) { return pool::enabled && size <= pool::SizeClasses::kLargest; }

@@ -21,6 +21,10 @@ public:
 
     void add_values(double value);
     SLList<double> gen_values() const;
+    // For readers that need no list: how many values, and the first one
+    // (false, leaving `value` alone, when there is none).
+    int count_values() const;
+    bool first_value(double &value) const;
 };
 
 // Declares a node class's own passes over one node: VHDL text (common/print,
@@ -60,24 +64,61 @@ public:
 #undef BASIC_DO
 #undef BASIC_ASK
 
-    // Classification predicates (intrinsic.cpp). A second code is asked only
-    // after the object kind or a class question guarantees the node has it.
-    int isRight(object_type t) const;
-    int isRight(literal_kind k) const;
-    int isRight(operator_kind k) const;
-    int isRight(stmt_kind k) const;
-    int isRight(subprog_kind k) const;
-    int isRight(type_kind k) const;
+    // Classification predicates. A second code is asked only after the
+    // object kind or a class question guarantees the node has it. They are
+    // asked of nearly every node a pass meets, so the small ones are inline
+    // and each asks for the object kind once; the rest are in intrinsic.cpp.
+    int isRight(object_type t) const { return get_object_type() == t; }
+    int isRight(literal_kind k) const {
+        return get_object_type() == obj_literal && get_literal_kind() == k;
+    }
+    int isRight(operator_kind k) const {
+        return get_object_type() == obj_operator && get_operator_kind() == k;
+    }
+    int isRight(stmt_kind k) const {
+        return get_object_type() == obj_statement && get_stmt_kind() == k;
+    }
+    int isRight(subprog_kind k) const {
+        return get_object_type() == obj_subprogram && get_subprog_kind() == k;
+    }
+    int isRight(type_kind k) const {
+        return get_object_type() == obj_type && get_type_kind() == k;
+    }
 
-    int isObject() const;           // constant, file, signal or variable
-    int isProcedure() const;        // procedure declaration or body
-    int isFunction() const;         // function declaration or body
-    int isConcStmt() const;         // statement kinds 1-8, 21, 22
-    int isSequStmt() const;         // statement kinds 9-20, 23, 24
-    int isAssociation() const;      // arrow or choice operator
-    int isIndexConstraint() const;  // range operator
+    // constant, file, signal or variable
+    int isObject() const { return isObjectKind(get_object_type()); }
+    // procedure declaration or body
+    int isProcedure() const {
+        if (get_object_type() != obj_subprogram)
+            return 0;
+        const subprog_kind k = get_subprog_kind();
+        return k == sub_procedure || k == sub_proc_body;
+    }
+    // function declaration or body
+    int isFunction() const {
+        if (get_object_type() != obj_subprogram)
+            return 0;
+        const subprog_kind k = get_subprog_kind();
+        return k == sub_function || k == sub_func_body;
+    }
+    // statement kinds 1-8, 21, 22
+    int isConcStmt() const {
+        return get_object_type() == obj_statement && isConcStmtKind(get_stmt_kind());
+    }
+    // statement kinds 9-20, 23, 24
+    int isSequStmt() const {
+        return get_object_type() == obj_statement && isSequStmtKind(get_stmt_kind());
+    }
+    // arrow or choice operator
+    int isAssociation() const {
+        if (get_object_type() != obj_operator)
+            return 0;
+        const operator_kind k = get_operator_kind();
+        return k == op_arrow || k == op_choice;
+    }
+    int isIndexConstraint() const { return isRight(op_range); }  // range operator
     int isRangeConstraint() const;  // to, downto, 'RANGE, 'REVERSE_RANGE
-    int isConstraint() const;
+    int isConstraint() const;       // a range or an index constraint
     int isType() const;             // any type node, or a 'BASE attribute name
     int isExpression() const;
     int isChoice() const;

@@ -4,7 +4,20 @@
 // lists, association elements their formal and actual.
 #include "nodes/operators.h"
 
+#include <type_traits>
+
+#include "nodes/all_nodes.h"
 #include "nodes/own_lists.h"
+
+// Basic::isExpression asks the operator class questions of operators only.
+#define NODE_CLASS(name)                                                              \
+    static_assert(std::is_base_of<Operator, name>::value ||                           \
+                      !(std::is_base_of<arithmetical_operator, name>::value ||        \
+                        std::is_base_of<operand, name>::value ||                      \
+                        std::is_base_of<name_operator, name>::value),                 \
+                  #name " answers an operator class question but is no operator");
+#include "nodes/node_classes.def"
+#undef NODE_CLASS
 
 // Constructors and destructors are out of line for the reason given in ambrel.h.
 

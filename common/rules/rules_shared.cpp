@@ -63,11 +63,7 @@ bool firstStaticValue(Basic *node, double &value) {
     Basic *valued = node ? getExprValue(node) : nullptr;
     if (!valued)
         return false;
-    const SLList<double> values = valued->gen_values();
-    if (values.empty())
-        return false;
-    value = values.front();
-    return true;
+    return valued->first_value(value);
 }
 
 Basic *elementAt(const SLList<Basic *> &list, int position) {

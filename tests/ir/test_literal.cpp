@@ -59,6 +59,40 @@ TEST(Literal, AbstractValues) {
     }
 }
 
+// Plain digits and the same digits written with an underscore (read by the
+// general conversion) give the very same double, at the 15/16-digit boundary
+// too, where values pass 2**53 and must round to even.
+TEST(Literal, PlainIntegersMatchTheGeneralConversion) {
+    struct Row {
+        const char *plain;
+        const char *underscored;
+        double value;
+    };
+    const Row rows[] = {
+        {"7", "7_", 7.0},
+        {"000000000000007", "0_00000000000007", 7.0},
+        {"999999999999999", "9_99999999999999", 999999999999999.0},
+        {"9007199254740993", "9_007199254740993", 9007199254740992.0},
+        {"9999999999999999", "9_999999999999999", 1e16},
+        {"12345678901234567890", "1_2345678901234567890", 12345678901234567890.0},
+    };
+    for (const Row &r : rows) {
+        const Outcome plain = convert(r.plain);
+        const Outcome general = convert(r.underscored);
+        ASSERT_EQ(plain.ok, 1) << r.plain << ": " << plain.report;
+        ASSERT_EQ(general.ok, 1) << r.underscored << ": " << general.report;
+        EXPECT_EQ(plain.value.kind, lit_integer) << r.plain;
+        EXPECT_EQ(plain.value.number, r.value) << r.plain;
+        EXPECT_EQ(general.value.number, r.value) << r.underscored;
+    }
+    const Outcome negative = convert("-42");
+    ASSERT_EQ(negative.ok, 1);
+    EXPECT_EQ(negative.value.number, -42.0);
+    const Outcome bare = convert("-");  // no digits: read as 0 by the general conversion
+    ASSERT_EQ(bare.ok, 1);
+    EXPECT_EQ(bare.value.number, 0.0);
+}
+
 TEST(Literal, LongMantissaKeepsPrecision) {
     // A 32-bit accumulator would wrap the fraction digits 14159265358979.
     const Outcome o = convert("3.14159_26535_89793");

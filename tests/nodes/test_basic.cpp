@@ -13,6 +13,10 @@ TEST(Basic, FreshNodeAnswersItsFields) {
     EXPECT_EQ(node.get_line_number(), 42);
     EXPECT_EQ(node.get_flag(), nullptr);
     EXPECT_TRUE(node.gen_values().empty());
+    EXPECT_EQ(node.count_values(), 0);
+    double untouched = 3.0;
+    EXPECT_FALSE(node.first_value(untouched));
+    EXPECT_EQ(untouched, 3.0);
 
     int mark = 1;
     node.set_flag(&mark);
@@ -38,6 +42,10 @@ TEST(Basic, ValueListIsKeptInOrderAndAnsweredAsACopy) {
     copy.remove_front();
     EXPECT_EQ(node.gen_values().length(), 3);
     EXPECT_EQ(node.gen_values().front(), 1.5);
+    EXPECT_EQ(node.count_values(), 3);
+    double first = 0;
+    EXPECT_TRUE(node.first_value(first));
+    EXPECT_EQ(first, 1.5);
 }
 
 // The interface has the size and the grouping the node classes rely on.

@@ -126,8 +126,14 @@ TEST(NodeMemory, ValuesStayWithTheirNodesThroughManyAddsAndDeletes) {
             expected[at].push_back(round + 0.25 * k);
         }
     }
-    for (std::size_t i = 0; i < nodes.size(); ++i)
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
         ASSERT_EQ(valuesOf(nodes[i]), expected[i]) << i;
+        // The count and the first value agree with the list without copying it.
+        ASSERT_EQ(nodes[i]->count_values(), static_cast<int>(expected[i].size())) << i;
+        double first = -1;
+        ASSERT_EQ(nodes[i]->first_value(first), !expected[i].empty()) << i;
+        ASSERT_EQ(first, expected[i].empty() ? -1 : expected[i].front()) << i;
+    }
     for (Basic *n : nodes)
         delete n;
 }
