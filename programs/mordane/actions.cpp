@@ -336,5 +336,6 @@ void installAnalyzerActions() {
     actionVariant.componentInstantiation = instantiate;
     actionVariant.entityAspect = bind;
     vif::onLateSaveFailure(lateSaveFailure);
-    vif::writeInBackground(true);
+    // The tests compare with the synchronous saves every other program makes.
+    vif::writeInBackground(!std::getenv("HOX_TEST_SYNCHRONOUS_SAVES"));
 }
