@@ -178,4 +178,6 @@ void queueFile(PendingFile file) {
 
 int drainWrites() { return drain(false); }
 
+int drainWritesAtExit() { return drain(true); }
+
 }  // namespace vif

@@ -48,6 +48,8 @@ void queueFile(PendingFile file);
 // Answers the number of failures. Costs nothing when writing in the
 // background is off.
 int drainWrites();
+// The same in an exit handler: no report ends the process again.
+int drainWritesAtExit();
 
 }  // namespace vif
 

@@ -149,14 +149,16 @@ bool writeEntity(const PendingEntity &entity) {
 }
 
 // At exit (also after a fatal error or too many errors), the deferred entities
-// are written as they would have been at their end. A failure reported now
-// must not end the run a second time.
+// are written as they would have been at their end, and the writer thread
+// finishes while the units it may report are still there. A failure reported
+// now must not end the run a second time.
 void writePendingAtExit() {
+    vif::drainWritesAtExit();
     if (pendingEntities().empty())
         return;
     errCtl.count = 0;
-    vif::drainWrites();
     writePendingEntities();
+    vif::drainWritesAtExit();
 }
 
 void writePendingEntities() {
