@@ -41,7 +41,6 @@ struct Writer {
     std::condition_variable work;  // an item was queued
     std::condition_variable idle;  // an item was finished
     std::deque<PendingFile> queue;
-    std::deque<bool> reportUnits;  // beside each queued item
     bool busy = false;             // the writer holds an item taken off the queue
     std::size_t inFlight = 0;      // bytes queued or being written
     std::vector<Failure> failures;
@@ -51,15 +50,13 @@ struct Writer {
         for (;;) {
             work.wait(held, [this] { return !queue.empty(); });
             PendingFile file = std::move(queue.front());
-            const bool reportUnit = reportUnits.front();
             queue.pop_front();
-            reportUnits.pop_front();
             busy = true;
             held.unlock();
             const bool stored = storeFile(file);
             held.lock();
             if (!stored)
-                failures.push_back({file.unit, std::move(file.target), reportUnit});
+                failures.push_back({file.unit, std::move(file.target), file.reportUnit});
             inFlight -= file.size;
             busy = false;
             idle.notify_all();
@@ -158,12 +155,12 @@ void reportUnitOnLateFailure(bool reportUnit) { reportUnitNow = reportUnit; }
 
 void queueFile(PendingFile file) {
     Writer &w = startedWriter();
+    file.reportUnit = reportUnitNow;
     {
         std::lock_guard<std::mutex> held(w.lock);
         if (w.inFlight + file.size <= kMostBytesInFlight) {
             w.inFlight += file.size;
             w.queue.push_back(std::move(file));
-            w.reportUnits.push_back(reportUnitNow);
             w.work.notify_one();
             return;
         }
@@ -172,7 +169,6 @@ void queueFile(PendingFile file) {
     std::lock_guard<std::mutex> held(w.lock);
     w.inFlight += file.size;
     w.queue.push_back(std::move(file));
-    w.reportUnits.push_back(reportUnitNow);
     w.work.notify_one();
 }
 

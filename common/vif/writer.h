@@ -33,6 +33,7 @@ struct PendingFile {
     std::string temporary;
     std::string target;
     Design *unit;
+    bool reportUnit = true;  // set by queueFile from reportUnitOnLateFailure
 };
 
 // Files at most this large go to the writer; a larger one is written by the
