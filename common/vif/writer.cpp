@@ -27,6 +27,8 @@ namespace {
 // More bytes than this in the queue make a save drain first, so memory stays
 // bounded however fast units are saved.
 constexpr std::size_t kMostBytesInFlight = 16u << 20;
+// The writer starts once this many files wait.
+constexpr std::size_t kWakeForFiles = 8;
 
 bool storeFile(PendingFile &file);
 
@@ -45,21 +47,30 @@ struct Writer {
     std::size_t inFlight = 0;      // bytes queued or being written
     std::vector<Failure> failures;
 
+    // Takes the first queued file and stores it without the lock; one
+    // thread at a time (busy), so the renames keep the queue's order.
+    void finishFront(std::unique_lock<std::mutex> &held) {
+        PendingFile file = std::move(queue.front());
+        queue.pop_front();
+        busy = true;
+        held.unlock();
+        const bool stored = storeFile(file);
+        held.lock();
+        if (!stored)
+            failures.push_back({file.unit, std::move(file.target), file.reportUnit});
+        inFlight -= file.size;
+        busy = false;
+        idle.notify_all();
+    }
+
+    // Woken for a batch of files, not for each: fewer switches between the
+    // threads, and a drain writes whatever is left.
     void run() {
         std::unique_lock<std::mutex> held(lock);
         for (;;) {
-            work.wait(held, [this] { return !queue.empty(); });
-            PendingFile file = std::move(queue.front());
-            queue.pop_front();
-            busy = true;
-            held.unlock();
-            const bool stored = storeFile(file);
-            held.lock();
-            if (!stored)
-                failures.push_back({file.unit, std::move(file.target), file.reportUnit});
-            inFlight -= file.size;
-            busy = false;
-            idle.notify_all();
+            work.wait(held, [this] { return queue.size() >= kWakeForFiles && !busy; });
+            while (!queue.empty() && !busy)
+                finishFront(held);
         }
     }
 };
@@ -118,8 +129,16 @@ int drain(bool atExit) {
         return 0;
     std::vector<Failure> failures;
     {
+        // The saving thread writes what is still queued itself, one file at
+        // a time like the writer, instead of waiting for a writer that a busy
+        // machine may not run soon; only the file the writer holds is waited for.
         std::unique_lock<std::mutex> held(writer->lock);
-        writer->idle.wait(held, [] { return writer->queue.empty() && !writer->busy; });
+        for (;;) {
+            writer->idle.wait(held, [] { return !writer->busy; });
+            if (writer->queue.empty())
+                break;
+            writer->finishFront(held);
+        }
         failures.swap(writer->failures);
     }
     for (const Failure &failure : failures) {
@@ -161,7 +180,8 @@ void queueFile(PendingFile file) {
         if (w.inFlight + file.size <= kMostBytesInFlight) {
             w.inFlight += file.size;
             w.queue.push_back(std::move(file));
-            w.work.notify_one();
+            if (w.queue.size() >= kWakeForFiles)
+                w.work.notify_one();
             return;
         }
     }
@@ -169,7 +189,6 @@ void queueFile(PendingFile file) {
     std::lock_guard<std::mutex> held(w.lock);
     w.inFlight += file.size;
     w.queue.push_back(std::move(file));
-    w.work.notify_one();
 }
 
 int drainWrites() { return drain(false); }
