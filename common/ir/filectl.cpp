@@ -75,6 +75,8 @@ void FileCtl<FILE *>::discard() {
     }
     flushed_ = 0;
     writeFailed_ = false;
+    holdLimit_ = 0;
+    beforeSpill_ = nullptr;
 }
 
 int FileCtl<FILE *>::open(const char *path, const char *mode) {
@@ -98,6 +100,26 @@ int FileCtl<FILE *>::wopenDescriptor(int fd) {
     }
     gathered_->size = 0;
     return 1;
+}
+
+void FileCtl<FILE *>::holdGathered(std::size_t limit, void (*beforeSpill)()) {
+    if (fd_ < 0)
+        return;
+    holdLimit_ = limit;
+    beforeSpill_ = beforeSpill;
+}
+
+int FileCtl<FILE *>::takeGathered(std::unique_ptr<unsigned char[]> &bytes, std::size_t &size) {
+    if (!holdsWhole())
+        return -1;
+    size = gathered_->size;
+    bytes.reset(new unsigned char[size ? size : 1]);
+    if (size)
+        std::memcpy(bytes.get(), gathered_->block.get(), size);
+    const int fd = fd_;
+    fd_ = -1;
+    discard();
+    return fd;
 }
 
 int FileCtl<FILE *>::close() {
@@ -143,6 +165,15 @@ void FileCtl<FILE *>::writeBytesSlowly(const unsigned char *buf, int n) {
 void FileCtl<FILE *>::makeRoom(std::size_t n) {
     if (gathered_->capacity - gathered_->size >= n)
         return;
+    if (holdLimit_) {
+        if (gathered_->size + n <= holdLimit_) {
+            gathered_->grow(n);
+            return;
+        }
+        holdLimit_ = 0;
+        if (beforeSpill_)
+            beforeSpill_();
+    }
     flushGathered();
     if (gathered_->capacity < n)
         gathered_->grow(n);
@@ -218,7 +249,7 @@ double FileCtl<FILE *>::readDouble() {
     return value;
 }
 
-void FileCtl<FILE *>::writeString(const char *s) {
+void FileCtl<FILE *>::writeStringSlowly(const char *s) {
     if (s && gathered_) {
         // Quote, characters and NUL in one step.
         const std::size_t n = std::strlen(s);

@@ -36,6 +36,14 @@ public:
     // whole in memory; the descriptor is closed there, or here at once when
     // it is not valid.
     int wopenDescriptor(int fd);
+    // For a writer that takes the whole file over: the bytes gathered for the
+    // descriptor stay in memory up to `limit`; a file that would pass it runs
+    // `beforeSpill` once and goes out a block at a time from then on.
+    void holdGathered(std::size_t limit, void (*beforeSpill)());
+    bool holdsWhole() const { return holdLimit_ != 0 && fd_ >= 0; }
+    // The descriptor and a copy of the bytes of a file held whole; the
+    // stream is left closed with nothing written. -1 when none is held.
+    int takeGathered(std::unique_ptr<unsigned char[]> &bytes, std::size_t &size);
 
     // Writes never jump; their failures are remembered and answered by close().
     void writeWord(int value) {
@@ -50,7 +58,22 @@ public:
     }
     void writeDouble(double value);
     // A null string is the single byte 00; otherwise 0x22, the characters, 00.
-    void writeString(const char *s);
+    // A string that fits in the gathered block goes in at once; the rest of
+    // the work is out of line.
+    void writeString(const char *s) {
+        if (s && gathered_) {
+            const std::size_t n = std::strlen(s);
+            if (gathered_->capacity - gathered_->size >= n + 2) {
+                unsigned char *at = gathered_->block.get() + gathered_->size;
+                at[0] = 0x22;
+                std::memcpy(at + 1, s, n);
+                at[n + 1] = 0;
+                gathered_->size += n + 2;
+                return;
+            }
+        }
+        writeStringSlowly(s);
+    }
     // `n` zero bytes.
     void writeZeros(long n);
 
@@ -88,6 +111,7 @@ private:
         writeBytesSlowly(buf, n);
     }
     void writeBytesSlowly(const unsigned char *buf, int n);
+    void writeStringSlowly(const char *s);
     // Room for `n` more gathered bytes: the block goes out first when it is
     // too full, and grows only for one element longer than it.
     void makeRoom(std::size_t n);
@@ -111,6 +135,8 @@ private:
     static Gathered &sharedGathered();
 
     int fd_ = -1;
+    std::size_t holdLimit_ = 0;  // a file held whole up to this size; 0 when not held
+    void (*beforeSpill_)() = nullptr;
     long flushed_ = 0;  // bytes already handed to the descriptor
     Gathered *gathered_ = nullptr;
     std::unique_ptr<Gathered> ownGathered_;  // made when first needed

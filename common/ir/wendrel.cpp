@@ -25,6 +25,7 @@
 
 #include "ir/fennick.h"
 #include "ir/globals.h"
+#include "vif/writer.h"
 
 const char *workLibName = "WORK";
 
@@ -106,6 +107,8 @@ std::uint32_t nameHash(std::string_view name) {
 }  // namespace
 
 int Lib::open() {
+    // The listing shows the unit files the writer thread still holds.
+    vif::drainWrites();
     const char *dir = path_ ? path_ : "";
     struct stat status;
     if (stat(dir, &status) != 0) {

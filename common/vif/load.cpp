@@ -14,6 +14,7 @@
 #include "ir/wendrel.h"
 #include "nodes/literals.h"
 #include "vif/records.h"
+#include "vif/writer.h"
 
 namespace {
 
@@ -273,6 +274,8 @@ Design *Design::load(int headerOnly) {
     // nodes all exist already): answered at once.
     if (top || loadState == LoadState::loading)
         return this;
+    // A unit file still being written by the writer thread is read once written.
+    vif::drainWrites();
     if (!path || !file.ropen(path)) {
         errCtl.error(st_error, kLoadWhere, "File `%s' can not be opened to read.",
                      path ? path : "");

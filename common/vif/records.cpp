@@ -350,8 +350,4 @@ const Record *relationRecord(object_type type, const Basic *node) {
     }
 }
 
-bool fieldApplies(const Field &field, const Basic *node) {
-    return field.shape != Field::binaryLink || node->isBinaryOperator();
-}
-
 }  // namespace vif

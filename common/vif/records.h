@@ -107,7 +107,9 @@ struct Record {
 const Record *relationRecord(object_type type, const Basic *node);
 
 // Whether a field applies to this node (binaryLink only for two operands).
-bool fieldApplies(const Field &field, const Basic *node);
+inline bool fieldApplies(const Field &field, const Basic *node) {
+    return field.shape != Field::binaryLink || node->isBinaryOperator();
+}
 
 }  // namespace vif
 

@@ -21,6 +21,7 @@
 #include "ir/strings.h"
 #include "vif/records.h"
 #include "vif/stop_point.h"
+#include "vif/writer.h"
 
 namespace {
 
@@ -235,8 +236,10 @@ int Design::saveOne(Basic *node) {
         file.writeWord(vif::kEnd);
         return 1;
     }
-    if (owns(node)) {
-        file.writeWord(node->get_id_number());
+    // A node of this unit is the one its id names in the node table.
+    const int id = node->get_id_number();
+    if (id >= 0 && id < nodes.count() && nodes.data(id) == node) {
+        file.writeWord(id);
         return 1;
     }
     return untieExternalLink(node);
@@ -327,7 +330,8 @@ Design *Design::save(int headerOnly) {
 
     if (headerOnly) {
         // The header has a fixed size, so rewriting it in place never
-        // touches the body.
+        // touches the body; the file must have been written first.
+        vif::drainWrites();
         if (!file.rwopen(path)) {
             errCtl.error(st_error, kSaveWhere, "File `%s' can not be opened to save.", shown);
             return nullptr;
@@ -352,6 +356,11 @@ Design *Design::save(int headerOnly) {
         errCtl.error(st_error, kSaveWhere, "File `%s' can not be opened to save.", shown);
         return nullptr;
     }
+    // With a writer thread, the file is gathered whole and handed over; one
+    // too large for it is written here, after the writer finished.
+    const bool background = vif::writingInBackground();
+    if (background)
+        file.holdGathered(vif::kLargestQueuedFile, [] { vif::drainWrites(); });
 
     bool ok = saveHeader();
     if (ok) {
@@ -367,7 +376,14 @@ Design *Design::save(int headerOnly) {
     }
     if (ok)
         file.writeWord(vif::kEnd);
-    const bool stored = file.close();
+    if (ok && background && file.holdsWhole()) {
+        vif::PendingFile pending{-1, nullptr, 0, temporary, path, this};
+        pending.descriptor = file.takeGathered(pending.bytes, pending.size);
+        vif::queueFile(std::move(pending));
+        newFile = false;
+        return this;
+    }
+    const bool stored = file.close() && !injectedWriteFailure();
     if (ok && stored)
         stopBeforeRename();
     if (!ok || !stored || std::rename(temporary.c_str(), path) != 0) {

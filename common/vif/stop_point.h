@@ -20,4 +20,16 @@ inline void stopBeforeRename() {
         _exit(99);
 }
 
+// A failure for the tests of a save that fails while its file is written
+// (a full disk): with HOX_TEST_FAIL_WRITE set to N, the Nth unit file the
+// process writes in full fails as if no byte of it could be written.
+inline bool injectedWriteFailure() {
+    static const long failAt = [] {
+        const char *value = std::getenv("HOX_TEST_FAIL_WRITE");
+        return value ? std::strtol(value, nullptr, 10) : 0L;
+    }();
+    static long writes = 0;
+    return failAt > 0 && ++writes == failAt;
+}
+
 #endif

@@ -18,6 +18,7 @@
 #include "ir/wendrel.h"
 #include "mordane.h"
 #include "parse_state.h"
+#include "vif/writer.h"
 
 namespace {
 
@@ -51,7 +52,13 @@ struct SavedUnits {
     std::vector<Design *> held;               // of those, the ones kept in memory
     bool keepAll = false;                     // a unit failed: unload nothing more
     bool flushAtExit = false;                 // the exit handler is registered
+    int sinceUnload = 0;                      // units saved since units were last unloaded
 };
+
+// With the writer thread on, units are unloaded once per this many saved
+// units: an unload waits until every file is written, and waiting after
+// every unit would leave the writer nothing to overlap.
+constexpr int kUnloadEvery = 16;
 
 // An entity whose file is not written yet: its unit file names its latest
 // architecture, which usually starts right after it, so the file is written
@@ -85,6 +92,15 @@ void releaseSavedUnits(Design *current) {
         return;
     if (saved.ever.insert(current).second)
         saved.held.push_back(current);
+    if (vif::writingInBackground()) {
+        if (++saved.sinceUnload < kUnloadEvery)
+            return;
+        saved.sinceUnload = 0;
+        // A unit whose file failed stays, and so does every unit after it.
+        vif::drainWrites();
+        if (saved.keepAll)
+            return;
+    }
     std::vector<Design *> candidates;
     std::vector<const Design *> roots{current};
     for (Design *unit : saved.held)
@@ -133,13 +149,16 @@ bool writeEntity(const PendingEntity &entity) {
 }
 
 // At exit (also after a fatal error or too many errors), the deferred entities
-// are written as they would have been at their end. A failure reported now
-// must not end the run a second time.
+// are written as they would have been at their end, and the writer thread
+// finishes while the units it may report are still there. A failure reported
+// now must not end the run a second time.
 void writePendingAtExit() {
+    vif::drainWritesAtExit();
     if (pendingEntities().empty())
         return;
     errCtl.count = 0;
     writePendingEntities();
+    vif::drainWritesAtExit();
 }
 
 void writePendingEntities() {
@@ -212,8 +231,11 @@ void resaveEntity(Design *entity) {
     const auto waiting = std::find_if(pending.begin(), pending.end(),
                                       [entity](const PendingEntity &p) { return p.unit == entity; });
     if (waiting == pending.end()) {
-        if (errCtl.count == 0)
+        if (errCtl.count == 0) {
+            vif::reportUnitOnLateFailure(false);
             entity->save(0);
+            vif::reportUnitOnLateFailure(true);
+        }
         return;
     }
     PendingEntity owed = *waiting;
@@ -286,10 +308,20 @@ void bind(object_type kind, castNode *unit, char *architecture) {
     curPrefix = entityOf(n);
 }
 
+// A save whose file the writer thread failed to write, reported late: the
+// unit is named as its save would have named it, and from now on every unit
+// stays in memory.
+void lateSaveFailure(Design *unit, bool reportUnit) {
+    if (reportUnit)
+        errCtl.error(st_syntactic, "design_file()", "fail to save (%s).", unitName(unit).c_str());
+    savedUnits().keepAll = true;
+}
+
 }  // namespace
 
 void keepUnitsAfterErrors(int errors) {
     writePendingEntities();
+    vif::drainWrites();
     if (errors > 0 || errCtl.count > 0)
         savedUnits().keepAll = true;
 }
@@ -305,4 +337,7 @@ void installAnalyzerActions() {
     actionVariant.keepDesignatorCase = true;
     actionVariant.componentInstantiation = instantiate;
     actionVariant.entityAspect = bind;
+    vif::onLateSaveFailure(lateSaveFailure);
+    // The tests compare with the synchronous saves every other program makes.
+    vif::writeInBackground(!std::getenv("HOX_TEST_SYNCHRONOUS_SAVES"));
 }

@@ -1,0 +1,57 @@
+// Unit files written by a writer thread: a program that turns it on keeps
+// analysing while the files of the units it saved go to the disk. The saving
+// thread serializes a unit and creates its temporary file as ever; the writer
+// writes, closes and renames the files in the order of the saves. A failure
+// the writer meets is reported by the saving thread at the next drain point:
+// before a unit file is read or a library listed, before units are unloaded,
+// and at the end of the run.
+#ifndef HOX_VIF_WRITER_H
+#define HOX_VIF_WRITER_H
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+class Design;
+
+namespace vif {
+
+// Off unless the program turns it on; every save is then synchronous.
+void writeInBackground(bool on);
+bool writingInBackground();
+
+// Called after a late failure of a unit's save was reported with the save's
+// own text; `reportUnit` is the setting in force when the save was made.
+void onLateSaveFailure(void (*handler)(Design *unit, bool reportUnit));
+void reportUnitOnLateFailure(bool reportUnit);
+
+// A saved unit file held in memory, with its open temporary file.
+struct PendingFile {
+    int descriptor;
+    std::unique_ptr<unsigned char[]> bytes;
+    std::size_t size;
+    std::string temporary;
+    std::string target;
+    Design *unit;
+    bool reportUnit = true;  // set by queueFile from reportUnitOnLateFailure
+};
+
+// Files at most this large go to the writer; a larger one is written by the
+// saving thread itself, after a drain.
+constexpr std::size_t kLargestQueuedFile = 4u << 20;
+
+// Hands a file to the writer; while too many bytes are in flight it drains
+// first.
+void queueFile(PendingFile file);
+
+// Waits until the writer has written everything queued, then reports every
+// failure it met, in the order of the saves, each counted as an error.
+// Answers the number of failures. Costs nothing when writing in the
+// background is off.
+int drainWrites();
+// The same in an exit handler: no report ends the process again.
+int drainWritesAtExit();
+
+}  // namespace vif
+
+#endif
