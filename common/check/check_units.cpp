@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "check/signed_literals.h"
+#include "eval/check_memo.h"
 #include "eval/glossary.h"
 #include "eval/ranges.h"
 #include "ir/fennick.h"
@@ -45,8 +46,7 @@ Basic *signOfLiteral(const Basic *literal) {
 int Design::check() {
     errCtl.label = (spath && *spath) ? spath : kNoSourcePath;
     errCtl.spec = spec;
-    ShapeMemo shapes;
-    RuleMemo rules;
+    CheckMemo memo;
     signedLiterals.clear();
     noteSignedLiterals(nodes);
     // The count is read on every round: a check never adds nodes, but the

@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "eval/check_memo.h"
 #include "eval/glossary.h"
 #include "ir/globals.h"
 #include "ir/intrinsic.h"
@@ -195,19 +196,10 @@ bool isShapeChainLink(Basic *node) {
 // The shape of a predefined logical operator or "&" and of the chain of them
 // in its left operand (a & b & c & ... as the parser builds it), taken in a
 // loop from the innermost up, so a chain of any length takes no stack.
-// Shapes of chain links kept while a ShapeMemo is alive; `open` counts the
-// live ShapeMemo objects.
-struct KeptShapes {
-    int open = 0;
-    std::unordered_map<Basic *, SLList<range_t>> shapes;
-} kept;
-
-const SLList<range_t> *keptShape(Basic *node) {
-    if (!kept.open)
-        return nullptr;
-    auto found = kept.shapes.find(node);
-    return found == kept.shapes.end() ? nullptr : &found->second;
-}
+// Shapes of chain links kept while a CheckMemo is alive: the operators of a
+// chain a and b and c ... take their left operand's shape instead of walking
+// the chain again, so the check of a chain costs time linear in its length.
+Kept<SLList<range_t>> keptShapes;
 
 // The walk down the chain stops at a link whose shape is kept; each link's
 // shape is kept on the way up while no report was made since the walk began.
@@ -216,7 +208,7 @@ SLList<range_t> chainRange(Basic *top) {
     std::unordered_set<Basic *> seen{top};
     Basic *left = top->get_left();
     const SLList<range_t> *known = nullptr;
-    for (; isShapeChainLink(left) && !(known = keptShape(left)) && seen.insert(left).second;
+    for (; isShapeChainLink(left) && !(known = keptShapes.find(left)) && seen.insert(left).second;
          left = left->get_left())
         chain.push_back(left);
     // A link met twice (a cycle in a damaged unit) ends the walk early: the
@@ -229,8 +221,8 @@ SLList<range_t> chainRange(Basic *top) {
         SLList<range_t> right = genExprRange(node->get_right());
         shape = node->get_operator_kind() == op_concat ? genConcatRange(shape, right)
                                                        : genBinaryRange(shape, right);
-        if (kept.open && !cycle && errCtl.count == reports)
-            kept.shapes[node] = shape;
+        if (!cycle)
+            keptShapes.keep(node, shape, reports, errCtl.count);
     }
     return shape;
 }
@@ -714,12 +706,6 @@ SLList<range_t> genConcatRange(SLList<range_t> left, SLList<range_t> right) {
     if (b.length == kLengthNull)
         return one(a);
     return one({a.left, a.right + b.length, a.direction, a.length + b.length});
-}
-
-ShapeMemo::ShapeMemo() { ++kept.open; }
-ShapeMemo::~ShapeMemo() {
-    if (--kept.open == 0)
-        kept.shapes.clear();
 }
 
 SLList<range_t> genExprRange(Basic *node) {

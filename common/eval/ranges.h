@@ -1,7 +1,8 @@
 // Range records of array shapes, and the bound, length and containment
 // questions asked of ranges. Free functions over the intermediate form;
 // only bound expressions' value lists are filled, and nothing is cached
-// outside the span of a ShapeMemo.
+// outside the span of a CheckMemo
+// (eval/check_memo.h).
 #ifndef HOX_RANGES_H
 #define HOX_RANGES_H
 
@@ -42,20 +43,6 @@ int getRangeDirection(Basic *node);
 Basic *getExprRange(Basic *node);
 Basic *getArrayElementType(Basic *node);
 int isMultiDimensionArray(Basic *node);
-
-// While one is alive (the check of one unit), the shape of each predefined
-// logical or "&" operator is kept once found, so the operators of a chain
-// a and b and c ... take their left operand's shape instead of walking the
-// chain again: the check of a chain costs time linear in its length. A shape
-// whose search reported an error is not kept, so the next search reports it
-// again as before. The nodes must not change while it is alive.
-class ShapeMemo {
-public:
-    ShapeMemo();
-    ~ShapeMemo();
-    ShapeMemo(const ShapeMemo &) = delete;
-    ShapeMemo &operator=(const ShapeMemo &) = delete;
-};
 
 // Bounds, lengths and containment (ranges.cpp).
 Basic *getBound(Basic *node, bound_t bound);

@@ -14,26 +14,6 @@ constexpr int kGuardLimit = 256;
 
 }  // namespace
 
-namespace {
-
-int memosOpen = 0;
-
-std::vector<std::pair<void (*)(void *), void *>> &memoTables() {
-    static std::vector<std::pair<void (*)(void *), void *>> tables;
-    return tables;
-}
-
-}  // namespace
-
-RuleMemo::RuleMemo() { ++memosOpen; }
-RuleMemo::~RuleMemo() {
-    if (--memosOpen == 0)
-        for (auto &[forget, table] : memoTables())
-            forget(table);
-}
-bool RuleMemo::isOpen() { return memosOpen > 0; }
-void RuleMemo::onClose(void (*forget)(void *), void *table) { memoTables().emplace_back(forget, table); }
-
 RuleGuard::RuleGuard() : ok(++guardDepth <= kGuardLimit) {}
 RuleGuard::~RuleGuard() { --guardDepth; }
 

@@ -5,9 +5,7 @@
 #ifndef HOX_RULES_SHARED_H
 #define HOX_RULES_SHARED_H
 
-#include <unordered_map>
-#include <vector>
-
+#include "eval/check_memo.h"
 #include "ir/kestrin.h"
 #include "ir/ostrel.h"
 #include "ir/sllist.h"
@@ -105,52 +103,6 @@ public:
 
 private:
     bool ok;
-};
-
-// While one is alive (the check of one unit), rules keep what they found
-// about a node in Kept tables, so a question asked of one type or object many
-// times is searched once. What a search found while it made a report is not
-// kept, so the report is made again as before. The nodes must not change
-// while it is alive; the tables are emptied when the last one ends.
-class RuleMemo {
-public:
-    RuleMemo();
-    ~RuleMemo();
-    RuleMemo(const RuleMemo &) = delete;
-    RuleMemo &operator=(const RuleMemo &) = delete;
-    static bool isOpen();
-    // Registers the emptying of one table (done once, by the table).
-    static void onClose(void (*forget)(void *), void *table);
-};
-
-// One table of what a rule found about nodes, kept while a RuleMemo is alive.
-template <class T>
-class Kept {
-public:
-    Kept() {
-        RuleMemo::onClose([](void *self) { static_cast<Kept *>(self)->found.clear(); }, this);
-    }
-    // The answer kept for the node, null when none is.
-    const T *find(const Basic *node) const {
-        if (!RuleMemo::isOpen())
-            return nullptr;
-        auto it = found.find(node);
-        return it == found.end() ? nullptr : &it->second;
-    }
-    // Keeps the answer when a memo is alive and `reports` (errCtl.count
-    // before the search) shows the search made none.
-    void keep(const Basic *node, const T &answer, int reports, int count) {
-        if (!RuleMemo::isOpen() || reports != count)
-            return;
-        // One unit has far fewer nodes asked about; the bound is a safety net.
-        if (found.size() >= kLimit)
-            found.clear();
-        found.emplace(node, answer);
-    }
-
-private:
-    static constexpr std::size_t kLimit = 1 << 16;
-    std::unordered_map<const Basic *, T> found;
 };
 
 // The bound on iterative walks along link chains (subtype, access, alias).

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "eval/check_memo.h"
 #include "ir/fennick.h"
 #include "ir/globals.h"
 #include "rules/quenby.h"
@@ -81,7 +82,7 @@ TEST_F(LengthRules, LengthsComparedDimensionByDimension) {
     // The same answers while the shapes of objects are kept, the second
     // round from what the first kept.
     {
-        RuleMemo memo;
+        CheckMemo memo;
         for (int round = 1; round <= 2; ++round)
             for (auto &c : cases)
                 EXPECT_EQ(isLengthSame(c.target, c.value), c.expected) << c.vhdl << ", kept, round " << round;
@@ -97,7 +98,7 @@ TEST_F(LengthRules, KeptShapesAreForgottenAfterTheCheck) {
     Basic *c4 = b.constant("C4", bits(0, 3, false), nullptr);
     Basic *c3 = b.constant("C3", bits(0, 2, false), nullptr);
     {
-        RuleMemo memo;
+        CheckMemo memo;
         for (int round = 1; round <= 2; ++round) {
             EXPECT_EQ(isLengthSame(own, c4), 1) << round;
             EXPECT_EQ(isLengthSame(own, c3), 0) << round;
@@ -107,7 +108,7 @@ TEST_F(LengthRules, KeptShapesAreForgottenAfterTheCheck) {
     ASSERT_EQ(own->sub_ranges(four), 1);
     ASSERT_EQ(own->add_ranges(b.rangeNode(s.natural, b.to(1, 3))), 1);
     {
-        RuleMemo memo;
+        CheckMemo memo;
         EXPECT_EQ(isLengthSame(own, c3), 1);
         EXPECT_EQ(isLengthSame(own, c4), 0);
     }

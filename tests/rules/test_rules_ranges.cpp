@@ -3,6 +3,7 @@
 // index ranges, and lengths of array values against index ranges.
 #include <gtest/gtest.h>
 
+#include "eval/check_memo.h"
 #include "ir/fennick.h"
 #include "ir/strings.h"
 #include "rules/rules_shared.h"
@@ -119,7 +120,7 @@ TEST_F(RangeRules, ValueBelongsToTheTargetRange) {
     // The same answers while the bounds of each target are kept, the second
     // round from what the first kept.
     {
-        RuleMemo memo;
+        CheckMemo memo;
         for (int round = 1; round <= 2; ++round)
             for (auto &c : cases)
                 EXPECT_EQ(isValueBelong(c.target, c.value), c.expected) << c.what << ", kept, round " << round;
@@ -135,7 +136,7 @@ TEST_F(RangeRules, KeptBoundsAreForgottenAfterTheCheck) {
     Basic *other = b.subtype("OTHER", s.integer, {b.to(0, 300)});
     Basic *hundred = b.intLit(100);
     {
-        RuleMemo memo;
+        CheckMemo memo;
         EXPECT_EQ(isValueBelong(small, hundred), 0);
         EXPECT_EQ(isValueBelong(other, hundred), 1);
         EXPECT_EQ(isValueBelong(small, hundred), 0);
@@ -143,7 +144,7 @@ TEST_F(RangeRules, KeptBoundsAreForgottenAfterTheCheck) {
     ASSERT_EQ(small->sub_ranges(first), 1);
     ASSERT_EQ(small->add_ranges(b.to(0, 300)), 1);
     {
-        RuleMemo memo;
+        CheckMemo memo;
         EXPECT_EQ(isValueBelong(small, hundred), 1);
         EXPECT_EQ(isValueBelong(small, b.intLit(301)), 0);
     }
