@@ -236,10 +236,8 @@ int Design::saveOne(Basic *node) {
         file.writeWord(vif::kEnd);
         return 1;
     }
-    // A node of this unit is the one its id names in the node table.
-    const int id = node->get_id_number();
-    if (id >= 0 && id < nodes.count() && nodes.data(id) == node) {
-        file.writeWord(id);
+    if (owns(node)) {
+        file.writeWord(node->get_id_number());
         return 1;
     }
     return untieExternalLink(node);
