@@ -48,7 +48,7 @@ public:
     }
 
     const char *internUpper(std::string_view s) {
-        const std::uint32_t hash = foldedHash(s);
+        const auto hash = static_cast<std::uint32_t>(foldedHash(s));
         if (!upper_.empty())
             for (std::size_t i = hash & mask();; i = (i + 1) & mask()) {
                 const Upper &u = upper_[i];
@@ -87,13 +87,6 @@ private:
         return out;
     }
 
-    // FNV-1a over the upper-cased bytes.
-    static std::uint32_t foldedHash(std::string_view s) {
-        std::uint32_t h = 2166136261u;
-        for (char c : s)
-            h = (h ^ static_cast<unsigned char>(asciiUpper(c))) * 16777619u;
-        return h;
-    }
     // Whether `upper` (upper case, s.size() bytes) is s upper-cased.
     static bool sameFolded(const char *upper, std::string_view s) {
         for (std::size_t i = 0; i < s.size(); ++i)

@@ -3,6 +3,7 @@
 #ifndef HOX_STRINGS_H
 #define HOX_STRINGS_H
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,17 @@ using String = std::string;
 // ASCII-only case conversion: bytes outside 'a'..'z' / 'A'..'Z' (Latin-1
 // letters included) are left as they are, whatever the C locale says.
 constexpr char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+
+// FNV-1a over the upper-cased bytes: names equal without regard to case hash
+// alike, and permutations of one name spread apart.
+inline std::uint64_t foldedHash(std::string_view s) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (char c : s) {
+        h ^= static_cast<unsigned char>(asciiUpper(c));
+        h *= 1099511628211ull;
+    }
+    return h;
+}
 constexpr char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
 String upcase(std::string_view s);

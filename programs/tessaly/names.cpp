@@ -18,15 +18,8 @@ std::uint32_t hash(const String &name) {
     return value < 0 ? 0u - sum : sum;
 }
 
-// FNV-1a over the upper-cased bytes: names equal without regard to case
-// hash alike, and permutations of one name spread over the buckets.
 std::size_t NameSet::FoldedHash::operator()(std::string_view name) const {
-    std::uint64_t h = 14695981039346656037ull;
-    for (char c : name) {
-        h ^= static_cast<unsigned char>(asciiUpper(c));
-        h *= 1099511628211ull;
-    }
-    return static_cast<std::size_t>(h);
+    return static_cast<std::size_t>(foldedHash(name));
 }
 
 std::size_t NameSet::max_bucket_size() const {
