@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <cstdint>
@@ -26,6 +27,9 @@
 namespace {
 
 const char *const kSaveWhere = "Design::save()";
+
+// Slots of the link index kept, emptied, from one save of a unit to the next.
+constexpr std::size_t kKeptLinkSlots = 1024;
 
 std::size_t slotOf(const Basic *node, std::size_t size) {
     auto h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(node));
@@ -160,9 +164,14 @@ void Design::addLink(Basic *node) {
     linkSlots[i] = position;
 }
 
+// The index keeps its slots, emptied, for the next save of the unit unless
+// it grew large; findLink finds nothing in it while the table is empty.
 void Design::forgetLinks() {
     links.clean();
-    linkSlots.clear();
+    if (linkSlots.size() <= kKeptLinkSlots)
+        std::fill(linkSlots.begin(), linkSlots.end(), -1);
+    else
+        std::vector<int>().swap(linkSlots);
 }
 
 // ---------------------------------------------------------------------------
