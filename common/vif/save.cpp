@@ -207,6 +207,31 @@ int Design::saveHeader() {
 // ---------------------------------------------------------------------------
 // Records.
 
+// A reference is written for every link and list item of every node: the
+// two are inline in the writing of a relation record, only a link to another
+// unit's node is out of line.
+inline int Design::saveOne(Basic *node) {
+    if (!node) {
+        file.writeWord(vif::kEnd);
+        return 1;
+    }
+    if (owns(node)) {
+        file.writeWord(node->get_id_number());
+        return 1;
+    }
+    return untieExternalLink(node);
+}
+
+inline int Design::saveLst(const SLList<Basic *> &list) {
+    for (Basic *node : list) {
+        // A list holds no null element; one would read back as the list's end.
+        if (!node || !saveOne(node))
+            return 0;
+    }
+    file.writeWord(vif::kEnd);
+    return 1;
+}
+
 int Design::saveAttributes(int index) {
     Basic *node = nodes.data(index);
     if (!node)
@@ -237,28 +262,6 @@ int Design::saveRelations(int index) {
         if (!ok)
             return 0;
     }
-    return 1;
-}
-
-int Design::saveOne(Basic *node) {
-    if (!node) {
-        file.writeWord(vif::kEnd);
-        return 1;
-    }
-    if (owns(node)) {
-        file.writeWord(node->get_id_number());
-        return 1;
-    }
-    return untieExternalLink(node);
-}
-
-int Design::saveLst(const SLList<Basic *> &list) {
-    for (Basic *node : list) {
-        // A list holds no null element; one would read back as the list's end.
-        if (!node || !saveOne(node))
-            return 0;
-    }
-    file.writeWord(vif::kEnd);
     return 1;
 }
 
