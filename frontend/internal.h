@@ -34,6 +34,10 @@ int isDirectlyVisible(Basic *declaration);
 // 1 when a signal or variable may be used from scope (functions may use only
 // their own).
 int isWithinFunction(Basic *declaration, Basic *scope);
+// getStandardType's answer, kept for the run once found (name texts compared
+// exactly): STANDARD's unit stays loaded and nothing is declared into it
+// after it is read. Asked afresh while STANDARD's own source is analysed.
+Basic *standardDeclaration(const char *name);
 // A new anonymous subtype "DummyType<n>" in the nearest region holding types.
 Basic *build_dummy_type();
 // The base of an expected type: subtype links followed to the first node

@@ -16,8 +16,8 @@ namespace {
 // An operator whose every parameter is of the base type INTEGER or REAL: the
 // one that literal operands denote when the context admits several types.
 bool isOnStandardNumbers(Basic *function) {
-    Basic *integer = getStandardType("integer");
-    Basic *real = getStandardType("real");
+    Basic *integer = standardDeclaration("integer");
+    Basic *real = standardDeclaration("real");
     for (Basic *parameter : function->gen_parameters()) {
         Basic *base = parameter ? getBaseType(parameter->get_type()) : nullptr;
         if (!base || (base != integer && base != real))
