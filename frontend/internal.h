@@ -150,6 +150,8 @@ int extractParenthKind(castNode *node, Basic *candidate);
 // candidate list by the type of the first formal, so that a name with
 // thousands of homographs is not tested candidate by candidate.
 std::vector<Basic *> plausibleCandidates(castNode *call, const castNode *prefix);
+// The same, appended to `plausible` (reused storage of the caller).
+void plausibleCandidates(castNode *call, const castNode *prefix, std::vector<Basic *> &plausible);
 
 // --- Implicit operators of types (implicit_ops.cpp) ---
 
