@@ -73,12 +73,16 @@ void touchKey(const char *key) { nameChanges()[key] = ++lastNameChange; }
 
 }  // namespace
 
+unsigned long keyEpoch(const char *key) {
+    if (!key)
+        return 0;
+    const auto found = nameChanges().find(key);
+    return found == nameChanges().end() ? 0 : found->second;
+}
+
 // A key is its own key: upper case, or a character literal as written.
 unsigned long nameEpoch(const std::string &key) {
-    if (key.empty())
-        return 0;
-    const auto found = nameChanges().find(internedKey(key.c_str()));
-    return found == nameChanges().end() ? 0 : found->second;
+    return key.empty() ? 0 : keyEpoch(internedKey(key.c_str()));
 }
 
 void touchName(const char *name) {
