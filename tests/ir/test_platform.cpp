@@ -1,6 +1,7 @@
 // The platform layer: list value semantics and cursor, case folding, arena.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,39 @@ TEST(Strings, InternedNamesAreSharedAndStable) {
     for (int i = 0; i < 10000; ++i)
         intern(std::to_string(i));
     EXPECT_STREQ(p, "counter");
+}
+
+// An upper-case key is the interned upper-case text, whichever way either
+// was asked for first, and stays so while both indexes grow.
+TEST(Strings, UpperKeysAreTheInternedUpperCaseTexts) {
+    const struct {
+        const char *first;  // interned as written before any key is asked for
+        const char *other;  // the same name in another case
+    } rows[] = {
+        {"Counter_7", "cOUNTER_7"},
+        {"STATE_T", "state_t"},
+        {"\xe9t\xe9", "\xe9T\xe9"},  // Latin-1 letters keep their case
+        {"x", "X"},
+    };
+    std::vector<const char *> keys;
+    for (const auto &r : rows) {
+        const char *written = intern(r.first);
+        const char *key = internUpper(r.other);
+        EXPECT_EQ(key, intern(upcase(r.first))) << r.first;
+        EXPECT_EQ(internUpper(r.first), key) << r.first;
+        EXPECT_EQ(intern(std::string_view(r.first)), written) << r.first;
+        keys.push_back(key);
+    }
+    for (int i = 0; i < 5000; ++i) {
+        intern("grow_" + std::to_string(i));
+        internUpper("Key_" + std::to_string(i));
+    }
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(internUpper(rows[i].first), keys[i]) << rows[i].first;
+        EXPECT_EQ(intern(upcase(rows[i].other)), keys[i]) << rows[i].first;
+    }
+    EXPECT_STREQ(internUpper("Key_4999"), "KEY_4999");
+    EXPECT_EQ(internUpper("key_4999"), intern("KEY_4999"));
 }
 
 // Every text comes back whole and NUL-terminated, whatever its length, and
