@@ -2,7 +2,8 @@
 // for the whole run, so they are interned once, in blocks that never move.
 // Upper-cased texts (the keys of symbol tables) have an index of their own,
 // probed with the letters folded on the fly, so that a name written in any
-// case finds its key without building it.
+// case finds its key without building it; a kept text also finds its key by
+// its address alone.
 #include "ir/strings.h"
 
 #include <cstdint>
@@ -112,6 +113,21 @@ public:
         return intern(std::string_view(s, size), static_cast<std::uint32_t>(h.h));
     }
 
+    // The upper-case key of a text this arena keeps, up to its first NUL,
+    // found by its address (a kept text never moves or goes away, so its
+    // address cannot stand for another text); null for any other address.
+    const char *keptUpper(const char *text) {
+        std::size_t at = slotOfKept(text);
+        if (at == kNone)
+            return nullptr;
+        if (!keyOf_[at].upper) {
+            const char *upper = internUpper(text);
+            at = slotOfKept(text);  // internUpper may have kept a text and moved the entries
+            keyOf_[at].upper = upper;
+        }
+        return keyOf_[at].upper;
+    }
+
     const char *internUpper(std::string_view s) {
         const auto hash = static_cast<std::uint32_t>(foldedHash(s));
         const auto folds = [s](const char *upper) { return sameFolded(upper, s); };
@@ -131,7 +147,49 @@ private:
             return kept;
         const char *kept = store(s);
         texts_.add(TextIndex::Entry{kept, static_cast<std::uint32_t>(s.size()), hash});
+        addKept(kept);
         return kept;
+    }
+
+    // Every kept text by its address, with the upper-case key of it as a
+    // NUL-terminated text once that was asked for: open addressing over a
+    // power-of-two table at most 3/4 full.
+    struct KeyOf {
+        const char *text;
+        const char *upper;
+    };
+    static constexpr std::size_t kNone = ~std::size_t(0);
+    std::size_t homeOf(const char *text) const {
+        const auto bits = reinterpret_cast<std::uintptr_t>(text) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(bits >> 40) & (keyOf_.size() - 1);
+    }
+    std::size_t slotOfKept(const char *text) const {
+        if (keyOf_.empty())
+            return kNone;
+        for (std::size_t i = homeOf(text);; i = (i + 1) & (keyOf_.size() - 1)) {
+            if (keyOf_[i].text == text)
+                return i;
+            if (!keyOf_[i].text)
+                return kNone;
+        }
+    }
+    void addKept(const char *text) {
+        if (4 * (keptCount_ + 1) > 3 * keyOf_.size()) {
+            const std::size_t slots = keyOf_.empty() ? 256 : 2 * keyOf_.size();
+            std::vector<KeyOf> old(slots, KeyOf{nullptr, nullptr});
+            old.swap(keyOf_);
+            for (const KeyOf &k : old)
+                if (k.text)
+                    placeKept(k);
+        }
+        placeKept(KeyOf{text, nullptr});
+        ++keptCount_;
+    }
+    void placeKept(const KeyOf &k) {
+        std::size_t i = homeOf(k.text);
+        while (keyOf_[i].text)
+            i = (i + 1) & (keyOf_.size() - 1);
+        keyOf_[i] = k;
     }
 
     const char *store(std::string_view s) {
@@ -169,6 +227,8 @@ private:
     }
 
     TextIndex texts_;
+    std::vector<KeyOf> keyOf_;
+    std::size_t keptCount_ = 0;
     // The upper-case texts under the folded hash of the texts that fold to them.
     TextIndex upper_;
     char *fresh_ = nullptr;
@@ -193,4 +253,8 @@ const char *intern(const char *s) {
 
 const char *internUpper(std::string_view s) {
     return arena().internUpper(s);
+}
+
+const char *keptUpper(const char *s) {
+    return s ? arena().keptUpper(s) : nullptr;
 }
