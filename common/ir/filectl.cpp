@@ -122,6 +122,20 @@ int FileCtl<FILE *>::takeGathered(std::unique_ptr<unsigned char[]> &bytes, std::
     return fd;
 }
 
+int FileCtl<FILE *>::detachDescriptor(bool &written) {
+    written = false;
+    if (fd_ < 0) {
+        discard();
+        return -1;
+    }
+    flushGathered();
+    written = !writeFailed_;
+    const int fd = fd_;
+    fd_ = -1;
+    discard();
+    return fd;
+}
+
 int FileCtl<FILE *>::close() {
     if (fd_ >= 0) {
         flushGathered();

@@ -86,6 +86,11 @@ public:
     // (a first byte other than the quote also reads as null and is consumed).
     const char *readString();
 
+    // Writes out the bytes gathered for a descriptor and hands it back open
+    // (the caller closes it), with whether every write succeeded; the stream
+    // is left closed. -1 (and false) when no descriptor was taken over.
+    int detachDescriptor(bool &written);
+
     // Positions in a file opened by path; a descriptor's bytes cannot be
     // sought (0), and tell() answers how many were written so far.
     int seek(long offset, int whence);

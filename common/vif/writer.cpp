@@ -1,9 +1,11 @@
 // The writer thread of unit files. One FIFO queue of files held in memory,
-// each with its open temporary file: the writer writes, closes and renames
-// them one by one, so the renames keep the order of the saves, and removes a
-// temporary file whose write failed. The writer touches nothing of the
-// process but its own items (no reporter, no pools, no interned strings);
-// failures wait in a list until a drain reports them from the saving thread.
+// each with its open temporary file: the writer writes and publishes them
+// one by one, so the unit files appear in the order of the saves, and drops
+// a temporary file whose write failed. Between batches it keeps a few
+// anonymous temporary files of the work library's directory ready, so a
+// save rarely creates one itself. The writer touches nothing of the process
+// but its own items (no reporter, no pools, no interned strings); failures
+// wait in a list until a drain reports them from the saving thread.
 #include "vif/writer.h"
 
 #include <unistd.h>
@@ -29,8 +31,13 @@ namespace {
 constexpr std::size_t kMostBytesInFlight = 16u << 20;
 // The writer starts once this many files wait.
 constexpr std::size_t kWakeForFiles = 8;
+// Ready temporary files: made up to the most, the writer woken for more once
+// no more than the fewest are left.
+constexpr std::size_t kMostReady = 8;
+constexpr std::size_t kFewestReady = 2;
 
-bool storeFile(PendingFile &file);
+bool writeOut(PendingFile &file, bool failed);
+bool storeFile(PendingFile &file, bool failed);
 
 struct Failure {
     Design *unit;
@@ -43,18 +50,48 @@ struct Writer {
     std::condition_variable work;  // an item was queued
     std::condition_variable idle;  // an item was finished
     std::deque<PendingFile> queue;
-    bool busy = false;             // the writer holds an item taken off the queue
+    bool busy = false;             // an item taken off the queue is being stored
+    bool sleeping = false;         // the writer waits for work
     std::size_t inFlight = 0;      // bytes queued or being written
     std::vector<Failure> failures;
+    std::vector<int> ready;        // anonymous files of readyDirectory, made ahead
+    std::string readyDirectory;
+    bool readyWanted = false;      // a save asked for one
+    bool readyFailed = false;      // the directory allows none: not asked again
 
-    // Takes the first queued file and stores it without the lock; one
-    // thread at a time (busy), so the renames keep the queue's order.
+    bool shortOfReady() const {
+        return readyWanted && !readyFailed && ready.size() <= kFewestReady;
+    }
+    bool hasWork() const { return (queue.size() >= kWakeForFiles && !busy) || shortOfReady(); }
+
+    // Makes ready files up to the most, without the lock; one made for a
+    // directory that was left meanwhile is dropped.
+    void prepare(std::unique_lock<std::mutex> &held) {
+        while (readyWanted && !readyFailed && ready.size() < kMostReady) {
+            const std::string directory = readyDirectory;
+            held.unlock();
+            const int fd = makeAnonymousFile(directory);
+            held.lock();
+            if (fd < 0)
+                readyFailed = true;
+            else if (directory != readyDirectory)
+                ::close(fd);
+            else
+                ready.push_back(fd);
+        }
+    }
+
+    // Takes the first queued file and stores it without the lock; a drain
+    // publishes its files only once this one is (busy), so the unit files
+    // appear in the queue's order. A failure made for the tests is counted
+    // where files leave the queue, in their order.
     void finishFront(std::unique_lock<std::mutex> &held) {
         PendingFile file = std::move(queue.front());
         queue.pop_front();
         busy = true;
+        const bool failed = injectedWriteFailure();
         held.unlock();
-        const bool stored = storeFile(file);
+        const bool stored = storeFile(file, failed);
         held.lock();
         if (!stored)
             failures.push_back({file.unit, std::move(file.target), file.reportUnit});
@@ -63,12 +100,16 @@ struct Writer {
         idle.notify_all();
     }
 
-    // Woken for a batch of files, not for each: fewer switches between the
-    // threads, and a drain writes whatever is left.
+    // Woken for a batch of files, not for each, or when the ready files run
+    // short: fewer switches between the threads, and a drain writes whatever
+    // is left. The ready files come first: a save may want one soon.
     void run() {
         std::unique_lock<std::mutex> held(lock);
         for (;;) {
-            work.wait(held, [this] { return queue.size() >= kWakeForFiles && !busy; });
+            sleeping = true;
+            work.wait(held, [this] { return hasWork(); });
+            sleeping = false;
+            prepare(held);
             while (!queue.empty() && !busy)
                 finishFront(held);
         }
@@ -92,14 +133,14 @@ Writer &startedWriter() {
     return *writer;
 }
 
-// Writes, closes and renames one file; removes its temporary file after
-// any failure.
-bool storeFile(PendingFile &file) {
-    bool ok = !injectedWriteFailure();
+// Writes the bytes of one file into its temporary file; drops the temporary
+// file after any failure (or when `failed`, a failure made for the tests).
+bool writeOut(PendingFile &file, bool failed) {
+    bool ok = !failed;
     const unsigned char *data = file.bytes.get();
     std::size_t left = ok ? file.size : 0;
     while (left > 0) {
-        const ssize_t n = ::write(file.descriptor, data, left);
+        const ssize_t n = ::write(file.temporary.fd, data, left);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -109,17 +150,15 @@ bool storeFile(PendingFile &file) {
         data += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::close(file.descriptor) != 0)
-        ok = false;
-    file.descriptor = -1;
     file.bytes.reset();
-    if (ok)
-        stopBeforeRename();
-    if (!ok || std::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
-        std::remove(file.temporary.c_str());
-        return false;
-    }
-    return true;
+    if (!ok)
+        discardTemporary(file.temporary);
+    return ok;
+}
+
+// Writes and publishes one file.
+bool storeFile(PendingFile &file, bool failed) {
+    return writeOut(file, failed) && publishTemporary(file.temporary, file.target.c_str());
 }
 
 // Waits until the queue is empty and reports its failures; at exit every
@@ -129,15 +168,40 @@ int drain(bool atExit) {
         return 0;
     std::vector<Failure> failures;
     {
-        // The saving thread writes what is still queued itself, one file at
-        // a time like the writer, instead of waiting for a writer that a busy
-        // machine may not run soon; only the file the writer holds is waited for.
+        // The saving thread writes what is still queued itself instead of
+        // waiting for a writer that a busy machine may not run soon. It takes
+        // the whole queue at once (only this thread queues) and writes the
+        // files out while the writer finishes the one it holds; they are
+        // published once that one is, in the queue's order.
         std::unique_lock<std::mutex> held(writer->lock);
-        for (;;) {
+        if (!writer->queue.empty()) {
+            std::deque<PendingFile> left;
+            left.swap(writer->queue);
+            std::vector<char> written(left.size());
+            for (std::size_t i = 0; i < left.size(); ++i)
+                written[i] = injectedWriteFailure();
+            held.unlock();
+            for (std::size_t i = 0; i < left.size(); ++i)
+                written[i] = writeOut(left[i], written[i]);
+            held.lock();
             writer->idle.wait(held, [] { return !writer->busy; });
-            if (writer->queue.empty())
-                break;
-            writer->finishFront(held);
+            writer->busy = true;
+            held.unlock();
+            std::vector<Failure> late;
+            std::size_t stored = 0;
+            for (std::size_t i = 0; i < left.size(); ++i) {
+                PendingFile &file = left[i];
+                stored += file.size;
+                if (!written[i] || !publishTemporary(file.temporary, file.target.c_str()))
+                    late.push_back({file.unit, std::move(file.target), file.reportUnit});
+            }
+            held.lock();
+            writer->inFlight -= stored;
+            writer->busy = false;
+            for (Failure &failure : late)
+                writer->failures.push_back(std::move(failure));
+        } else {
+            writer->idle.wait(held, [] { return !writer->busy; });
         }
         failures.swap(writer->failures);
     }
@@ -161,8 +225,14 @@ void writeInBackground(bool on) {
         drainedAtExit = true;
         std::atexit(drainAtExit);
     }
-    if (!on)
+    if (!on && writer) {
         drainWrites();
+        std::lock_guard<std::mutex> held(writer->lock);
+        for (int fd : writer->ready)
+            ::close(fd);
+        writer->ready.clear();
+        writer->readyWanted = false;
+    }
     enabled = on;
 }
 
@@ -180,7 +250,7 @@ void queueFile(PendingFile file) {
         if (w.inFlight + file.size <= kMostBytesInFlight) {
             w.inFlight += file.size;
             w.queue.push_back(std::move(file));
-            if (w.queue.size() >= kWakeForFiles)
+            if (w.sleeping && w.queue.size() >= kWakeForFiles)
                 w.work.notify_one();
             return;
         }
@@ -189,6 +259,31 @@ void queueFile(PendingFile file) {
     std::lock_guard<std::mutex> held(w.lock);
     w.inFlight += file.size;
     w.queue.push_back(std::move(file));
+}
+
+int takePreparedFile(const std::string &directory) {
+    Writer &w = startedWriter();
+    int fd = -1;
+    std::vector<int> stale;
+    {
+        std::lock_guard<std::mutex> held(w.lock);
+        if (!w.readyWanted || w.readyDirectory != directory) {
+            // Files of another directory are of no use any more.
+            stale.swap(w.ready);
+            w.readyDirectory = directory;
+            w.readyWanted = true;
+            w.readyFailed = false;
+        }
+        if (!w.ready.empty()) {
+            fd = w.ready.back();
+            w.ready.pop_back();
+        }
+        if (w.sleeping && w.shortOfReady())
+            w.work.notify_one();
+    }
+    for (int old : stale)
+        ::close(old);
+    return fd;
 }
 
 int drainWrites() { return drain(false); }
