@@ -109,11 +109,16 @@ void FileCtl<FILE *>::holdGathered(std::size_t limit, void (*beforeSpill)()) {
     beforeSpill_ = beforeSpill;
 }
 
-int FileCtl<FILE *>::takeGathered(std::unique_ptr<unsigned char[]> &bytes, std::size_t &size) {
+int FileCtl<FILE *>::takeGathered(std::unique_ptr<unsigned char[]> &bytes, std::size_t &capacity,
+                                  std::size_t &size) {
     if (!holdsWhole())
         return -1;
     size = gathered_->size;
-    bytes.reset(new unsigned char[size ? size : 1]);
+    if (!bytes || capacity < size) {
+        // Whole pages, so a block is more often large enough to be used again.
+        capacity = (size | 4095) + 1;
+        bytes.reset(new unsigned char[capacity]);
+    }
     if (size)
         std::memcpy(bytes.get(), gathered_->block.get(), size);
     const int fd = fd_;

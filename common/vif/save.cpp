@@ -324,7 +324,8 @@ Design *Design::save(int headerOnly) {
         file.writeWord(vif::kEnd);
     if (ok && background && file.holdsWhole()) {
         vif::PendingFile pending{temporary, nullptr, 0, path, this};
-        pending.temporary.fd = file.takeGathered(pending.bytes, pending.size);
+        vif::reuseBlock(pending, static_cast<std::size_t>(file.tell()));
+        pending.temporary.fd = file.takeGathered(pending.bytes, pending.capacity, pending.size);
         vif::queueFile(std::move(pending));
         newFile = false;
         return this;

@@ -33,8 +33,12 @@ constexpr std::size_t kMostBytesInFlight = 16u << 20;
 constexpr std::size_t kWakeForFiles = 8;
 // Ready temporary files: made up to the most, the writer woken for more once
 // no more than the fewest are left.
-constexpr std::size_t kMostReady = 8;
+// With the most ready at least a batch of files above the fewest, the writer
+// is woken for a batch before the ready files run short.
+constexpr std::size_t kMostReady = 12;
 constexpr std::size_t kFewestReady = 2;
+// Blocks of written files kept for the next saves.
+constexpr std::size_t kMostSpareBlocks = 32;
 
 bool writeOut(PendingFile &file, bool failed);
 bool storeFile(PendingFile &file, bool failed);
@@ -58,26 +62,59 @@ struct Writer {
     std::string readyDirectory;
     bool readyWanted = false;      // a save asked for one
     bool readyFailed = false;      // the directory allows none: not asked again
+    // Files the writer stored, handed back whole to the saving thread: what
+    // that thread allocated it also frees or uses again, so the two threads
+    // never meet in the allocator.
+    std::vector<PendingFile> spent;
+
+    // The saving thread's own: blocks of stored files to use again, and the
+    // list it swaps with `spent` so both keep their room.
+    struct Block {
+        std::unique_ptr<unsigned char[]> bytes;
+        std::size_t capacity;
+    };
+    std::vector<Block> spareBlocks;
+    std::vector<PendingFile> handedBack;
+
+    // Keeps the blocks of files handed back, up to the most, and frees the
+    // rest of them.
+    void takeBack(std::vector<PendingFile> &files) {
+        for (PendingFile &file : files)
+            if (file.bytes && spareBlocks.size() < kMostSpareBlocks)
+                spareBlocks.push_back({std::move(file.bytes), file.capacity});
+        files.clear();
+    }
 
     bool shortOfReady() const {
         return readyWanted && !readyFailed && ready.size() <= kFewestReady;
     }
     bool hasWork() const { return (queue.size() >= kWakeForFiles && !busy) || shortOfReady(); }
 
-    // Makes ready files up to the most, without the lock; one made for a
-    // directory that was left meanwhile is dropped.
+    // Makes ready files up to the most, all without the lock; files made
+    // for a directory that was left meanwhile are dropped.
     void prepare(std::unique_lock<std::mutex> &held) {
-        while (readyWanted && !readyFailed && ready.size() < kMostReady) {
-            const std::string directory = readyDirectory;
-            held.unlock();
-            const int fd = makeAnonymousFile(directory);
-            held.lock();
-            if (fd < 0)
-                readyFailed = true;
-            else if (directory != readyDirectory)
-                ::close(fd);
+        if (!readyWanted || readyFailed || ready.size() >= kMostReady)
+            return;
+        const std::string directory = readyDirectory;
+        const std::size_t wanted = kMostReady - ready.size();
+        held.unlock();
+        int made[kMostReady];
+        std::size_t count = 0;
+        bool failed = false;
+        while (count < wanted && !failed) {
+            made[count] = makeAnonymousFile(directory);
+            failed = made[count] < 0;
+            count += failed ? 0 : 1;
+        }
+        held.lock();
+        const bool same = directory == readyDirectory;
+        if (failed && same)
+            readyFailed = true;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (same)
+                ready.push_back(made[i]);
             else
-                ready.push_back(fd);
+                ::close(made[i]);
         }
     }
 
@@ -94,8 +131,9 @@ struct Writer {
         const bool stored = storeFile(file, failed);
         held.lock();
         if (!stored)
-            failures.push_back({file.unit, std::move(file.target), file.reportUnit});
+            failures.push_back({file.unit, file.target, file.reportUnit});
         inFlight -= file.size;
+        spent.push_back(std::move(file));
         busy = false;
         idle.notify_all();
     }
@@ -150,7 +188,6 @@ bool writeOut(PendingFile &file, bool failed) {
         data += n;
         left -= static_cast<std::size_t>(n);
     }
-    file.bytes.reset();
     if (!ok)
         discardTemporary(file.temporary);
     return ok;
@@ -167,6 +204,7 @@ int drain(bool atExit) {
     if (!writer)
         return 0;
     std::vector<Failure> failures;
+    std::vector<PendingFile> stored;
     {
         // The saving thread writes what is still queued itself instead of
         // waiting for a writer that a busy machine may not run soon. It takes
@@ -188,15 +226,16 @@ int drain(bool atExit) {
             writer->busy = true;
             held.unlock();
             std::vector<Failure> late;
-            std::size_t stored = 0;
+            std::size_t bytes = 0;
             for (std::size_t i = 0; i < left.size(); ++i) {
                 PendingFile &file = left[i];
-                stored += file.size;
+                bytes += file.size;
                 if (!written[i] || !publishTemporary(file.temporary, file.target.c_str()))
                     late.push_back({file.unit, std::move(file.target), file.reportUnit});
+                stored.push_back(std::move(file));
             }
             held.lock();
-            writer->inFlight -= stored;
+            writer->inFlight -= bytes;
             writer->busy = false;
             for (Failure &failure : late)
                 writer->failures.push_back(std::move(failure));
@@ -204,7 +243,11 @@ int drain(bool atExit) {
             writer->idle.wait(held, [] { return !writer->busy; });
         }
         failures.swap(writer->failures);
+        for (PendingFile &file : writer->spent)
+            stored.push_back(std::move(file));
+        writer->spent.clear();
     }
+    writer->takeBack(stored);
     for (const Failure &failure : failures) {
         if (atExit)
             errCtl.count = 0;
@@ -242,19 +285,40 @@ void onLateSaveFailure(void (*handler)(Design *, bool)) { lateFailureHandler = h
 
 void reportUnitOnLateFailure(bool reportUnit) { reportUnitNow = reportUnit; }
 
-void queueFile(PendingFile file) {
-    Writer &w = startedWriter();
-    file.reportUnit = reportUnitNow;
-    {
-        std::lock_guard<std::mutex> held(w.lock);
-        if (w.inFlight + file.size <= kMostBytesInFlight) {
-            w.inFlight += file.size;
-            w.queue.push_back(std::move(file));
-            if (w.sleeping && w.queue.size() >= kWakeForFiles)
-                w.work.notify_one();
+void reuseBlock(PendingFile &file, std::size_t size) {
+    auto &spareBlocks = startedWriter().spareBlocks;
+    for (std::size_t i = spareBlocks.size(); i-- > 0;) {
+        if (spareBlocks[i].capacity >= size) {
+            file.bytes = std::move(spareBlocks[i].bytes);
+            file.capacity = spareBlocks[i].capacity;
+            spareBlocks[i] = std::move(spareBlocks.back());
+            spareBlocks.pop_back();
             return;
         }
     }
+}
+
+void queueFile(PendingFile file) {
+    Writer &w = startedWriter();
+    file.reportUnit = reportUnitNow;
+    bool queued = false;
+    bool wake = false;
+    {
+        std::lock_guard<std::mutex> held(w.lock);
+        w.handedBack.swap(w.spent);
+        if (w.inFlight + file.size <= kMostBytesInFlight) {
+            w.inFlight += file.size;
+            w.queue.push_back(std::move(file));
+            queued = true;
+            wake = w.sleeping && w.queue.size() >= kWakeForFiles;
+        }
+    }
+    // Outside the lock, so that the writer does not wake only to wait for it.
+    if (wake)
+        w.work.notify_one();
+    w.takeBack(w.handedBack);
+    if (queued)
+        return;
     drainWrites();
     std::lock_guard<std::mutex> held(w.lock);
     w.inFlight += file.size;
@@ -264,6 +328,7 @@ void queueFile(PendingFile file) {
 int takePreparedFile(const std::string &directory) {
     Writer &w = startedWriter();
     int fd = -1;
+    bool wake = false;
     std::vector<int> stale;
     {
         std::lock_guard<std::mutex> held(w.lock);
@@ -278,9 +343,10 @@ int takePreparedFile(const std::string &directory) {
             fd = w.ready.back();
             w.ready.pop_back();
         }
-        if (w.sleeping && w.shortOfReady())
-            w.work.notify_one();
+        wake = w.sleeping && w.shortOfReady();
     }
+    if (wake)
+        w.work.notify_one();
     for (int old : stale)
         ::close(old);
     return fd;

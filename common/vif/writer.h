@@ -36,7 +36,13 @@ struct PendingFile {
     std::string target;
     Design *unit;
     bool reportUnit = true;  // set by queueFile from reportUnitOnLateFailure
+    std::size_t capacity = 0;  // of bytes
 };
+
+// Gives `file` the block of a file already written when one of at least
+// `size` bytes is spare: the blocks go back and forth between the threads
+// instead of being allocated by one and freed by the other.
+void reuseBlock(PendingFile &file, std::size_t size);
 
 // Files at most this large go to the writer; a larger one is written by the
 // saving thread itself, after a drain.
