@@ -32,9 +32,8 @@ constexpr std::size_t kMostBytesInFlight = 16u << 20;
 // The writer starts once this many files wait.
 constexpr std::size_t kWakeForFiles = 8;
 // Ready temporary files: made up to the most, the writer woken for more once
-// no more than the fewest are left.
-// With the most ready at least a batch of files above the fewest, the writer
-// is woken for a batch before the ready files run short.
+// no more than the fewest are left. The most is a batch of files above the
+// fewest, so the writer is woken for a batch before the ready files run short.
 constexpr std::size_t kMostReady = 12;
 constexpr std::size_t kFewestReady = 2;
 // Blocks of written files kept for the next saves.
