@@ -109,13 +109,32 @@ void FileCtl<FILE *>::holdGathered(std::size_t limit, void (*beforeSpill)()) {
     beforeSpill_ = beforeSpill;
 }
 
-int FileCtl<FILE *>::takeGathered(std::unique_ptr<unsigned char[]> &bytes, std::size_t &size) {
+int FileCtl<FILE *>::takeGathered(std::unique_ptr<unsigned char[]> &bytes, std::size_t &capacity,
+                                  std::size_t &size) {
     if (!holdsWhole())
         return -1;
     size = gathered_->size;
-    bytes.reset(new unsigned char[size ? size : 1]);
+    if (!bytes || capacity < size) {
+        // Whole pages, so a block is more often large enough to be used again.
+        capacity = (size | 4095) + 1;
+        bytes.reset(new unsigned char[capacity]);
+    }
     if (size)
         std::memcpy(bytes.get(), gathered_->block.get(), size);
+    const int fd = fd_;
+    fd_ = -1;
+    discard();
+    return fd;
+}
+
+int FileCtl<FILE *>::detachDescriptor(bool &written) {
+    written = false;
+    if (fd_ < 0) {
+        discard();
+        return -1;
+    }
+    flushGathered();
+    written = !writeFailed_;
     const int fd = fd_;
     fd_ = -1;
     discard();

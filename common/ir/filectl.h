@@ -41,9 +41,11 @@ public:
     // `beforeSpill` once and goes out a block at a time from then on.
     void holdGathered(std::size_t limit, void (*beforeSpill)());
     bool holdsWhole() const { return holdLimit_ != 0 && fd_ >= 0; }
-    // The descriptor and a copy of the bytes of a file held whole; the
+    // The descriptor and a copy of the bytes of a file held whole, in
+    // `bytes` when its `capacity` is enough, else in a new block; the
     // stream is left closed with nothing written. -1 when none is held.
-    int takeGathered(std::unique_ptr<unsigned char[]> &bytes, std::size_t &size);
+    int takeGathered(std::unique_ptr<unsigned char[]> &bytes, std::size_t &capacity,
+                     std::size_t &size);
 
     // Writes never jump; their failures are remembered and answered by close().
     void writeWord(int value) {
@@ -85,6 +87,11 @@ public:
     // Answers the string interned for the run, or null for the null string
     // (a first byte other than the quote also reads as null and is consumed).
     const char *readString();
+
+    // Writes out the bytes gathered for a descriptor and hands it back open
+    // (the caller closes it), with whether every write succeeded; the stream
+    // is left closed. -1 (and false) when no descriptor was taken over.
+    int detachDescriptor(bool &written);
 
     // Positions in a file opened by path; a descriptor's bytes cannot be
     // sought (0), and tell() answers how many were written so far.

@@ -1,6 +1,6 @@
 // Writing a unit file. The unit is written into a temporary file beside its
-// unit file and renamed over it only when every write and the close
-// succeeded, so a failed save leaves the previous unit file as it was. Nodes
+// unit file (vif/temporary.h) that becomes the unit file only when every
+// write succeeded, so a failed save leaves the previous unit file as it was. Nodes
 // of other units are written as link records, numbered in the order they are
 // first met; a hash index beside the link table finds a node's code at once.
 #include <fcntl.h>
@@ -52,55 +52,6 @@ long headerBytes(const char *pname, const char *sname, const char *path, const c
 bool unsafeFileName(const char *name) {
     return !name || !*name || std::strchr(name, '/') || std::strcmp(name, ".") == 0 ||
            std::strcmp(name, "..") == 0;
-}
-
-// The process's file-creation mask, read once: asking for it means setting it.
-mode_t creationMask() {
-    static const mode_t mask = [] {
-        const mode_t m = umask(0);
-        umask(m);
-        return m;
-    }();
-    return mask;
-}
-
-// The temporary file of a save, created and open for writing: in the unit
-// file's directory (so the rename stays on one file system), named without
-// ".if" so no library scan takes it for a unit, created exclusively (never an
-// existing file or a link) with the mode the unit file has, or the one a newly
-// created file gets (without asking, for a file known to be new). Answers the
-// descriptor, or -1 with `name` empty.
-int makeTemporary(const char *path, bool knownNew, String &name) {
-    static unsigned long serial = 0;
-    const char *slash = std::strrchr(path, '/');
-    const String directory = slash ? String(path, slash - path + 1) : String();
-    struct stat old;
-    const bool replacing = !knownNew && stat(path, &old) == 0;
-    const mode_t mode = replacing ? (old.st_mode & 07777) : (0666 & ~creationMask());
-    // The process id, asked once; a clash with another process's name is
-    // met by the exclusive creation like any other.
-    static const String tag = ".hox-save-" + std::to_string(getpid()) + "-";
-    const String stem = directory + tag;
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        name = stem + std::to_string(++serial);
-        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            break;
-        }
-        // Bits the mask took away, or that open does not set, come back here.
-        if ((mode & ~0777) || (mode & creationMask())) {
-            if (fchmod(fd, mode) != 0) {
-                ::close(fd);
-                std::remove(name.c_str());
-                break;
-            }
-        }
-        return fd;
-    }
-    name.clear();
-    return -1;
 }
 
 // The design-unit node a node lies in: the first node along its scope chain
@@ -358,11 +309,8 @@ Design *Design::save(int headerOnly) {
         return this;
     }
 
-    String temporary;
-    const int fd = makeTemporary(path, newFile, temporary);
-    if (fd < 0 || !file.wopenDescriptor(fd)) {
-        if (!temporary.empty())
-            std::remove(temporary.c_str());
+    vif::Temporary temporary;
+    if (!vif::createTemporary(path, newFile, temporary) || !file.wopenDescriptor(temporary.fd)) {
         errCtl.error(st_error, kSaveWhere, "File `%s' can not be opened to save.", shown);
         return nullptr;
     }
@@ -387,17 +335,19 @@ Design *Design::save(int headerOnly) {
     if (ok)
         file.writeWord(vif::kEnd);
     if (ok && background && file.holdsWhole()) {
-        vif::PendingFile pending{-1, nullptr, 0, temporary, path, this};
-        pending.descriptor = file.takeGathered(pending.bytes, pending.size);
+        vif::PendingFile pending{temporary, nullptr, 0, path, this};
+        vif::reuseBlock(pending, static_cast<std::size_t>(file.tell()));
+        pending.temporary.fd = file.takeGathered(pending.bytes, pending.capacity, pending.size);
         vif::queueFile(std::move(pending));
         newFile = false;
         return this;
     }
-    const bool stored = file.close() && !injectedWriteFailure();
-    if (ok && stored)
-        stopBeforeRename();
-    if (!ok || !stored || std::rename(temporary.c_str(), path) != 0) {
-        std::remove(temporary.c_str());
+    bool written = false;
+    temporary.fd = file.detachDescriptor(written);
+    const bool stored = written && !injectedWriteFailure();
+    if (!ok || !stored)
+        vif::discardTemporary(temporary);
+    if (!ok || !stored || !vif::publishTemporary(temporary, path)) {
         errCtl.error(st_error, kSaveWhere,
                      ok ? "File `%s' can not be opened to save."
                         : "File `%s' is not an intermediate-form file of this version.",

@@ -1,9 +1,11 @@
 // The writer thread of unit files. One FIFO queue of files held in memory,
-// each with its open temporary file: the writer writes, closes and renames
-// them one by one, so the renames keep the order of the saves, and removes a
-// temporary file whose write failed. The writer touches nothing of the
-// process but its own items (no reporter, no pools, no interned strings);
-// failures wait in a list until a drain reports them from the saving thread.
+// each with its open temporary file: the writer writes and publishes them
+// one by one, so the unit files appear in the order of the saves, and drops
+// a temporary file whose write failed. Between batches it keeps a few
+// anonymous temporary files of the work library's directory ready, so a
+// save rarely creates one itself. The writer touches nothing of the process
+// but its own items (no reporter, no pools, no interned strings); failures
+// wait in a list until a drain reports them from the saving thread.
 #include "vif/writer.h"
 
 #include <unistd.h>
@@ -29,8 +31,16 @@ namespace {
 constexpr std::size_t kMostBytesInFlight = 16u << 20;
 // The writer starts once this many files wait.
 constexpr std::size_t kWakeForFiles = 8;
+// Ready temporary files: made up to the most, the writer woken for more once
+// no more than the fewest are left. The most is a batch of files above the
+// fewest, so the writer is woken for a batch before the ready files run short.
+constexpr std::size_t kMostReady = 12;
+constexpr std::size_t kFewestReady = 2;
+// Blocks of written files kept for the next saves.
+constexpr std::size_t kMostSpareBlocks = 32;
 
-bool storeFile(PendingFile &file);
+bool writeOut(PendingFile &file, bool failed);
+bool storeFile(PendingFile &file, bool failed);
 
 struct Failure {
     Design *unit;
@@ -43,32 +53,100 @@ struct Writer {
     std::condition_variable work;  // an item was queued
     std::condition_variable idle;  // an item was finished
     std::deque<PendingFile> queue;
-    bool busy = false;             // the writer holds an item taken off the queue
+    bool busy = false;             // an item taken off the queue is being stored
+    bool sleeping = false;         // the writer waits for work
     std::size_t inFlight = 0;      // bytes queued or being written
     std::vector<Failure> failures;
+    std::vector<int> ready;        // anonymous files of readyDirectory, made ahead
+    std::string readyDirectory;
+    bool readyWanted = false;      // a save asked for one
+    bool readyFailed = false;      // the directory allows none: not asked again
+    // Files the writer stored, handed back whole to the saving thread: what
+    // that thread allocated it also frees or uses again, so the two threads
+    // never meet in the allocator.
+    std::vector<PendingFile> spent;
 
-    // Takes the first queued file and stores it without the lock; one
-    // thread at a time (busy), so the renames keep the queue's order.
+    // The saving thread's own: blocks of stored files to use again, and the
+    // list it swaps with `spent` so both keep their room.
+    struct Block {
+        std::unique_ptr<unsigned char[]> bytes;
+        std::size_t capacity;
+    };
+    std::vector<Block> spareBlocks;
+    std::vector<PendingFile> handedBack;
+
+    // Keeps the blocks of files handed back, up to the most, and frees the
+    // rest of them.
+    void takeBack(std::vector<PendingFile> &files) {
+        for (PendingFile &file : files)
+            if (file.bytes && spareBlocks.size() < kMostSpareBlocks)
+                spareBlocks.push_back({std::move(file.bytes), file.capacity});
+        files.clear();
+    }
+
+    bool shortOfReady() const {
+        return readyWanted && !readyFailed && ready.size() <= kFewestReady;
+    }
+    bool hasWork() const { return (queue.size() >= kWakeForFiles && !busy) || shortOfReady(); }
+
+    // Makes ready files up to the most, all without the lock; files made
+    // for a directory that was left meanwhile are dropped.
+    void prepare(std::unique_lock<std::mutex> &held) {
+        if (!readyWanted || readyFailed || ready.size() >= kMostReady)
+            return;
+        const std::string directory = readyDirectory;
+        const std::size_t wanted = kMostReady - ready.size();
+        held.unlock();
+        int made[kMostReady];
+        std::size_t count = 0;
+        bool failed = false;
+        while (count < wanted && !failed) {
+            made[count] = makeAnonymousFile(directory);
+            failed = made[count] < 0;
+            count += failed ? 0 : 1;
+        }
+        held.lock();
+        const bool same = directory == readyDirectory;
+        if (failed && same)
+            readyFailed = true;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (same)
+                ready.push_back(made[i]);
+            else
+                ::close(made[i]);
+        }
+    }
+
+    // Takes the first queued file and stores it without the lock; a drain
+    // publishes its files only once this one is (busy), so the unit files
+    // appear in the queue's order. A failure made for the tests is counted
+    // where files leave the queue, in their order.
     void finishFront(std::unique_lock<std::mutex> &held) {
         PendingFile file = std::move(queue.front());
         queue.pop_front();
         busy = true;
+        const bool failed = injectedWriteFailure();
         held.unlock();
-        const bool stored = storeFile(file);
+        const bool stored = storeFile(file, failed);
         held.lock();
         if (!stored)
-            failures.push_back({file.unit, std::move(file.target), file.reportUnit});
+            failures.push_back({file.unit, file.target, file.reportUnit});
         inFlight -= file.size;
+        spent.push_back(std::move(file));
         busy = false;
         idle.notify_all();
     }
 
-    // Woken for a batch of files, not for each: fewer switches between the
-    // threads, and a drain writes whatever is left.
+    // Woken for a batch of files, not for each, or when the ready files run
+    // short: fewer switches between the threads, and a drain writes whatever
+    // is left. The ready files come first: a save may want one soon.
     void run() {
         std::unique_lock<std::mutex> held(lock);
         for (;;) {
-            work.wait(held, [this] { return queue.size() >= kWakeForFiles && !busy; });
+            sleeping = true;
+            work.wait(held, [this] { return hasWork(); });
+            sleeping = false;
+            prepare(held);
             while (!queue.empty() && !busy)
                 finishFront(held);
         }
@@ -92,14 +170,14 @@ Writer &startedWriter() {
     return *writer;
 }
 
-// Writes, closes and renames one file; removes its temporary file after
-// any failure.
-bool storeFile(PendingFile &file) {
-    bool ok = !injectedWriteFailure();
+// Writes the bytes of one file into its temporary file; drops the temporary
+// file after any failure (or when `failed`, a failure made for the tests).
+bool writeOut(PendingFile &file, bool failed) {
+    bool ok = !failed;
     const unsigned char *data = file.bytes.get();
     std::size_t left = ok ? file.size : 0;
     while (left > 0) {
-        const ssize_t n = ::write(file.descriptor, data, left);
+        const ssize_t n = ::write(file.temporary.fd, data, left);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -109,17 +187,14 @@ bool storeFile(PendingFile &file) {
         data += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::close(file.descriptor) != 0)
-        ok = false;
-    file.descriptor = -1;
-    file.bytes.reset();
-    if (ok)
-        stopBeforeRename();
-    if (!ok || std::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
-        std::remove(file.temporary.c_str());
-        return false;
-    }
-    return true;
+    if (!ok)
+        discardTemporary(file.temporary);
+    return ok;
+}
+
+// Writes and publishes one file.
+bool storeFile(PendingFile &file, bool failed) {
+    return writeOut(file, failed) && publishTemporary(file.temporary, file.target.c_str());
 }
 
 // Waits until the queue is empty and reports its failures; at exit every
@@ -128,19 +203,50 @@ int drain(bool atExit) {
     if (!writer)
         return 0;
     std::vector<Failure> failures;
+    std::vector<PendingFile> stored;
     {
-        // The saving thread writes what is still queued itself, one file at
-        // a time like the writer, instead of waiting for a writer that a busy
-        // machine may not run soon; only the file the writer holds is waited for.
+        // The saving thread writes what is still queued itself instead of
+        // waiting for a writer that a busy machine may not run soon. It takes
+        // the whole queue at once (only this thread queues) and writes the
+        // files out while the writer finishes the one it holds; they are
+        // published once that one is, in the queue's order.
         std::unique_lock<std::mutex> held(writer->lock);
-        for (;;) {
+        if (!writer->queue.empty()) {
+            std::deque<PendingFile> left;
+            left.swap(writer->queue);
+            std::vector<char> written(left.size());
+            for (std::size_t i = 0; i < left.size(); ++i)
+                written[i] = injectedWriteFailure();
+            held.unlock();
+            for (std::size_t i = 0; i < left.size(); ++i)
+                written[i] = writeOut(left[i], written[i]);
+            held.lock();
             writer->idle.wait(held, [] { return !writer->busy; });
-            if (writer->queue.empty())
-                break;
-            writer->finishFront(held);
+            writer->busy = true;
+            held.unlock();
+            std::vector<Failure> late;
+            std::size_t bytes = 0;
+            for (std::size_t i = 0; i < left.size(); ++i) {
+                PendingFile &file = left[i];
+                bytes += file.size;
+                if (!written[i] || !publishTemporary(file.temporary, file.target.c_str()))
+                    late.push_back({file.unit, std::move(file.target), file.reportUnit});
+                stored.push_back(std::move(file));
+            }
+            held.lock();
+            writer->inFlight -= bytes;
+            writer->busy = false;
+            for (Failure &failure : late)
+                writer->failures.push_back(std::move(failure));
+        } else {
+            writer->idle.wait(held, [] { return !writer->busy; });
         }
         failures.swap(writer->failures);
+        for (PendingFile &file : writer->spent)
+            stored.push_back(std::move(file));
+        writer->spent.clear();
     }
+    writer->takeBack(stored);
     for (const Failure &failure : failures) {
         if (atExit)
             errCtl.count = 0;
@@ -161,8 +267,14 @@ void writeInBackground(bool on) {
         drainedAtExit = true;
         std::atexit(drainAtExit);
     }
-    if (!on)
+    if (!on && writer) {
         drainWrites();
+        std::lock_guard<std::mutex> held(writer->lock);
+        for (int fd : writer->ready)
+            ::close(fd);
+        writer->ready.clear();
+        writer->readyWanted = false;
+    }
     enabled = on;
 }
 
@@ -172,23 +284,71 @@ void onLateSaveFailure(void (*handler)(Design *, bool)) { lateFailureHandler = h
 
 void reportUnitOnLateFailure(bool reportUnit) { reportUnitNow = reportUnit; }
 
-void queueFile(PendingFile file) {
-    Writer &w = startedWriter();
-    file.reportUnit = reportUnitNow;
-    {
-        std::lock_guard<std::mutex> held(w.lock);
-        if (w.inFlight + file.size <= kMostBytesInFlight) {
-            w.inFlight += file.size;
-            w.queue.push_back(std::move(file));
-            if (w.queue.size() >= kWakeForFiles)
-                w.work.notify_one();
+void reuseBlock(PendingFile &file, std::size_t size) {
+    auto &spareBlocks = startedWriter().spareBlocks;
+    for (std::size_t i = spareBlocks.size(); i-- > 0;) {
+        if (spareBlocks[i].capacity >= size) {
+            file.bytes = std::move(spareBlocks[i].bytes);
+            file.capacity = spareBlocks[i].capacity;
+            spareBlocks[i] = std::move(spareBlocks.back());
+            spareBlocks.pop_back();
             return;
         }
     }
+}
+
+void queueFile(PendingFile file) {
+    Writer &w = startedWriter();
+    file.reportUnit = reportUnitNow;
+    bool queued = false;
+    bool wake = false;
+    {
+        std::lock_guard<std::mutex> held(w.lock);
+        w.handedBack.swap(w.spent);
+        if (w.inFlight + file.size <= kMostBytesInFlight) {
+            w.inFlight += file.size;
+            w.queue.push_back(std::move(file));
+            queued = true;
+            wake = w.sleeping && w.queue.size() >= kWakeForFiles;
+        }
+    }
+    // Outside the lock, so that the writer does not wake only to wait for it.
+    if (wake)
+        w.work.notify_one();
+    w.takeBack(w.handedBack);
+    if (queued)
+        return;
     drainWrites();
     std::lock_guard<std::mutex> held(w.lock);
     w.inFlight += file.size;
     w.queue.push_back(std::move(file));
+}
+
+int takePreparedFile(const std::string &directory) {
+    Writer &w = startedWriter();
+    int fd = -1;
+    bool wake = false;
+    std::vector<int> stale;
+    {
+        std::lock_guard<std::mutex> held(w.lock);
+        if (!w.readyWanted || w.readyDirectory != directory) {
+            // Files of another directory are of no use any more.
+            stale.swap(w.ready);
+            w.readyDirectory = directory;
+            w.readyWanted = true;
+            w.readyFailed = false;
+        }
+        if (!w.ready.empty()) {
+            fd = w.ready.back();
+            w.ready.pop_back();
+        }
+        wake = w.sleeping && w.shortOfReady();
+    }
+    if (wake)
+        w.work.notify_one();
+    for (int old : stale)
+        ::close(old);
+    return fd;
 }
 
 int drainWrites() { return drain(false); }

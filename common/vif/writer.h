@@ -1,7 +1,8 @@
 // Unit files written by a writer thread: a program that turns it on keeps
 // analysing while the files of the units it saved go to the disk. The saving
-// thread serializes a unit and creates its temporary file as ever; the writer
-// writes, closes and renames the files in the order of the saves. A failure
+// thread serializes a unit and creates its temporary file, or takes one the
+// writer made ready ahead; the writer writes and publishes the files in the
+// order of the saves. A failure
 // the writer meets is reported by the saving thread at the next drain point:
 // before a unit file is read or a library listed, before units are unloaded,
 // and at the end of the run.
@@ -11,6 +12,8 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+
+#include "vif/temporary.h"
 
 class Design;
 
@@ -27,14 +30,19 @@ void reportUnitOnLateFailure(bool reportUnit);
 
 // A saved unit file held in memory, with its open temporary file.
 struct PendingFile {
-    int descriptor;
+    Temporary temporary;
     std::unique_ptr<unsigned char[]> bytes;
     std::size_t size;
-    std::string temporary;
     std::string target;
     Design *unit;
     bool reportUnit = true;  // set by queueFile from reportUnitOnLateFailure
+    std::size_t capacity = 0;  // of bytes
 };
+
+// Gives `file` the block of a file already written when one of at least
+// `size` bytes is spare: the blocks go back and forth between the threads
+// instead of being allocated by one and freed by the other.
+void reuseBlock(PendingFile &file, std::size_t size);
 
 // Files at most this large go to the writer; a larger one is written by the
 // saving thread itself, after a drain.
@@ -43,6 +51,11 @@ constexpr std::size_t kLargestQueuedFile = 4u << 20;
 // Hands a file to the writer; while too many bytes are in flight it drains
 // first.
 void queueFile(PendingFile file);
+
+// An anonymous temporary file of `directory` (see makeAnonymousFile) that
+// the writer made ready, or -1 when none is; the writer then keeps a few
+// ready for the next saves into that directory.
+int takePreparedFile(const std::string &directory);
 
 // Waits until the writer has written everything queued, then reports every
 // failure it met, in the order of the saves, each counted as an error.

@@ -5,7 +5,9 @@ that the writer changes nothing but where a late failure is reported: the
 same messages, status and unit files for many units; a write that fails
 (HOX_TEST_FAIL_WRITE) reported with the save's texts, the old unit file kept,
 no temporary file left and status 1; a stop before the Nth rename
-(HOX_TEST_STOP_AT_RENAME) leaving the same unit files, which load.
+(HOX_TEST_STOP_AT_RENAME) leaving the same unit files, which load, and no
+temporary file; each fallback of the temporary files (HOX_TEST_TEMPORARY)
+giving the same unit files with the modes a new or replaced file must have.
 
 usage: check_background_saves.py MORDANE BUILD_TREE LIBRARY_SOURCES DATA_DIR
 """
@@ -38,10 +40,11 @@ def design(pairs, width=8):
     return "".join(text)
 
 
-def run(c, root, extra, *args):
+def run(c, root, extra, *args, mask=None):
     env = dict(os.environ, HOX=root, **extra)
     return subprocess.run([c.mordane] + list(args), env=env, capture_output=True, text=True,
-                          cwd=os.path.join(root, "run"))
+                          cwd=os.path.join(root, "run"),
+                          preexec_fn=(lambda: os.umask(mask)) if mask is not None else None)
 
 
 def library(root):
@@ -121,8 +124,10 @@ def check_stops(c, template):
             root = fresh(c, template, "stop_%s" % name)
             r = run(c, root, dict(extra, HOX_TEST_STOP_AT_RENAME=str(n)), "-s", "1", "many.vhd")
             c.expect("stop %d: status (%s)" % (n, name), r.returncode, 99)
-            kept[name] = library(root)[0]
+            kept[name], others = library(root)
             c.expect("stop %d: renamed files (%s)" % (n, name), len(kept[name]), n - 1)
+            # Every file of a fresh library is new: its temporary file has no name.
+            c.expect("stop %d: no temporary file (%s)" % (n, name), others, [])
             if name == "thread":
                 # Every unit file left loads.
                 for unit in kept[name]:
@@ -132,12 +137,57 @@ def check_stops(c, template):
         c.expect("stop %d: same files" % n, kept["thread"] == kept["sync"], True)
 
 
+def modes(root):
+    work = os.path.join(root, "run", "work")
+    return {n: os.stat(os.path.join(work, n)).st_mode & 0o7777 for n in os.listdir(work)}
+
+
+def check_temporary_fallbacks(c, template):
+    """Each way a temporary file can become the unit file, forced, with the
+    writer and without: the same messages and unit files as the plain
+    synchronous run, nothing else left in the library; new files get 0666
+    less the umask, a replaced file keeps its mode (also one the umask would
+    not give)."""
+    reference = fresh(c, template, "fallback_reference")
+    plain = run(c, reference, SYNC, "-s", "1", "many.vhd", mask=0o027)
+    expected = library(reference)[0]
+    forced = ("", "named", "no-proc", "appeared", "flush")
+    for how in forced:
+        for name, extra in (("thread", {}), ("sync", SYNC)):
+            label = "%s (%s)" % (how or "anonymous", name)
+            env = dict(extra, HOX_TEST_TEMPORARY=how) if how else extra
+            root = fresh(c, template, "fallback")
+            r = run(c, root, env, "-s", "1", "many.vhd", mask=0o027)
+            units, others = library(root)
+            c.expect("fallback %s: status" % label, r.returncode, 0)
+            c.expect("fallback %s: messages" % label, r.stderr, plain.stderr)
+            c.expect("fallback %s: unit bodies" % label,
+                     sorted(n for n in expected if units.get(n) != expected[n]), [])
+            c.expect("fallback %s: leftovers" % label, others, [])
+            c.expect("fallback %s: new modes" % label,
+                     sorted(set(modes(root).values())), [0o640])
+            # Again over the same library, with modes of the owner's own.
+            work = os.path.join(root, "run", "work")
+            os.chmod(os.path.join(work, "e1__rtl.if"), 0o604)
+            os.chmod(os.path.join(work, "pk.if"), 0o600)
+            again = run(c, root, env, "-s", "1", "many.vhd", mask=0o027)
+            units, others = library(root)
+            c.expect("fallback %s: second status" % label, again.returncode, 0)
+            c.expect("fallback %s: second unit bodies" % label,
+                     sorted(n for n in expected if units.get(n) != expected[n]), [])
+            c.expect("fallback %s: second leftovers" % label, others, [])
+            kept = modes(root)
+            c.expect("fallback %s: kept modes" % label,
+                     (kept["e1__rtl.if"], kept["pk.if"], kept["e2__rtl.if"]),
+                     (0o604, 0o600, 0o640))
+
+
 def main():
     c = Checker(*sys.argv[1:5])
     template = check_standard(c)
     with open(os.path.join(template, "run", "many.vhd"), "w") as f:
         f.write(design(PAIRS))
-    for check in (check_same_units, check_late_failure, check_stops):
+    for check in (check_same_units, check_late_failure, check_stops, check_temporary_fallbacks):
         check(c, template)
     for name in os.listdir(os.path.dirname(template)):
         if name.startswith(os.path.basename(template)):

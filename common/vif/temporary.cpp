@@ -1,0 +1,313 @@
+// Temporary files of saves. An anonymous file (O_TMPFILE) costs the
+// directory no entry until it is published: a new unit file is then one
+// link of it under its final name, and a replaced one a link under a
+// temporary name renamed over the old file. A file system without anonymous
+// files, or a /proc that cannot name one, falls back to the named temporary
+// file that is written, closed and renamed.
+#include "vif/temporary.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "vif/stop_point.h"
+#include "vif/writer.h"
+
+namespace vif {
+
+namespace {
+
+// Cleared for the rest of the run once the file system answers that it has
+// no anonymous files, or /proc cannot name one: later saves go straight to
+// named files.
+std::atomic<bool> anonymousFiles{true};
+
+// Names of temporary files: unique in the process (both threads make them);
+// a clash with another process's name is met by the exclusive creation.
+std::atomic<unsigned long> serial{0};
+
+// The process's file-creation mask, read once: asking for it means setting it.
+mode_t creationMask() {
+    static const mode_t mask = [] {
+        const mode_t m = umask(0);
+        umask(m);
+        return m;
+    }();
+    return mask;
+}
+
+const std::string &nameTag() {
+    // The process id, asked once.
+    static const std::string *const tag =
+        new std::string(".hox-save-" + std::to_string(getpid()) + "-");
+    return *tag;
+}
+
+const char *openable(const std::string &directory) {
+    return directory.empty() ? "." : directory.c_str();
+}
+
+bool unsupported(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOSYS;
+}
+
+// Local file systems whose close never reports a failed write (their errors
+// come from write, or only from fsync); on any other, a file is closed once
+// through a second descriptor before it is named, so a failure that close
+// reports (as on NFS) still keeps the name away.
+bool closeReportsNothing(int fd) {
+    if (forcedTemporary() == ForcedTemporary::flush)
+        return false;
+    struct statfs fs;
+    if (fstatfs(fd, &fs) != 0)
+        return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53:      // ext2, ext3, ext4
+    case 0x58465342:  // xfs
+    case 0x01021994:  // tmpfs
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Asked once per directory (the saves of a run go to one work library).
+bool needsFlush(const std::string &directory, int fd) {
+    static std::string *known = nullptr;
+    static bool answer = false;
+    if (!known || *known != directory) {
+        if (!known)
+            known = new std::string;
+        *known = directory;
+        answer = !closeReportsNothing(fd);
+    }
+    return answer;
+}
+
+// A new named file, created exclusively (never an existing file or a link)
+// with `mode`; -1 with `name` empty when none can be made.
+int makeNamed(const std::string &directory, mode_t mode, std::string &name) {
+    const std::string stem = directory + nameTag();
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        name = stem + std::to_string(++serial);
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            break;
+        }
+        // Bits the mask took away, or that open does not set, come back here.
+        if ((mode & ~0777) || (mode & creationMask())) {
+            if (fchmod(fd, mode) != 0) {
+                ::close(fd);
+                std::remove(name.c_str());
+                break;
+            }
+        }
+        return fd;
+    }
+    name.clear();
+    return -1;
+}
+
+std::string directoryOf(const char *path) {
+    const char *slash = std::strrchr(path, '/');
+    return slash ? std::string(path, slash - path + 1) : std::string();
+}
+
+// Links an anonymous file under `name`; answers 0 or the error.
+int linkAnonymous(int fd, const std::string &name) {
+    char link[64];
+    std::snprintf(link, sizeof link,
+                  forcedTemporary() == ForcedTemporary::noProc ? "/proc/self/fd-none/%d"
+                                                               : "/proc/self/fd/%d",
+                  fd);
+    return linkat(AT_FDCWD, link, AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
+// Links an anonymous file under a new temporary name beside `target`;
+// answers 0 or the error, with `name` set only on success.
+int linkTemporaryName(int fd, const char *target, std::string &name) {
+    const std::string stem = directoryOf(target) + nameTag();
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::string candidate = stem + std::to_string(++serial);
+        const int error = linkAnonymous(fd, candidate);
+        if (error == EEXIST)
+            continue;
+        if (error == 0)
+            name = candidate;
+        return error;
+    }
+    return EEXIST;
+}
+
+// Copies the bytes of an anonymous file into a named one beside `target`,
+// with its mode, closed; answers the name, or an empty one on failure.
+std::string copyToNamed(int fd, const char *target) {
+    struct stat status;
+    if (fstat(fd, &status) != 0)
+        return std::string();
+    std::string name;
+    const int out = makeNamed(directoryOf(target), status.st_mode & 07777, name);
+    if (out < 0)
+        return std::string();
+    bool ok = true;
+    char buffer[65536];
+    for (off_t at = 0; ok;) {
+        const ssize_t n = pread(fd, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < n;) {
+            const ssize_t w = ::write(out, buffer + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                ok = false;
+            else
+                done += w;
+        }
+        at += n;
+    }
+    if (::close(out) != 0)
+        ok = false;
+    if (!ok) {
+        std::remove(name.c_str());
+        return std::string();
+    }
+    return name;
+}
+
+// Publishes an anonymous file: a new unit file is the file linked under its
+// name; an existing one (or one that appeared meanwhile) is replaced by the
+// file linked under a temporary name and renamed over it. Where /proc cannot
+// name the file, its bytes go to a named file that is renamed. `linked`:
+// the file itself became the unit file, with no file there before.
+bool publishAnonymous(Temporary &temporary, const char *target, bool &linked) {
+    const int fd = temporary.fd;
+    if (temporary.flushFirst) {
+        const int second = dup(fd);
+        if (second < 0 || ::close(second) != 0)
+            return false;
+    }
+    stopBeforeRename();
+    int error = EEXIST;
+    if (!temporary.replacing) {
+        if (forcedTemporary() == ForcedTemporary::appeared) {
+            const int appeared = ::open(target, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            if (appeared >= 0)
+                ::close(appeared);
+        }
+        error = linkAnonymous(fd, std::string(target));
+        linked = error == 0;
+        if (linked)
+            return true;
+    }
+    std::string name;
+    if (error == EEXIST)
+        error = linkTemporaryName(fd, target, name);
+    if (error != 0 && error != EEXIST) {
+        if (error == ENOENT || error == ENOTDIR || error == EACCES || error == EPERM)
+            anonymousFiles = false;
+        name = copyToNamed(fd, target);
+    }
+    if (name.empty())
+        return false;
+    if (std::rename(name.c_str(), target) != 0) {
+        std::remove(name.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int makeAnonymousFile(const std::string &directory) {
+#ifndef O_TMPFILE
+    (void)directory;
+    return -1;
+#else
+    if (!anonymousFiles || forcedTemporary() == ForcedTemporary::named)
+        return -1;
+    const int fd = ::open(openable(directory), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (fd < 0 && unsupported(errno))
+        anonymousFiles = false;
+    return fd;
+#endif
+}
+
+bool createTemporary(const char *path, bool knownNew, Temporary &temporary) {
+    const std::string directory = directoryOf(path);
+    struct stat old;
+    temporary.replacing = !knownNew && stat(path, &old) == 0;
+    const mode_t fresh = 0666 & ~creationMask();
+    const mode_t mode = temporary.replacing ? (old.st_mode & 07777) : fresh;
+    temporary.name.clear();
+    temporary.fd = -1;
+    if (anonymousFiles && forcedTemporary() != ForcedTemporary::named) {
+        int fd = writingInBackground() ? takePreparedFile(directory) : -1;
+        if (fd < 0)
+            fd = makeAnonymousFile(directory);
+        if (fd >= 0 && mode != fresh && fchmod(fd, mode) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+        if (fd >= 0) {
+            temporary.fd = fd;
+            temporary.flushFirst = needsFlush(directory, fd);
+            return true;
+        }
+        // Any other failure is met again, and reported, by the named file.
+    }
+    temporary.flushFirst = false;
+    temporary.fd = makeNamed(directory, mode, temporary.name);
+    return temporary.fd >= 0;
+}
+
+bool publishTemporary(Temporary &temporary, const char *target) {
+    const int fd = temporary.fd;
+    if (temporary.name.empty()) {
+        // The file stays open until it has its name: closing it would end it.
+        bool linked = false;
+        bool published = publishAnonymous(temporary, target, linked);
+        temporary.fd = -1;
+        if (::close(fd) != 0 && published) {
+            // A close that fails after all: a unit file that was new is
+            // taken away again, so the failed save leaves none, as a failed
+            // rename would.
+            if (linked)
+                std::remove(target);
+            published = false;
+        }
+        return published;
+    }
+    temporary.fd = -1;
+    const bool closed = ::close(fd) == 0;
+    if (closed)
+        stopBeforeRename();
+    if (!closed || std::rename(temporary.name.c_str(), target) != 0) {
+        std::remove(temporary.name.c_str());
+        return false;
+    }
+    return true;
+}
+
+void discardTemporary(Temporary &temporary) {
+    if (temporary.fd >= 0)
+        ::close(temporary.fd);
+    temporary.fd = -1;
+    if (!temporary.name.empty())
+        std::remove(temporary.name.c_str());
+}
+
+}  // namespace vif
