@@ -8,9 +8,9 @@
 
 #include <deque>
 #include <initializer_list>
-#include <unordered_set>
 #include <vector>
 
+#include "eval/node_set.h"
 #include "ir/globals.h"
 
 namespace {
@@ -30,7 +30,7 @@ public:
     class Step {
     public:
         Step(Path &path, const Basic *node)
-            : path_(path), node_(node), fresh_(path.nodes_.insert(node).second) {}
+            : path_(path), node_(node), fresh_(path.nodes_.insert(node)) {}
         ~Step() {
             if (fresh_)
                 path_.nodes_.erase(node_);
@@ -46,7 +46,7 @@ public:
     };
 
 private:
-    std::unordered_set<const Basic *> nodes_;
+    NodeSet nodes_;
 };
 
 // One path per recursive predicate: mutual recursion meets a cycle again in
@@ -295,10 +295,10 @@ int isStringType(Basic *type) {
 }
 
 int isDiscreteType(Basic *type) {
-    std::unordered_set<const Basic *> seen;
+    NodeSet seen;
     for (Basic *node = type;;) {
         node = typeArgument(node, "isDiscreteType()");
-        if (!node || !seen.insert(node).second)
+        if (!node || !seen.insert(node))
             return 1;
         const type_kind k = node->get_type_kind();
         if (k != type_subtype)
@@ -399,8 +399,8 @@ int isGuardedTarget(Basic *target) {
 int isResolvedSignal(Basic *signal) {
     if (!signal || !signal->isRight(obj_signal))
         return misuse("isResolvedSignal()");
-    std::unordered_set<const Basic *> seen;
-    for (Basic *node = signal; seen.insert(node).second;) {
+    NodeSet seen;
+    for (Basic *node = signal; seen.insert(node);) {
         if (node->get_res_func())
             return 1;
         node = node->get_type();

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "eval/check_memo.h"
 #include "eval/glossary.h"
+#include "eval/node_set.h"
 #include "ir/globals.h"
 #include "ir/intrinsic.h"
 #include "rules/dorvik.h"
@@ -205,10 +205,11 @@ Kept<SLList<range_t>> keptShapes;
 // shape is kept on the way up while no report was made since the walk began.
 SLList<range_t> chainRange(Basic *top) {
     std::vector<Basic *> chain{top};
-    std::unordered_set<Basic *> seen{top};
+    NodeSet seen;
+    seen.insert(top);
     Basic *left = top->get_left();
     const SLList<range_t> *known = nullptr;
-    for (; isShapeChainLink(left) && !(known = keptShapes.find(left)) && seen.insert(left).second;
+    for (; isShapeChainLink(left) && !(known = keptShapes.find(left)) && seen.insert(left);
          left = left->get_left())
         chain.push_back(left);
     // A link met twice (a cycle in a damaged unit) ends the walk early: the
@@ -463,10 +464,11 @@ bool isArithmeticKind(operator_kind kind) {
 // innermost up, so a chain of any length takes no stack.
 double arithmeticLiteralValue(Basic *top) {
     std::vector<Basic *> chain{top};
-    std::unordered_set<Basic *> seen{top};
+    NodeSet seen;
+    seen.insert(top);
     Basic *left = top->get_left();
     for (; left && left->get_object_type() == obj_operator &&
-           isArithmeticKind(left->get_operator_kind()) && seen.insert(left).second;
+           isArithmeticKind(left->get_operator_kind()) && seen.insert(left);
          left = left->get_left())
         chain.push_back(left);
     double value = getLiteralValue(left);

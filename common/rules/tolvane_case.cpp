@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "eval/glossary.h"
+#include "eval/node_set.h"
 #include "ir/globals.h"
 #include "rules/rules_shared.h"
 
@@ -321,9 +322,9 @@ int isDupChoices(SLList<Basic *> alternatives) {
             choices.push_back(choice);
 
     // One node named twice (a literal, a constant) is one declaration twice.
-    std::unordered_set<Basic *> seen;
+    NodeSet seen;
     for (Basic *choice : choices)
-        if (!seen.insert(choice).second)
+        if (!seen.insert(choice))
             return 0;
 
     std::vector<Probe> probes;
