@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "eval/check_memo.h"
 #include "eval/node_set.h"
 #include "ir/globals.h"
 
@@ -30,7 +31,10 @@ public:
     class Step {
     public:
         Step(Path &path, const Basic *node)
-            : path_(path), node_(node), fresh_(path.nodes_.insert(node)) {}
+            : path_(path), node_(node), fresh_(path.nodes_.insert(node)) {
+            if (!fresh_)
+                CheckMemo::noteCut();
+        }
         ~Step() {
             if (fresh_)
                 path_.nodes_.erase(node_);

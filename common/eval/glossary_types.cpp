@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "eval/check_memo.h"
 #include "ir/fennick.h"
 #include "ir/globals.h"
 #include "ir/strings.h"
@@ -30,6 +31,8 @@ public:
         ++depth;
         ++steps;
         ok = depth <= kMaxDepth && steps <= kMaxSteps;
+        if (!ok)
+            CheckMemo::noteCut();
     }
     ~LinkGuard() { --depth; }
     LinkGuard(const LinkGuard &) = delete;

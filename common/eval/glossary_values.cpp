@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "eval/check_memo.h"
 #include "eval/glossary.h"
 #include "eval/node_set.h"
 #include "eval/ranges.h"
@@ -33,6 +34,8 @@ public:
         entered_ = depth < kMaxDepth && inProgress.insert(node);
         if (entered_)
             ++depth;
+        else
+            CheckMemo::noteCut();
     }
     ~EvalGuard() {
         if (entered_) {
@@ -260,8 +263,10 @@ Basic *foldChain(Basic *top) {
     } marks;
     Basic *left = top->get_left();
     for (; isChainLink(left); left = left->get_left()) {
-        if (!inProgress.insert(left))
+        if (!inProgress.insert(left)) {
+            CheckMemo::noteCut();
             return nullptr;
+        }
         marks.marked.push_back(left);
         chain.push_back(left);
     }

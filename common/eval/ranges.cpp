@@ -34,7 +34,12 @@ public:
     ~Nesting() { --depth; }
     Nesting(const Nesting &) = delete;
     Nesting &operator=(const Nesting &) = delete;
-    bool tooDeep() const { return depth > kMaxDepth; }
+    bool tooDeep() const {
+        if (depth <= kMaxDepth)
+            return false;
+        CheckMemo::noteCut();
+        return true;
+    }
 };
 
 constexpr range_t kUnknownRecord = {0, 0, 0, kLengthUnknown};
@@ -215,7 +220,7 @@ SLList<range_t> chainRange(Basic *top) {
     // A link met twice (a cycle in a damaged unit) ends the walk early: the
     // shapes found then are not kept.
     const bool cycle = !known && isShapeChainLink(left);
-    const int reports = errCtl.count;
+    const KeepMark mark = keepMark(errCtl.count);
     SLList<range_t> shape = known ? *known : genExprRange(left);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         Basic *node = *it;
@@ -223,7 +228,7 @@ SLList<range_t> chainRange(Basic *top) {
         shape = node->get_operator_kind() == op_concat ? genConcatRange(shape, right)
                                                        : genBinaryRange(shape, right);
         if (!cycle)
-            keptShapes.keep(node, shape, reports, errCtl.count);
+            keptShapes.keep(node, shape, mark, errCtl.count);
     }
     return shape;
 }
@@ -573,7 +578,13 @@ int getRangeDirection(Basic *node) {
     return direction == op_to ? op_downto : 0;
 }
 
-SLList<range_t> genArrayTypeRange(Basic *type) {
+namespace {
+
+// The shape of each array type or subtype: one type is the type of many
+// objects and values.
+Kept<SLList<range_t>> keptTypeShapes;
+
+SLList<range_t> searchArrayTypeRange(Basic *type) {
     SLList<range_t> list;
     // Element types are followed by a loop; a repeated one is a cycle.
     SLList<Basic *> visited;
@@ -595,6 +606,19 @@ SLList<range_t> genArrayTypeRange(Basic *type) {
         Basic *element = getArrayElementType(type);
         type = isArrayBase(element) ? element : nullptr;
     }
+    return list;
+}
+
+}  // namespace
+
+SLList<range_t> genArrayTypeRange(Basic *type) {
+    if (!type)
+        return {};
+    if (const SLList<range_t> *known = keptTypeShapes.find(type))
+        return *known;
+    const KeepMark mark = keepMark(errCtl.count);
+    SLList<range_t> list = searchArrayTypeRange(type);
+    keptTypeShapes.keep(type, list, mark, errCtl.count);
     return list;
 }
 

@@ -43,9 +43,9 @@ std::vector<range_t> shapeOf(Basic *node) {
         return searchShape(node);
     if (const std::vector<range_t> *known = keptShapes.find(node))
         return *known;
-    const int reports = errCtl.count;
+    const KeepMark mark = keepMark(errCtl.count);
     std::vector<range_t> shape = searchShape(node);
-    keptShapes.keep(node, shape, reports, errCtl.count);
+    keptShapes.keep(node, shape, mark, errCtl.count);
     return shape;
 }
 

@@ -17,7 +17,10 @@ constexpr int kGuardLimit = 256;
 
 }  // namespace
 
-RuleGuard::RuleGuard() : ok(++guardDepth <= kGuardLimit) {}
+RuleGuard::RuleGuard() : ok(++guardDepth <= kGuardLimit) {
+    if (!ok)
+        CheckMemo::noteCut();
+}
 RuleGuard::~RuleGuard() { --guardDepth; }
 
 void ruleMisuse(status s, const char *where, const char *text) {

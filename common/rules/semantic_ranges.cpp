@@ -99,11 +99,11 @@ bool keptBoundsOf(Basic *target, double &left, double &right) {
         right = known->right;
         return known->judged;
     }
-    const int reports = errCtl.count;
+    const KeepMark mark = keepMark(errCtl.count);
     bool sure = true;
     const bool judged = boundsOf(target, left, right, sure);
     if (sure)
-        keptBounds.keep(target, TargetBounds{judged, left, right}, reports, errCtl.count);
+        keptBounds.keep(target, TargetBounds{judged, left, right}, mark, errCtl.count);
     return judged;
 }
 
