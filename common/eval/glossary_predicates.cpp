@@ -360,7 +360,7 @@ int isDiscreteRange(Basic *constraint) {
     }
 }
 
-int isDiscreteRange(SLList<Basic *> constraints) {
+int isDiscreteRange(const SLList<Basic *> &constraints) {
     return every(constraints, [](Basic *c) { return isDiscreteRange(c); });
 }
 
@@ -371,7 +371,7 @@ int isGuardedSignal(Basic *signal) {
     return k == sig_register || k == sig_bus;
 }
 
-int isGuardedSignal(SLList<Basic *> signals) {
+int isGuardedSignal(const SLList<Basic *> &signals) {
     return every(signals, [](Basic *s) { return isGuardedSignal(s); });
 }
 
@@ -477,7 +477,7 @@ int isClassVariable(Basic *name) {
     return 0;
 }
 
-int isSignalName(SLList<Basic *> names) {
+int isSignalName(const SLList<Basic *> &names) {
     return every(names, [](Basic *n) { return isClassSignal(n); });
 }
 
@@ -608,7 +608,7 @@ int isStaticName(Basic *name, int level) {
     }
 }
 
-int isStaticName(SLList<Basic *> names, int level) {
+int isStaticName(const SLList<Basic *> &names, int level) {
     return every(names, [level](Basic *n) { return isStaticName(n, level); });
 }
 
@@ -622,6 +622,6 @@ int isStaticChoice(Basic *choice, int level) {
     return isStaticRange(choice, level);
 }
 
-int isStaticChoice(SLList<Basic *> choices, int level) {
+int isStaticChoice(const SLList<Basic *> &choices, int level) {
     return every(choices, [level](Basic *c) { return isStaticChoice(c, level); });
 }

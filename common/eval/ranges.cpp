@@ -895,7 +895,7 @@ int isNullSlice(Basic *node) {
     return 0;
 }
 
-int isNullSlice(SLList<Basic *> ranges) {
+int isNullSlice(const SLList<Basic *> &ranges) {
     if (ranges.empty())
         return 1;
     for (Basic *range : ranges)

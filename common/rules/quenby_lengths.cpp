@@ -105,7 +105,7 @@ int isLengthSame(Basic *target, Basic *value) {
     return 1;
 }
 
-int isConstantIndexBelong(Basic *prefix, SLList<Basic *> indexes) {
+int isConstantIndexBelong(Basic *prefix, const SLList<Basic *> &indexes) {
     if (!prefix || !prefix->isRight(obj_constant) || indexes.empty())
         return 1;
     Basic *base = getBaseType(getExprType(prefix));
