@@ -25,11 +25,12 @@ Basic *enclosingRegion(Basic *decl) {
 SLList<Basic *> keptHomographs(Basic *decl, Basic *region, const char *name) {
     SLList<Basic *> kept;
     Basic *unit = getDesignUnit(scopeLink(decl));
+    // The unit of a declaration is looked up only when its number alone
+    // does not settle it (the declaration itself, most often, does).
     for (Basic *found : region->search(name, 0)) {
         if (!found)
             continue;
-        Basic *foundUnit = getDesignUnit(scopeLink(found));
-        if (foundUnit != unit || found->get_id_number() <= decl->get_id_number())
+        if (found->get_id_number() <= decl->get_id_number() || getDesignUnit(scopeLink(found)) != unit)
             kept.append(found);
     }
     return kept;
