@@ -74,6 +74,44 @@ TEST_F(KeptAnswers, KeptOnlyWhenTheSearchMadeNoReportAndNoCut) {
         EXPECT_EQ(answers.find(place(i)), nullptr) << "kept past its memo: case " << i;
 }
 
+// Many answers: the table grows past its first size while an answer found
+// before stays where it was, and after the check no node of the old table
+// is found again, however the slots were reused.
+Kept<std::vector<int>> lists;
+char manyPlaces[3000];
+const Basic *manyPlace(int i) { return reinterpret_cast<const Basic *>(&manyPlaces[i]); }
+
+TEST(KeptTable, AnswersSurviveGrowthAndEndWithTheCheck) {
+    for (int check = 1; check <= 2; ++check) {
+        // The first check keeps the even places, the second the odd ones.
+        CheckMemo memo;
+        const int first = check == 1 ? 0 : 1;
+        lists.keep(manyPlace(first), {first, first}, keepMark(errCtl.count), errCtl.count);
+        const std::vector<int> *early = lists.find(manyPlace(first));
+        ASSERT_NE(early, nullptr) << check;
+        for (int i = first + 2; i < 3000; i += 2)
+            lists.keep(manyPlace(i), {i}, keepMark(errCtl.count), errCtl.count);
+        EXPECT_EQ(lists.find(manyPlace(first)), early) << "moved by the growth, check " << check;
+        EXPECT_EQ(*early, (std::vector<int>{first, first})) << check;
+        // Keeping again replaces the answer in its place.
+        lists.keep(manyPlace(first), {-1}, keepMark(errCtl.count), errCtl.count);
+        EXPECT_EQ(lists.find(manyPlace(first)), early) << check;
+        EXPECT_EQ(*early, std::vector<int>{-1}) << check;
+        for (int i = 0; i < 3000; ++i) {
+            const std::vector<int> *found = lists.find(manyPlace(i));
+            if (i % 2 != first) {
+                EXPECT_EQ(found, nullptr) << "place " << i << ", check " << check;
+            } else if (i != first) {
+                ASSERT_NE(found, nullptr) << "place " << i << ", check " << check;
+                EXPECT_EQ(*found, std::vector<int>{i}) << "place " << i << ", check " << check;
+            }
+        }
+    }
+    CheckMemo memo;
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_EQ(lists.find(manyPlace(i)), nullptr) << "kept past its check: place " << i;
+}
+
 // The shape of a type is kept while one check runs; a constraint changed
 // before the next check is read again.
 TEST_F(KeptAnswers, TypeShapesLastOneCheck) {
