@@ -97,7 +97,7 @@ Basic *block_statement(char *label, castNode *guard) {
             block->set_condition(condition);
         Basic *signal = curDesign->create_signal(-errCtl.line, "GUARD", mode_in, sig_null);
         if (signal) {
-            signal->set_type(getStandardType("boolean"));
+            signal->set_type(standardDeclaration("boolean"));
             block->add_signals(signal);
         }
     }

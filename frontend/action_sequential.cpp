@@ -222,7 +222,7 @@ Basic *report_statement(char *label, castNode *report, castNode *severity) {
     Basic *statement = makeStatement(popAnchor(), stmt_assert, label, opt_invalid);
     if (!statement)
         return nullptr;
-    if (Basic *never = getStandardType("false"))
+    if (Basic *never = standardDeclaration("false"))
         statement->set_condition(never);
     setReportAndSeverity(statement, report, severity);
     addSequential(statement);

@@ -472,8 +472,11 @@ castNode *castNode::examine_attribute_name(int clear) {
     if (!prefix || !attr)
         return this;
     prefix->examine_prefix(0);
-    const std::vector<Basic *> candidates = prefix->symbols();
-    for (Basic *candidate : candidates) {
+    // Held, not copied: the prefix keeps its list while this node gains its own.
+    const std::shared_ptr<const CandidateList> held = prefix->shared_symbols();
+    if (!held)
+        return this;
+    for (Basic *candidate : held->items) {
         if (attr->get_attr_kind() == attr_user) {
             Basic *declaration = attr->get_attribute();
             add_symbols(declaration ? declaration->get_type() : nullptr);
@@ -494,8 +497,11 @@ castNode *castNode::examine_parenth_name(int clear) {
     if (!prefix)
         return this;
     prefix->examine_prefix(0);
-    std::vector<std::pair<Basic *, int>> accepted;
-    for (Basic *candidate : plausibleCandidates(this, prefix)) {
+    ScratchList<std::pair<Basic *, int>> acceptedList;
+    std::vector<std::pair<Basic *, int>> &accepted = *acceptedList;
+    ScratchList<Basic *> plausibleList;
+    plausibleCandidates(this, prefix, *plausibleList);
+    for (Basic *candidate : *plausibleList) {
         if (candidate->isProcedure())
             continue;
         const int parenthKind = extractParenthKind(this, candidate);

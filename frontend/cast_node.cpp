@@ -15,11 +15,6 @@ SLList<Basic *> castNode::gen_symbols() const {
     return copy;
 }
 
-const std::vector<Basic *> &castNode::symbols() const {
-    static const std::vector<Basic *> none;
-    return symbolList ? symbolList->items : none;
-}
-
 CandidateList &castNode::own_symbols() {
     // A list shared with other nodes is copied before it changes.
     if (!symbolList)

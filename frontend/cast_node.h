@@ -62,7 +62,7 @@ public:
     castNode *add_symbols(Basic *node);
     castNode *clear_symbols();
     // The candidates without a copy, and sharing a list computed elsewhere.
-    const std::vector<Basic *> &symbols() const;
+    const std::vector<Basic *> &symbols() const { return symbolList ? symbolList->items : noSymbols; }
     bool has_symbols() const { return symbolList && !symbolList->items.empty(); }
     std::shared_ptr<const CandidateList> shared_symbols() const { return symbolList; }
     void share_symbols(std::shared_ptr<const CandidateList> list) { symbolList = std::move(list); }
@@ -131,6 +131,7 @@ private:
     const char *name;
     Basic *object;
     std::shared_ptr<const CandidateList> symbolList;
+    static inline const std::vector<Basic *> noSymbols{};
     SLList<castNode *> arguments;
     int visit = 0;
 };

@@ -17,7 +17,7 @@ namespace {
 int implicitLine() { return -errCtl.line; }
 
 bool isBooleanOrBit(Basic *type) {
-    return type && (type == getStandardType("boolean") || type == getStandardType("bit"));
+    return type && (type == standardDeclaration("boolean") || type == standardDeclaration("bit"));
 }
 
 Basic *parameter(Basic *(Design::*make)(int, const char *, mode_kind), const char *name,
@@ -42,9 +42,9 @@ void appendAll(SLList<Basic *> &list, std::initializer_list<operator_kind> kinds
 
 // =, /=, <, <=, >, >= (T, T) -> BOOLEAN
 void appendRelational(SLList<Basic *> &list, Basic *type, bool ordering = true) {
-    appendAll(list, {op_eq, op_ne}, type, type, getStandardType("boolean"));
+    appendAll(list, {op_eq, op_ne}, type, type, standardDeclaration("boolean"));
     if (ordering)
-        appendAll(list, {op_lt, op_le, op_gt, op_ge}, type, type, getStandardType("boolean"));
+        appendAll(list, {op_lt, op_le, op_gt, op_ge}, type, type, standardDeclaration("boolean"));
 }
 
 // Relational, signs and abs, + and -: what numeric and physical types share.
@@ -94,7 +94,7 @@ SLList<Basic *> implicit_subprograms_for_integer_type(Basic *type) {
     SLList<Basic *> list;
     appendNumeric(list, type);
     appendAll(list, {op_mul, op_div, op_mod, op_rem}, type, type, type);
-    list.append(build_implicit_function(op_pow, type, getStandardType("integer"), type));
+    list.append(build_implicit_function(op_pow, type, standardDeclaration("integer"), type));
     return list;
 }
 
@@ -102,14 +102,14 @@ SLList<Basic *> implicit_subprograms_for_float_type(Basic *type) {
     SLList<Basic *> list;
     appendNumeric(list, type);
     appendAll(list, {op_mul, op_div}, type, type, type);
-    list.append(build_implicit_function(op_pow, type, getStandardType("integer"), type));
+    list.append(build_implicit_function(op_pow, type, standardDeclaration("integer"), type));
     return list;
 }
 
 SLList<Basic *> implicit_subprograms_for_physical_type(Basic *type) {
     SLList<Basic *> list;
-    Basic *integer = getStandardType("integer");
-    Basic *real = getStandardType("real");
+    Basic *integer = standardDeclaration("integer");
+    Basic *real = standardDeclaration("real");
     appendNumeric(list, type);
     list.append(build_implicit_function(op_mul, type, integer, type));
     list.append(build_implicit_function(op_mul, type, real, type));
@@ -131,7 +131,7 @@ SLList<Basic *> implicit_subprograms_for_array_type(Basic *type) {
     list.append(build_implicit_function(op_concat, element, element, type));
     if (!isDiscreteType(getBaseType(element)))
         return list;
-    appendAll(list, {op_lt, op_le, op_gt, op_ge}, type, type, getStandardType("boolean"));
+    appendAll(list, {op_lt, op_le, op_gt, op_ge}, type, type, standardDeclaration("boolean"));
     if (!isBooleanOrBit(element))
         return list;
     appendAll(list, {op_and, op_or, op_nand, op_nor, op_xor}, type, type, type);
@@ -140,7 +140,7 @@ SLList<Basic *> implicit_subprograms_for_array_type(Basic *type) {
         return list;
     list.append(build_implicit_function(op_xnor, type, type, type));
     appendAll(list, {op_sll, op_srl, op_sla, op_sra, op_rol, op_ror}, type,
-              getStandardType("integer"), type);
+              standardDeclaration("integer"), type);
     return list;
 }
 
@@ -172,7 +172,7 @@ SLList<Basic *> implicit_subprograms_for_file_type(Basic *type) {
         if (first && first->isRight(obj_operator) && first->isRight(op_range) &&
             !first->get_range())
             addParameter(read, parameter(&Design::create_variable, "LENGTH", mode_out,
-                                         getStandardType("NATURAL")));
+                                         standardDeclaration("NATURAL")));
     }
     list.append(read);
 
@@ -184,7 +184,7 @@ SLList<Basic *> implicit_subprograms_for_file_type(Basic *type) {
     Basic *endfile = curDesign->create_subprogram(implicitLine(), sub_function, "ENDFILE");
     if (endfile) {
         addParameter(endfile, parameter(&Design::create_variable, "F", mode_in, type));
-        endfile->set_type(getStandardType("boolean"));
+        endfile->set_type(standardDeclaration("boolean"));
     }
     list.append(endfile);
     return list;

@@ -5,6 +5,7 @@
 // so that checking thousands of candidates does not reopen the library.
 #include "internal.h"
 
+#include <cstring>
 #include <string>
 
 #include "eval/glossary.h"
@@ -27,11 +28,28 @@ bool named(Basic *type, const char *name) {
 Basic *integerLiteral(const char *text) {
     Basic *lit = curDesign->create_literal(errCtl.line, text);
     if (lit)
-        lit->set_type(getStandardType("integer"));
+        lit->set_type(standardDeclaration("integer"));
     return lit;
 }
 
 }  // namespace
+
+Basic *standardDeclaration(const char *name) {
+    struct Found {
+        const char *name;
+        Basic *declaration;
+    };
+    static std::vector<Found> found;
+    if (!name || isStandardSource())
+        return getStandardType(name);
+    for (const Found &f : found)
+        if (f.name[0] == name[0] && std::strcmp(f.name, name) == 0)
+            return f.declaration;
+    Basic *declaration = getStandardType(name);
+    if (declaration)
+        found.push_back({intern(name), declaration});
+    return declaration;
+}
 
 Basic *expectedBase(Basic *expected) {
     int steps = 0;
@@ -52,7 +70,7 @@ Basic *build_default_parameter(Basic *attr) {
         Basic *physical = curDesign->create_operator(errCtl.line, op_physical, attr_invalid);
         if (physical) {
             physical->set_literal(integerLiteral("0"));
-            physical->set_base_unit(getStandardType("ns"));
+            physical->set_base_unit(standardDeclaration("ns"));
             attr->set_expression(physical);
         }
     }

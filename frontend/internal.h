@@ -34,6 +34,10 @@ int isDirectlyVisible(Basic *declaration);
 // 1 when a signal or variable may be used from scope (functions may use only
 // their own).
 int isWithinFunction(Basic *declaration, Basic *scope);
+// getStandardType's answer, kept for the run once found (name texts compared
+// exactly): STANDARD's unit stays loaded and nothing is declared into it
+// after it is read. Asked afresh while STANDARD's own source is analysed.
+Basic *standardDeclaration(const char *name);
 // A new anonymous subtype "DummyType<n>" in the nearest region holding types.
 Basic *build_dummy_type();
 // The base of an expected type: subtype links followed to the first node
@@ -146,6 +150,8 @@ int extractParenthKind(castNode *node, Basic *candidate);
 // candidate list by the type of the first formal, so that a name with
 // thousands of homographs is not tested candidate by candidate.
 std::vector<Basic *> plausibleCandidates(castNode *call, const castNode *prefix);
+// The same, appended to `plausible` (reused storage of the caller).
+void plausibleCandidates(castNode *call, const castNode *prefix, std::vector<Basic *> &plausible);
 
 // --- Implicit operators of types (implicit_ops.cpp) ---
 

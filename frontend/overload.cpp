@@ -479,9 +479,15 @@ const ProfileIndex &indexOf(const CandidateList &list) {
 }  // namespace
 
 std::vector<Basic *> plausibleCandidates(castNode *call, const castNode *prefix) {
+    std::vector<Basic *> plausible;
+    plausibleCandidates(call, prefix, plausible);
+    return plausible;
+}
+
+void plausibleCandidates(castNode *call, const castNode *prefix, std::vector<Basic *> &plausible) {
     const std::shared_ptr<const CandidateList> list = prefix->shared_symbols();
     if (!list)
-        return {};
+        return;
     castNode *first = nullptr;
     if (call) {
         const Actuals actuals(call);
@@ -493,8 +499,10 @@ std::vector<Basic *> plausibleCandidates(castNode *call, const castNode *prefix)
         first && !isArrow(first) && !inConfigurationItem() && list->items.size() > 4 &&
         ((first->get_name_kind() == nk_simple && first->get_name() && first->get_name()[0] != '"') ||
          (first->get_name_kind() == nk_object && !isAggregate(first)) || first->has_symbols());
-    if (!usable)
-        return list->items;
+    if (!usable) {
+        plausible.insert(plausible.end(), list->items.begin(), list->items.end());
+        return;
+    }
     if (first->get_name_kind() == nk_simple)
         first->examine_prefix(0);
     const ProfileIndex &index = indexOf(*list);
@@ -510,9 +518,7 @@ std::vector<Basic *> plausibleCandidates(castNode *call, const castNode *prefix)
         }
     }
     std::sort(positions.begin(), positions.end());
-    std::vector<Basic *> plausible;
-    plausible.reserve(positions.size());
+    plausible.reserve(plausible.size() + positions.size());
     for (int position : positions)
         plausible.push_back(list->items[position]);
-    return plausible;
 }

@@ -7,6 +7,7 @@
 
 #include "containers.h"
 #include "ir/globals.h"
+#include "ir/pool.h"
 
 class Basic;
 class Design;
@@ -55,6 +56,9 @@ public:
     ~RegionBox();
     RegionBox(const RegionBox &) = delete;
     RegionBox &operator=(const RegionBox &) = delete;
+    // One entry per region opened: taken from the pools, not the heap.
+    static void *operator new(std::size_t) { return pool::Storage<RegionBox>::allocate(); }
+    static void operator delete(void *p) noexcept { pool::Storage<RegionBox>::release(p); }
 
     Basic *region = nullptr;
     Basic *scope = nullptr;

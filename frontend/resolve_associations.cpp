@@ -214,7 +214,7 @@ Basic *inferRangeType(castNode *left, castNode *right) {
     if (common.size() == 1)
         return common.front();
     if (p.size() > 1)
-        return getStandardType("integer");
+        return standardDeclaration("integer");
     return nullptr;
 }
 

@@ -22,9 +22,9 @@ Basic *castNode::resolve_literal(Basic *expected) {
         text = "";
     if (!expected) {
         if (kind == lit_integer)
-            expected = getStandardType("integer");
+            expected = standardDeclaration("integer");
         else if (kind == lit_float)
-            expected = getStandardType("real");
+            expected = standardDeclaration("real");
     }
     if (!expected) {
         errCtl.error(st_syntactic, where, "Type of literal `%s' can not be determinable by itself.",

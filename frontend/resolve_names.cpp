@@ -101,7 +101,7 @@ Basic *castNode::resolve_dispatch(Basic *expected) {
         Basic *physical = curDesign->create_operator(errCtl.line, op_physical, attr_invalid);
         if (!one || !physical)
             return nullptr;
-        one->set_type(getStandardType("integer"));
+        one->set_type(standardDeclaration("integer"));
         physical->set_literal(one);
         physical->set_base_unit(p);
         set_object(physical);
@@ -116,7 +116,7 @@ Basic *castNode::resolve_dispatch(Basic *expected) {
 }
 
 Basic *castNode::resolve(const char *typeName) {
-    Basic *type = getStandardType(typeName);
+    Basic *type = standardDeclaration(typeName);
     return type ? resolve(type) : nullptr;
 }
 

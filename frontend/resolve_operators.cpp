@@ -16,8 +16,8 @@ namespace {
 // An operator whose every parameter is of the base type INTEGER or REAL: the
 // one that literal operands denote when the context admits several types.
 bool isOnStandardNumbers(Basic *function) {
-    Basic *integer = getStandardType("integer");
-    Basic *real = getStandardType("real");
+    Basic *integer = standardDeclaration("integer");
+    Basic *real = standardDeclaration("real");
     for (Basic *parameter : function->gen_parameters()) {
         Basic *base = parameter ? getBaseType(parameter->get_type()) : nullptr;
         if (!base || (base != integer && base != real))
@@ -109,6 +109,12 @@ castNode *chainedLeft(castNode *node) {
     return left;
 }
 
+// One operator of a left spine and the function it chose.
+struct Level {
+    castNode *node;
+    Basic *function;
+};
+
 }  // namespace
 
 Basic *castNode::resolve_arithmetic(Basic *expected) {
@@ -116,11 +122,8 @@ Basic *castNode::resolve_arithmetic(Basic *expected) {
         return object;
     // Down the left spine: each operator chooses its function and passes its
     // first parameter's type to its left operand.
-    struct Level {
-        castNode *node;
-        Basic *function;
-    };
-    std::vector<Level> chain;
+    ScratchList<Level> chainList;
+    std::vector<Level> &chain = *chainList;
     castNode *node = this;
     Basic *want = expected;
     for (;;) {

@@ -64,25 +64,24 @@ bool candidateFits(Basic *candidate, int parenthKind, Basic *base) {
     }
 }
 
-std::vector<castNode *> actualsOf(const castNode &node) {
-    std::vector<castNode *> actuals;
+// The actuals of a parenthesized name (its arguments after the prefix),
+// appended to `actuals`.
+void actualsOf(const castNode &node, std::vector<castNode *> &actuals) {
     bool first = true;
     for (castNode *item : node.args()) {
         if (!first)
             actuals.push_back(item);
         first = false;
     }
-    return actuals;
 }
 
 // The index types of the array behind a candidate (a function counts by the
-// result of a call with defaulted parameters); empty for no array.
-std::vector<Basic *> indexTypesOf(Basic *array) {
-    std::vector<Basic *> types;
+// result of a call with defaulted parameters), appended to `types`; none for
+// no array.
+void indexTypesOf(Basic *array, std::vector<Basic *> &types) {
     if (isKind(array, type_array))
         for (Basic *index : array->gen_indexs())
             types.push_back(index ? getExprType(index) : nullptr);
-    return types;
 }
 
 Basic *prefixType(Basic *candidate) {
@@ -104,8 +103,11 @@ Basic *castNode::resolve_parenth_name(Basic *expected) {
         return nullptr;
     }
     prefix->examine_prefix(0);
-    std::vector<Basic *> passed;
-    for (Basic *candidate : plausibleCandidates(this, prefix)) {
+    ScratchList<Basic *> passedList;
+    std::vector<Basic *> &passed = *passedList;
+    ScratchList<Basic *> plausibleList;
+    plausibleCandidates(this, prefix, *plausibleList);
+    for (Basic *candidate : *plausibleList) {
         if (!candidate || candidate->isProcedure())
             continue;
         const int parenthKind = extractParenthKind(this, candidate);
@@ -148,7 +150,9 @@ Basic *castNode::resolve_function_call(Basic *function) {
     if (!function)
         return nullptr;
     SLList<Basic *> params = function->gen_parameters();
-    const std::vector<castNode *> actuals = actualsOf(*this);
+    ScratchList<castNode *> actualList;
+    const std::vector<castNode *> &actuals = *actualList;
+    actualsOf(*this, *actualList);
     if (params.length() < static_cast<int>(actuals.size())) {
         errCtl.error(st_syntactic, "castNode::resolve_function_call()",
                      "Illegal as operands of function call.");
@@ -201,7 +205,9 @@ Basic *castNode::resolve_type_conversion(Basic *type) {
     if (check_visit())
         return object;
     mark_visit();
-    const std::vector<castNode *> actuals = actualsOf(*this);
+    ScratchList<castNode *> actualList;
+    const std::vector<castNode *> &actuals = *actualList;
+    actualsOf(*this, *actualList);
     if (actuals.size() != 1 || !actuals.front()) {
         errCtl.error(st_syntactic, "castNode::resolve_type_conversion()",
                      "Illegal as operand of type conversion.");
@@ -228,8 +234,12 @@ Basic *castNode::resolve_indexed_name(Basic *candidate) {
     Basic *resolvedPrefix = prefix ? prefix->resolve(type) : nullptr;
     if (!resolvedPrefix)
         return nullptr;
-    const std::vector<Basic *> indexTypes = indexTypesOf(throughAccess(type));
-    const std::vector<castNode *> actuals = actualsOf(*this);
+    ScratchList<Basic *> indexTypeList;
+    ScratchList<castNode *> actualList;
+    const std::vector<Basic *> &indexTypes = *indexTypeList;
+    const std::vector<castNode *> &actuals = *actualList;
+    indexTypesOf(throughAccess(type), *indexTypeList);
+    actualsOf(*this, *actualList);
     if (actuals.size() != indexTypes.size()) {
         errCtl.error(st_syntactic, "castNode::resolve_indexed_name()",
                      "Illegal as operands of indexed name.");
@@ -258,8 +268,12 @@ Basic *castNode::resolve_slice_name(Basic *candidate) {
     Basic *resolvedPrefix = prefix ? prefix->resolve(type) : nullptr;
     if (!resolvedPrefix)
         return nullptr;
-    const std::vector<Basic *> indexTypes = indexTypesOf(throughAccess(type));
-    const std::vector<castNode *> actuals = actualsOf(*this);
+    ScratchList<Basic *> indexTypeList;
+    ScratchList<castNode *> actualList;
+    const std::vector<Basic *> &indexTypes = *indexTypeList;
+    const std::vector<castNode *> &actuals = *actualList;
+    indexTypesOf(throughAccess(type), *indexTypeList);
+    actualsOf(*this, *actualList);
     if (actuals.size() != indexTypes.size()) {
         errCtl.error(st_syntactic, "castNode::resolve_slice_name()",
                      "Illegal as operand of slice name.");

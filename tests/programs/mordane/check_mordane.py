@@ -539,6 +539,38 @@ def check_units_read_back(c):
         c.expect("GHDL on reload.vhd", (g.returncode, g.stderr), (0, ""))
 
 
+def check_standard_then_design(c):
+    """STANDARD.vhd and a design that names STANDARD's declarations in every
+    way the front end asks for them (conditions, delays, report and severity,
+    exponents, the implicit operators of its enumeration type) analysed in one
+    run: the declarations found after STANDARD was analysed and saved in the
+    same run are the saved ones, so every unit is as when each file has a run
+    of its own."""
+    files = ["STANDARD.vhd", "standard_user.vhd"]
+    roots, results = [], []
+    for together in (True, False):
+        root = c.tree()
+        std = os.path.join(root, "std")
+        shutil.copy(os.path.join(c.data, "standard_user.vhd"), std)
+        if together:
+            r = c.run(root, ["-w", "STD", "-s", "1"] + files, cwd=std)
+            results.append((r.returncode, saving(r.stderr)))
+        else:
+            for name in files:
+                r = c.run(root, ["-w", "STD", "-s", "1", name], cwd=std)
+                results.append((r.returncode, saving(r.stderr)))
+        roots.append(root)
+    c.expect("one run status", results[0][0], 0)
+    c.expect("one run messages", results[0][1],
+             results[1][1] + results[2][1][len(BANNER):])
+    names = units(roots[0], "std")
+    c.expect("one run units", names,
+             ["STANDARD.if", "standard_user.if", "standard_user__rtl.if"])
+    for name in names:
+        c.expect("%s as in runs of their own" % name, body(os.path.join(roots[0], "std", name)),
+                 body(os.path.join(roots[1], "std", name)))
+
+
 def check_setup_faults(c):
     """Faults of the setup are no fault of the source file: reported under the
     program's name without a line, status 1, nothing analysed. A missing
@@ -581,7 +613,8 @@ def main():
                   check_errors_and_abandon, check_entity_resaved, check_resave_rules,
                   check_library_read_lazily, check_failed_save, check_broken_rule,
                   check_instances, check_bindings, check_designators,
-                  check_ieee_designs, check_units_read_back, check_setup_faults):
+                  check_ieee_designs, check_units_read_back, check_standard_then_design,
+                  check_setup_faults):
         check(c)
     print("%d failure(s)" % c.failures)
     return 1 if c.failures else 0
