@@ -776,10 +776,10 @@ Basic *getExprRange(Basic *node) {
     }
 }
 
-Basic *getArrayElementType(Basic *node) {
-    if (!node)
-        return nullptr;
-    Basic *type = node->isRight(op_aggregate) ? node->get_type() : getExprType(node);
+namespace {
+
+// The element type of an array type, through one access type.
+Basic *elementTypeOf(Basic *type) {
     Basic *base = type ? getBaseType(type) : nullptr;
     if (base && base->isRight(type_access)) {
         type = base->get_type();
@@ -788,23 +788,44 @@ Basic *getArrayElementType(Basic *node) {
     return base && base->isRight(type_array) ? base->get_type() : nullptr;
 }
 
-int isMultiDimensionArray(Basic *node) {
-    if (!node)
-        return 0;
-    Basic *type = nullptr;
-    long long level = 1;
-    if (node->isRight(op_aggregate)) {
-        type = node->get_type();
-        level = static_cast<long long>(reinterpret_cast<std::intptr_t>(node->get_flag())) + 1;
-    } else {
-        type = getExprType(node);
-    }
+// Whether a value of the type at the aggregate level `level` (1 for any
+// other value) has dimensions beyond that level.
+int isMultiDimensionType(Basic *type, long long level) {
     if (!type || level < 1 || !isArrayBase(type))
         return 0;
     const int indexes = shapeIndexes(type, getBaseType(type)).length();
     if (level != indexes)
         return level < indexes ? 1 : 0;
-    return isArrayBase(getArrayElementType(node)) ? 1 : 0;
+    return isArrayBase(elementTypeOf(type)) ? 1 : 0;
+}
+
+// The answer for the values of each type: every logical operator asks it of
+// both operands.
+Kept<int> keptMultiDimension;
+
+}  // namespace
+
+Basic *getArrayElementType(Basic *node) {
+    if (!node)
+        return nullptr;
+    return elementTypeOf(node->isRight(op_aggregate) ? node->get_type() : getExprType(node));
+}
+
+int isMultiDimensionArray(Basic *node) {
+    if (!node)
+        return 0;
+    if (node->isRight(op_aggregate))
+        return isMultiDimensionType(node->get_type(),
+                                    static_cast<long long>(reinterpret_cast<std::intptr_t>(node->get_flag())) + 1);
+    Basic *type = getExprType(node);
+    if (!type)
+        return 0;
+    if (const int *known = keptMultiDimension.find(type))
+        return *known;
+    const KeepMark mark = keepMark(errCtl.count);
+    const int answer = isMultiDimensionType(type, 1);
+    keptMultiDimension.keep(type, answer, mark, errCtl.count);
+    return answer;
 }
 
 // ---------------------------------------------------------------------------

@@ -135,6 +135,31 @@ TEST_F(KeptAnswers, TypeShapesLastOneCheck) {
     EXPECT_EQ(reports.take(), "");
 }
 
+// Whether values of a type have more than one dimension is kept per type
+// for one check: an index added to the type before the next check counts.
+TEST_F(KeptAnswers, DimensionsOfATypeLastOneCheck) {
+    Basic *row = b.arrayType("ROW", {b.rangeNode(s.integer, b.to(1, 3))}, s.bit);
+    Basic *sig = b.signal("R", row);
+    Basic *var = b.variable("V", row);
+    Basic *grid = b.signal("G", b.arrayType("GRID", {b.rangeNode(s.integer, b.to(1, 2)),
+                                                     b.rangeNode(s.integer, b.to(1, 2))}, s.bit));
+    {
+        CheckMemo memo;
+        for (int round = 1; round <= 2; ++round) {
+            EXPECT_EQ(isMultiDimensionArray(sig), 0) << round;
+            EXPECT_EQ(isMultiDimensionArray(var), 0) << round;
+            EXPECT_EQ(isMultiDimensionArray(grid), 1) << round;
+        }
+    }
+    ASSERT_EQ(row->add_indexs(b.rangeNode(s.integer, b.to(1, 4))), 1);
+    {
+        CheckMemo memo;
+        EXPECT_EQ(isMultiDimensionArray(sig), 1);
+        EXPECT_EQ(isMultiDimensionArray(var), 1);
+    }
+    EXPECT_EQ(reports.take(), "");
+}
+
 // Link cycles of damaged units: the guards that stop them count a cut, and
 // the neutral answers are the same with the memo, asked twice, as without.
 TEST_F(KeptAnswers, LinkCyclesGiveTheSameAnswersWithTheMemo) {
