@@ -156,14 +156,14 @@ std::shared_ptr<CandidateList> filterFound(const SLList<Basic *> &found) {
 struct SearchKey {
     Basic *region;
     int deep;
-    std::string name;
+    const char *name;  // internedKey of the name: one pointer per key
     bool operator==(const SearchKey &o) const {
         return region == o.region && deep == o.deep && name == o.name;
     }
 };
 struct SearchKeyHash {
     size_t operator()(const SearchKey &k) const {
-        return std::hash<const void *>()(k.region) ^ (std::hash<std::string>()(k.name) << 1) ^
+        return std::hash<const void *>()(k.region) ^ (std::hash<const void *>()(k.name) << 1) ^
                static_cast<size_t>(k.deep);
     }
 };
@@ -274,7 +274,7 @@ std::shared_ptr<const OperatorCandidates> operatorCandidates(Basic *region, cons
         return std::make_shared<OperatorCandidates>();
     dropAnswersOfOlderLinks();
     const OperatorKey key{region, designator, parameters};
-    const unsigned long epoch = nameEpoch(symbolKey(designator));
+    const unsigned long epoch = keyEpoch(internedKey(designator));
     const unsigned long linksBefore = searchEpoch;
     Basic *top = curDesign ? curDesign->get_top() : nullptr;
     auto cached = operatorAnswers.find(key);
@@ -341,13 +341,13 @@ namespace {
 // nothing to its scope's answer shares it.
 std::shared_ptr<const CandidateList> searchAnswer(Basic *region, int deep, const char *name,
                                                   bool filtered) {
-    SearchKey key{region, deep, symbolKey(name)};
+    const SearchKey key{region, deep, internedKey(name)};
     Basic *top = curDesign ? curDesign->get_top() : nullptr;
     dropAnswersOfOlderLinks();
     SearchAnswers &answers = filtered ? searchAnswers : literalAnswers;
     auto cached = answers.find(key);
     if (cached != answers.end() && cached->second.epoch == searchEpoch &&
-        cached->second.nameEpoch == nameEpoch(key.name) && cached->second.design == curDesign &&
+        cached->second.nameEpoch == keyEpoch(key.name) && cached->second.design == curDesign &&
         cached->second.top == top && cached->second.library == workLibName)
         return cached->second.list;
     std::shared_ptr<const CandidateList> list;
@@ -367,8 +367,8 @@ std::shared_ptr<const CandidateList> searchAnswer(Basic *region, int deep, const
         }
     }
     // Kept with the epochs after the search, which may have read units.
-    const unsigned long epoch = nameEpoch(key.name);
-    (filtered ? searchAnswers : literalAnswers)[std::move(key)] =
+    const unsigned long epoch = keyEpoch(key.name);
+    (filtered ? searchAnswers : literalAnswers)[key] =
         SearchAnswer{searchEpoch, epoch, curDesign, top, workLibName, list};
     return list;
 }

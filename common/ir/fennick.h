@@ -121,9 +121,10 @@ public:
     int loadRelations(int index);
     int saveRelations(int index);
     // A reference (-1, an own id, or a link to a node of another unit) and a
-    // list of references ended by -1; 0 when a link cannot be written.
-    int saveOne(Basic *node);
-    int saveLst(const SLList<Basic *> &list);
+    // list of references ended by -1; 0 when a link cannot be written. Inline
+    // in save.cpp, their one user.
+    inline int saveOne(Basic *node);
+    inline int saveLst(const SLList<Basic *> &list);
     int untieExternalLink(Basic *node);
     // Resolves a reference word below -1 within a load; abandons the load
     // (UnitReadAbandoned) when it cannot.

@@ -57,9 +57,7 @@ int Basic::isRangeConstraint() const {
     }
 }
 
-int Basic::isConstraint() const {
-    if (get_object_type() != obj_operator)
-        return 0;
+int Basic::operatorIsConstraint() const {
     switch (get_operator_kind()) {
     case op_to:
     case op_downto:
@@ -69,30 +67,15 @@ int Basic::isConstraint() const {
     }
 }
 
-int Basic::isType() const {
-    const object_type t = get_object_type();
-    if (t == obj_type)
-        return 1;
-    return t == obj_operator && get_operator_kind() == op_attribute &&
-           get_attr_kind() == attr_base;
+int Basic::operatorIsType() const {
+    return get_operator_kind() == op_attribute && get_attr_kind() == attr_base;
 }
 
-// Objects, aliases, literals, enumeration literals, physical units, operators,
-// operands and names answer 1; types, subprograms, units, statements, ranges,
-// associations and the attribute names BASE, RANGE, REVERSE_RANGE answer 0.
-// Only operators answer the operator class questions (nodes/operators.cpp
-// checks that of every node class), so other kinds are settled by their codes.
-int Basic::isExpression() const {
-    const object_type t = get_object_type();
-    if (t == obj_type) {
-        const type_kind k = get_type_kind();
-        return k == type_element || k == type_unit;
-    }
-    if (t != obj_operator) {
-        constexpr unsigned long kinds = 1ul << obj_constant | 1ul << obj_file | 1ul << obj_signal |
-                                        1ul << obj_variable | 1ul << obj_alias | 1ul << obj_literal;
-        return static_cast<unsigned>(t) < 32 && (kinds >> t & 1);
-    }
+// Arithmetical operators and operands are expressions, and so are names but
+// the attribute names BASE, RANGE and REVERSE_RANGE. Only operators answer
+// the operator class questions (nodes/operators.cpp checks that of every node
+// class); the other kinds are settled by their codes in ir/ostrel.h.
+int Basic::operatorIsExpression() const {
     if (isArithmeticalOperator() || isOperand())
         return 1;
     if (!isNameOperator())

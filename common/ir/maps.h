@@ -257,10 +257,11 @@ public:
     int append(const K &key, const V &value) {
         if (blocks_.empty() || blocks_.back().keys.size() == kBlock) {
             blocks_.emplace_back();
-            if (blocks_.size() > 1) {
-                blocks_.back().keys.reserve(kBlock);
-                blocks_.back().values.reserve(kBlock);
-            }
+            // A unit holds tens of nodes and links: the first block starts
+            // with room for some, the later ones are whole.
+            const std::size_t room = blocks_.size() > 1 ? kBlock : kFirstRoom;
+            blocks_.back().keys.reserve(room);
+            blocks_.back().values.reserve(room);
         }
         blocks_.back().keys.push_back(key);
         blocks_.back().values.push_back(value);
@@ -268,8 +269,15 @@ public:
         return 1;
     }
     int count() const { return static_cast<int>(count_); }
-    V data(int i) const { return inRange(i) ? blocks_[i / kBlock].values[i % kBlock] : V{}; }
-    K key(int i) const { return inRange(i) ? blocks_[i / kBlock].keys[i % kBlock] : K{}; }
+    // Positions are tested unsigned: a negative one is past every count.
+    V data(int i) const {
+        const std::size_t at = static_cast<std::size_t>(i);
+        return at < count_ ? blocks_[at / kBlock].values[at % kBlock] : V{};
+    }
+    K key(int i) const {
+        const std::size_t at = static_cast<std::size_t>(i);
+        return at < count_ ? blocks_[at / kBlock].keys[at % kBlock] : K{};
+    }
     // The value of the first pair whose key equals `key`; zero when none.
     V lookup(const K &key) const {
         for (const Block &block : blocks_)
@@ -278,19 +286,26 @@ public:
                     return block.values[i];
         return V{};
     }
+    // Empties the table. The first block keeps its room (at most one
+    // block), so a table emptied and filled again, as a unit's link table
+    // at each save, does not grow its storage anew.
     void clean() {
-        blocks_.clear();
+        if (blocks_.size() > 1)
+            blocks_.erase(blocks_.begin() + 1, blocks_.end());
+        if (!blocks_.empty()) {
+            blocks_.front().keys.clear();
+            blocks_.front().values.clear();
+        }
         count_ = 0;
     }
 
 private:
     static constexpr std::size_t kBlock = 4096;
+    static constexpr std::size_t kFirstRoom = 32;
     struct Block {
         std::vector<K> keys;
         std::vector<V> values;
     };
-
-    bool inRange(int i) const { return i >= 0 && static_cast<std::size_t>(i) < count_; }
 
     std::vector<Block> blocks_;
     std::size_t count_ = 0;

@@ -118,14 +118,42 @@ public:
     }
     int isIndexConstraint() const { return isRight(op_range); }  // range operator
     int isRangeConstraint() const;  // to, downto, 'RANGE, 'REVERSE_RANGE
-    int isConstraint() const;       // a range or an index constraint
-    int isType() const;             // any type node, or a 'BASE attribute name
-    int isExpression() const;
+    // A range or an index constraint.
+    int isConstraint() const {
+        return get_object_type() == obj_operator && operatorIsConstraint();
+    }
+    // Any type node, or a 'BASE attribute name.
+    int isType() const {
+        const object_type t = get_object_type();
+        return t == obj_type || (t == obj_operator && operatorIsType());
+    }
+    // Objects, aliases, literals, enumeration literals, physical units,
+    // operators, operands and names answer 1; types, subprograms, units,
+    // statements, ranges, associations and the attribute names BASE, RANGE,
+    // REVERSE_RANGE answer 0. The three are asked of nearly every node an
+    // expression pass meets: the object kind settles all but operators here.
+    int isExpression() const {
+        const object_type t = get_object_type();
+        if (t == obj_type) {
+            const type_kind k = get_type_kind();
+            return k == type_element || k == type_unit;
+        }
+        if (t == obj_operator)
+            return operatorIsExpression();
+        constexpr unsigned long kinds = 1ul << obj_constant | 1ul << obj_file | 1ul << obj_signal |
+                                        1ul << obj_variable | 1ul << obj_alias | 1ul << obj_literal;
+        return static_cast<unsigned>(t) < 32 && (kinds >> t & 1);
+    }
     int isChoice() const;
     int isPrefix() const;
     int isBinaryOperator() const;   // arithmetical operator with two operands
 
 private:
+    // The answers of isConstraint, isType and isExpression for an operator.
+    int operatorIsConstraint() const;
+    int operatorIsType() const;
+    int operatorIsExpression() const;
+
     int id_number;
     int line_number;
     void *flag;

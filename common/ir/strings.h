@@ -37,5 +37,9 @@ const char *intern(std::string_view s);
 // intern(upcase(s)), found without building the upper-cased text when it is
 // kept already.
 const char *internUpper(std::string_view s);
+// internUpper(s) for a NUL-terminated text that intern or internUpper
+// answered, found by its address; null for any other pointer (a copy of a
+// kept text included).
+const char *keptUpper(const char *s);
 
 #endif

@@ -40,7 +40,9 @@ bool foldsTo(const char *name, const char *key) {
 }  // namespace
 
 // Most names asked for are the texts of name nodes, asked again and again:
-// a small table remembers the key last answered for a text's address. An
+// a small table remembers the key last answered for a text's address. A text
+// the name arena keeps never moves or goes away, so its entry is taken as it
+// is, and its key is found by address when the table has lost it; any other
 // entry is only taken after checking the key against the text, so a buffer
 // that now holds another text is looked up afresh.
 const char *internedKey(const char *name) {
@@ -51,12 +53,16 @@ const char *internedKey(const char *name) {
     struct Recent {
         const char *name;
         const char *key;
+        bool kept;
     };
     static Recent recent[256];
     Recent &slot = recent[(reinterpret_cast<std::uintptr_t>(name) >> 3) & 255];
-    if (slot.name == name && foldsTo(name, slot.key))
+    if (slot.name == name && (slot.kept || foldsTo(name, slot.key)))
         return slot.key;
-    slot = Recent{name, internUpper(name)};
+    if (const char *key = keptUpper(name))
+        slot = Recent{name, key, true};
+    else
+        slot = Recent{name, internUpper(name), false};
     return slot.key;
 }
 
@@ -73,12 +79,16 @@ void touchKey(const char *key) { nameChanges()[key] = ++lastNameChange; }
 
 }  // namespace
 
+unsigned long keyEpoch(const char *key) {
+    if (!key)
+        return 0;
+    const auto found = nameChanges().find(key);
+    return found == nameChanges().end() ? 0 : found->second;
+}
+
 // A key is its own key: upper case, or a character literal as written.
 unsigned long nameEpoch(const std::string &key) {
-    if (key.empty())
-        return 0;
-    const auto found = nameChanges().find(internedKey(key.c_str()));
-    return found == nameChanges().end() ? 0 : found->second;
+    return key.empty() ? 0 : keyEpoch(internedKey(key.c_str()));
 }
 
 void touchName(const char *name) {

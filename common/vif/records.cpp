@@ -21,12 +21,6 @@ namespace {
 // would otherwise index past the name tables of the printers.
 bool inTable(int code, int tableSize) { return code >= 0 && code < tableSize; }
 
-// The statement kinds without a name, written with the empty label.
-bool unnamedStatement(int kind) { return kind >= stmt_cond_wave && kind <= stmt_waveform; }
-// The statement kinds that keep an assignment option.
-bool assigningStatement(int kind) {
-    return kind == stmt_cond_sig_assign || kind == stmt_sel_sig_assign || kind == stmt_sig_assign;
-}
 
 using I = Item;
 constexpr Item kName[] = {I::name};
@@ -94,39 +88,6 @@ const AttrRecord *attrRecord(int type) {
     if (type <= obj_invalid || type >= kAttrRecordCount)
         return nullptr;
     return &kAttrRecords[type];
-}
-
-void writeItem(FileCtl<FILE *> &file, Item item, Basic *node) {
-    switch (item) {
-    case Item::name: file.writeString(node->get_name()); break;
-    case Item::text: file.writeString(node->get_string()); break;
-    case Item::entry: file.writeString(node->get_entry()); break;
-    case Item::mode: file.writeByte(node->get_mode_kind()); break;
-    case Item::signalKind: file.writeByte(node->get_signal_kind()); break;
-    case Item::stmtKind: file.writeByte(node->get_stmt_kind()); break;
-    case Item::label:
-        file.writeString(unnamedStatement(node->get_stmt_kind()) ? "" : node->get_name());
-        break;
-    case Item::option:
-        file.writeByte(assigningStatement(node->get_stmt_kind()) ? node->get_assign_option() : 0);
-        break;
-    case Item::subprogKind: file.writeByte(node->get_subprog_kind()); break;
-    case Item::typeKind: file.writeByte(node->get_type_kind()); break;
-    case Item::operatorKind: file.writeByte(node->get_operator_kind()); break;
-    case Item::attrKind:
-        file.writeByte(node->get_operator_kind() == op_attribute ? node->get_attr_kind() : 0);
-        break;
-    case Item::literalKind: file.writeByte(node->get_literal_kind()); break;
-    case Item::literalValue:
-        switch (node->get_literal_kind()) {
-        case lit_integer:
-        case lit_float: file.writeDouble(node->get_abstract_value()); break;
-        case lit_string:
-        case lit_bit_string: file.writeString(node->get_string_value()); break;
-        default: break;
-        }
-        break;
-    }
 }
 
 bool readItem(FileCtl<FILE *> &file, Item item, AttrValues &v) {

@@ -72,10 +72,51 @@ struct AttrRecord {
 // The record of an object kind, or null outside 1 to 28.
 const AttrRecord *attrRecord(int type);
 
-// Writes one item of the node. Reads one item into `values`; answers false
-// when a kind code lies outside its enumeration (a read past the end of the
-// file throws UnitReadAbandoned instead).
-void writeItem(FileCtl<FILE *> &file, Item item, Basic *node);
+// The statement kinds without a name, written with the empty label.
+constexpr bool unnamedStatement(int kind) { return kind >= stmt_cond_wave && kind <= stmt_waveform; }
+// The statement kinds that keep an assignment option.
+constexpr bool assigningStatement(int kind) {
+    return kind == stmt_cond_sig_assign || kind == stmt_sel_sig_assign || kind == stmt_sig_assign;
+}
+
+// Writes one item of the node; inline, as the writer of a unit file asks
+// for one to three items of every node.
+inline void writeItem(FileCtl<FILE *> &file, Item item, Basic *node) {
+    switch (item) {
+    case Item::name: file.writeString(node->get_name()); break;
+    case Item::text: file.writeString(node->get_string()); break;
+    case Item::entry: file.writeString(node->get_entry()); break;
+    case Item::mode: file.writeByte(node->get_mode_kind()); break;
+    case Item::signalKind: file.writeByte(node->get_signal_kind()); break;
+    case Item::stmtKind: file.writeByte(node->get_stmt_kind()); break;
+    case Item::label:
+        file.writeString(unnamedStatement(node->get_stmt_kind()) ? "" : node->get_name());
+        break;
+    case Item::option:
+        file.writeByte(assigningStatement(node->get_stmt_kind()) ? node->get_assign_option() : 0);
+        break;
+    case Item::subprogKind: file.writeByte(node->get_subprog_kind()); break;
+    case Item::typeKind: file.writeByte(node->get_type_kind()); break;
+    case Item::operatorKind: file.writeByte(node->get_operator_kind()); break;
+    case Item::attrKind:
+        file.writeByte(node->get_operator_kind() == op_attribute ? node->get_attr_kind() : 0);
+        break;
+    case Item::literalKind: file.writeByte(node->get_literal_kind()); break;
+    case Item::literalValue:
+        switch (node->get_literal_kind()) {
+        case lit_integer:
+        case lit_float: file.writeDouble(node->get_abstract_value()); break;
+        case lit_string:
+        case lit_bit_string: file.writeString(node->get_string_value()); break;
+        default: break;
+        }
+        break;
+    }
+}
+
+// Reads one item into `values`; answers false when a kind code lies outside
+// its enumeration (a read past the end of the file throws UnitReadAbandoned
+// instead).
 bool readItem(FileCtl<FILE *> &file, Item item, AttrValues &values);
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <cstdint>
@@ -26,6 +27,9 @@
 namespace {
 
 const char *const kSaveWhere = "Design::save()";
+
+// Slots of the link index kept, emptied, from one save of a unit to the next.
+constexpr std::size_t kKeptLinkSlots = 1024;
 
 std::size_t slotOf(const Basic *node, std::size_t size) {
     auto h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(node));
@@ -160,9 +164,14 @@ void Design::addLink(Basic *node) {
     linkSlots[i] = position;
 }
 
+// The index keeps its slots, emptied, for the next save of the unit unless
+// it grew large; findLink finds nothing in it while the table is empty.
 void Design::forgetLinks() {
     links.clean();
-    linkSlots.clear();
+    if (linkSlots.size() <= kKeptLinkSlots)
+        std::fill(linkSlots.begin(), linkSlots.end(), -1);
+    else
+        std::vector<int>().swap(linkSlots);
 }
 
 // ---------------------------------------------------------------------------
@@ -198,6 +207,31 @@ int Design::saveHeader() {
 // ---------------------------------------------------------------------------
 // Records.
 
+// A reference is written for every link and list item of every node: the
+// two are inline in the writing of a relation record, only a link to another
+// unit's node is out of line.
+inline int Design::saveOne(Basic *node) {
+    if (!node) {
+        file.writeWord(vif::kEnd);
+        return 1;
+    }
+    if (owns(node)) {
+        file.writeWord(node->get_id_number());
+        return 1;
+    }
+    return untieExternalLink(node);
+}
+
+inline int Design::saveLst(const SLList<Basic *> &list) {
+    for (Basic *node : list) {
+        // A list holds no null element; one would read back as the list's end.
+        if (!node || !saveOne(node))
+            return 0;
+    }
+    file.writeWord(vif::kEnd);
+    return 1;
+}
+
 int Design::saveAttributes(int index) {
     Basic *node = nodes.data(index);
     if (!node)
@@ -228,28 +262,6 @@ int Design::saveRelations(int index) {
         if (!ok)
             return 0;
     }
-    return 1;
-}
-
-int Design::saveOne(Basic *node) {
-    if (!node) {
-        file.writeWord(vif::kEnd);
-        return 1;
-    }
-    if (owns(node)) {
-        file.writeWord(node->get_id_number());
-        return 1;
-    }
-    return untieExternalLink(node);
-}
-
-int Design::saveLst(const SLList<Basic *> &list) {
-    for (Basic *node : list) {
-        // A list holds no null element; one would read back as the list's end.
-        if (!node || !saveOne(node))
-            return 0;
-    }
-    file.writeWord(vif::kEnd);
     return 1;
 }
 

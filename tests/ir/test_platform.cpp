@@ -1,7 +1,9 @@
 // The platform layer: list value semantics and cursor, case folding, arena.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ir/sllist.h"
@@ -156,6 +158,77 @@ TEST(Strings, InternedNamesAreSharedAndStable) {
     for (int i = 0; i < 10000; ++i)
         intern(std::to_string(i));
     EXPECT_STREQ(p, "counter");
+}
+
+// An upper-case key is the interned upper-case text, whichever way either
+// was asked for first, and stays so while both indexes grow.
+TEST(Strings, UpperKeysAreTheInternedUpperCaseTexts) {
+    const struct {
+        const char *first;  // interned as written before any key is asked for
+        const char *other;  // the same name in another case
+    } rows[] = {
+        {"Counter_7", "cOUNTER_7"},
+        {"STATE_T", "state_t"},
+        {"\xe9t\xe9", "\xe9T\xe9"},  // Latin-1 letters keep their case
+        {"x", "X"},
+    };
+    std::vector<const char *> keys;
+    for (const auto &r : rows) {
+        const char *written = intern(r.first);
+        const char *key = internUpper(r.other);
+        EXPECT_EQ(key, intern(upcase(r.first))) << r.first;
+        EXPECT_EQ(internUpper(r.first), key) << r.first;
+        EXPECT_EQ(intern(std::string_view(r.first)), written) << r.first;
+        keys.push_back(key);
+    }
+    for (int i = 0; i < 5000; ++i) {
+        intern("grow_" + std::to_string(i));
+        internUpper("Key_" + std::to_string(i));
+    }
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(internUpper(rows[i].first), keys[i]) << rows[i].first;
+        EXPECT_EQ(intern(upcase(rows[i].other)), keys[i]) << rows[i].first;
+    }
+    EXPECT_STREQ(internUpper("Key_4999"), "KEY_4999");
+    EXPECT_EQ(internUpper("key_4999"), intern("KEY_4999"));
+}
+
+// A kept text finds its key by its address; a copy of it, or any other
+// pointer, is no kept text. A text kept with a NUL inside keys as the name
+// before the NUL, as every name handed around as a C string does.
+TEST(Strings, KeptTextsFindTheirKeyByAddress) {
+    const std::string withNul("ab\0cd", 5);
+    const struct {
+        const char *kept;
+        const char *key;
+    } rows[] = {
+        {intern("Clock_En"), "CLOCK_EN"},
+        {intern("RESET"), "RESET"},
+        {internUpper("data_Bus"), "DATA_BUS"},
+        {intern("\xe9t\xe9"), "\xe9T\xe9"},
+        {intern(std::string_view(withNul)), "AB"},
+        {intern("'a'"), "'A'"},  // no symbol-table rule here: plain upper case
+    };
+    for (const auto &r : rows) {
+        EXPECT_EQ(keptUpper(r.kept), intern(r.key)) << r.key;
+        EXPECT_EQ(keptUpper(r.kept), internUpper(r.kept)) << r.key;
+        const std::string copy(r.kept);
+        EXPECT_EQ(keptUpper(copy.c_str()), nullptr) << r.key;
+    }
+    EXPECT_EQ(keptUpper(nullptr), nullptr);
+    // Thousands of texts later, every kept text still finds its own key.
+    std::vector<std::pair<const char *, std::string>> many;
+    for (int i = 0; i < 4000; ++i) {
+        const std::string name = "Sig_" + std::to_string(i) + (i % 2 ? "_q" : "_D");
+        many.emplace_back(intern(name), upcase(name));
+        if (i % 3 == 0) {
+            EXPECT_STREQ(keptUpper(many.back().first), many.back().second.c_str()) << name;
+        }
+    }
+    for (const auto &r : rows)
+        EXPECT_EQ(keptUpper(r.kept), intern(r.key)) << r.key;
+    for (const auto &[kept, key] : many)
+        ASSERT_EQ(keptUpper(kept), intern(key)) << key;
 }
 
 // Every text comes back whole and NUL-terminated, whatever its length, and

@@ -79,6 +79,33 @@ TEST(Symbols, ALookupFollowsTheTextOfAReusedBuffer) {
     }
 }
 
+// More names than any small table of recent keys holds, each asked for by
+// its interned text, by an interned text in another case and by a copy, in
+// turn and again: each finds its own declaration and its own key.
+TEST(Symbols, ManyNamesAskedInTurnKeepTheirOwnKeys) {
+    Pool p;
+    Region region("p");
+    struct Name {
+        std::string text;
+        Basic *node;
+    };
+    std::vector<Name> names;
+    for (int i = 0; i < 1500; ++i) {
+        std::string text = "net_" + std::to_string(i);
+        names.push_back({text, p.make<NamedNode>(obj(obj_signal), intern(text))});
+        region.regist(intern(text), names.back().node);
+    }
+    for (int round = 0; round < 2; ++round)
+        for (const Name &n : names) {
+            const std::string other = upcase(n.text);
+            const std::string copy = n.text;
+            for (const char *asked : {intern(n.text), intern(other), copy.c_str()}) {
+                ASSERT_EQ(internedKey(asked), intern(other)) << asked;
+                ASSERT_EQ(itemsOf(region.lookup(asked)), std::vector<Basic *>{n.node}) << asked;
+            }
+        }
+}
+
 TEST(Symbols, CharacterLiteralsKeepTheirCase) {
     Pool p;
     Region region("p");

@@ -610,3 +610,81 @@ TEST_F(Saved, ALargeUnitAndASmallOneAfterItSaveTheirOwnBytes) {
     ASSERT_EQ(after.size(), small.size());
     EXPECT_EQ(after.substr(512), small.substr(512));
 }
+
+// A unit saved again writes every link to another unit afresh, as a new
+// link record numbered from the first code on: nothing of the link table of
+// the save before may leak into it, whether the table was small or grew
+// large. The bytes after the header are those of the first save, and the
+// file loads into a unit whose links are the same nodes.
+TEST_F(Saved, ASecondSaveOfAUnitWritesItsLinksAfresh) {
+    // A package of many constants, and one whose constants each take one of
+    // them as their value: several hundred links to one other unit.
+    Design *source = new Design;
+    Basic *sourcePackage = source->create_package(1, "source");
+    Basic *foreignType = named(sample.pong, "pongt");
+    std::vector<Basic *> values;
+    for (int i = 0; i < 700; ++i) {
+        Basic *constant =
+            source->create_constant(2 + i, intern("value_" + std::to_string(i)), mode_in);
+        ASSERT_NE(constant, nullptr);
+        ASSERT_EQ(constant->set_type(foreignType), 1);
+        ASSERT_EQ(sourcePackage->add_constants(constant), 1);
+        values.push_back(constant);
+    }
+    Design *many = new Design;
+    Basic *manyPackage = many->create_package(1, "many");
+    for (int i = 0; i < 700; ++i) {
+        Basic *constant =
+            many->create_constant(2 + i, intern("copy_" + std::to_string(i)), mode_in);
+        ASSERT_NE(constant, nullptr);
+        ASSERT_EQ(constant->set_type(foreignType), 1);
+        ASSERT_EQ(constant->set_expression(values[i]), 1);
+        ASSERT_EQ(manyPackage->add_constants(constant), 1);
+    }
+    // Both are design units of LIBA, as a reader of a link needs.
+    for (auto [unit, top] : {std::pair{source, sourcePackage}, std::pair{many, manyPackage}}) {
+        Basic *context = unit->create_context(1);
+        Basic *library = unit->create_library(1, intern("LIBA"));
+        ASSERT_EQ(context->add_libraries(library), 1);
+        ASSERT_EQ(top->set_context(context), 1);
+        ASSERT_EQ(top->set_scope(library), 1);
+        ASSERT_EQ(gLib().open("LIBA")->add_designs(unit), 1);
+    }
+    ASSERT_NE(source->save(0), nullptr);
+    ASSERT_NE(many->save(0), nullptr);
+    ASSERT_EQ(reports.take(), "");
+    const std::string manyPath = many->get_path();
+    const std::string manyFirst = readFile(manyPath);
+    // One new link record per foreign constant, and the type's once.
+    std::size_t newLinks = 0;
+    for (std::size_t at = manyFirst.find(word(std::uint32_t(-2))); at != std::string::npos;
+         at = manyFirst.find(word(std::uint32_t(-2)), at + 1))
+        ++newLinks;
+    EXPECT_GE(newLinks, 701u);
+
+    // Each unit many times more, the small ones of the sample included: a
+    // link index that kept what an earlier save put in it would fill up.
+    std::vector<Design *> units = sample.all();
+    units.push_back(source);
+    units.push_back(many);
+    for (Design *unit : units) {
+        const std::string first = readFile(unit->get_path());
+        for (int again = 0; again < 40; ++again) {
+            ASSERT_NE(unit->save(0), nullptr) << unit->get_path();
+            const std::string bytes = readFile(unit->get_path());
+            ASSERT_EQ(bytes.size(), first.size()) << unit->get_path();
+            EXPECT_EQ(bytes.substr(512), first.substr(512)) << unit->get_path();
+        }
+    }
+    EXPECT_EQ(reports.take(), "");
+
+    Design *read = loadFresh(manyPath);
+    ASSERT_NE(read, nullptr) << reports.take();
+    for (int i : {0, 1, 350, 699}) {
+        Basic *constant = named(read, ("copy_" + std::to_string(i)).c_str());
+        ASSERT_NE(constant, nullptr);
+        EXPECT_EQ(constant->get_expression(), values[i]) << i;
+        EXPECT_EQ(constant->get_type(), foreignType) << i;
+    }
+    EXPECT_EQ(reports.take(), "");
+}
