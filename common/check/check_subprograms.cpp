@@ -2,36 +2,13 @@
 // uniqueness, procedure parameter modes and, for a function whose designator
 // is an operator symbol, the operand count, the language level and the match
 // of declarations with bodies.
-#include <string>
-
 #include "ir/globals.h"
 #include "ir/intrinsic.h"
-#include "ir/strings.h"
 #include "nodes/all_nodes.h"
+#include "rules/rules_shared.h"
 #include "rules/semantic.h"
 #include "rules/tolvane.h"
 #include "rules/zelmar.h"
-
-namespace {
-
-// The operator code of an operator-symbol designator: the designator without
-// its quotes, in lower case, looked up in the operator names from the first
-// entry to the end mark; the first equal entry wins, so "+" and "-" give the
-// adding operators. 0 when no entry is equal.
-int operatorCode(const char *designator) {
-    std::string text(designator ? designator : "");
-    if (text.size() < 2)
-        return 0;
-    text = text.substr(1, text.size() - 2);
-    for (char &c : text)
-        c = asciiLower(c);
-    for (int k = 1; k < operatorKindSize && std::string(operatorKind[k]) != "$"; ++k)
-        if (text == operatorKind[k])
-            return k;
-    return 0;
-}
-
-}  // namespace
 
 void Subprogram::check() {
     errCtl.line = get_line_number();
@@ -51,7 +28,7 @@ void Subprogram::check() {
     if (!n || n[0] != '"')
         return;
 
-    const int k = operatorCode(n);
+    const int k = operatorSymbolCode(n);
     const int count = gen_parameters().length();
     if (k == op_add || k == op_sub) {
         if (count == 0)

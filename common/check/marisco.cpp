@@ -149,7 +149,7 @@ int examineSignal(Basic *signal, const std::vector<Basic *> &assignments) {
 
 }  // namespace
 
-SLList<Basic *> findAssignStmts(Basic *object, SLList<Basic *> stmts) {
+SLList<Basic *> findAssignStmts(Basic *object, const SLList<Basic *> &stmts) {
     SLList<Basic *> found;
     if (!object)
         return found;
@@ -164,7 +164,7 @@ SLList<Basic *> findAssignStmts(Basic *object, SLList<Basic *> stmts) {
     return found;
 }
 
-int checkSignalAssign(SLList<Basic *> stmts) {
+int checkSignalAssign(const SLList<Basic *> &stmts) {
     // The assignments of the list grouped by the object they drive, in order:
     // the same lists findAssignStmts answers, built once for all signals.
     std::unordered_map<ObjectKey, std::vector<Basic *>, KeyHash> byObject;

@@ -41,10 +41,10 @@ private:
 
 // The signal and variable assignments of the list, in order, whose target
 // (through index and slice prefixes and aliases) is the object.
-SLList<Basic *> findAssignStmts(Basic *object, SLList<Basic *> stmts);
+SLList<Basic *> findAssignStmts(Basic *object, const SLList<Basic *> &stmts);
 
 // 1 when every resolved signal of an array type that a statement of the list
 // drives in part has a driver for every index of every dimension.
-int checkSignalAssign(SLList<Basic *> stmts);
+int checkSignalAssign(const SLList<Basic *> &stmts);
 
 #endif

@@ -8,9 +8,10 @@
 
 #include <deque>
 #include <initializer_list>
-#include <unordered_set>
 #include <vector>
 
+#include "eval/check_memo.h"
+#include "eval/node_set.h"
 #include "ir/globals.h"
 
 namespace {
@@ -30,7 +31,10 @@ public:
     class Step {
     public:
         Step(Path &path, const Basic *node)
-            : path_(path), node_(node), fresh_(path.nodes_.insert(node).second) {}
+            : path_(path), node_(node), fresh_(path.nodes_.insert(node)) {
+            if (!fresh_)
+                CheckMemo::noteCut();
+        }
         ~Step() {
             if (fresh_)
                 path_.nodes_.erase(node_);
@@ -46,7 +50,7 @@ public:
     };
 
 private:
-    std::unordered_set<const Basic *> nodes_;
+    NodeSet nodes_;
 };
 
 // One path per recursive predicate: mutual recursion meets a cycle again in
@@ -295,10 +299,10 @@ int isStringType(Basic *type) {
 }
 
 int isDiscreteType(Basic *type) {
-    std::unordered_set<const Basic *> seen;
+    NodeSet seen;
     for (Basic *node = type;;) {
         node = typeArgument(node, "isDiscreteType()");
-        if (!node || !seen.insert(node).second)
+        if (!node || !seen.insert(node))
             return 1;
         const type_kind k = node->get_type_kind();
         if (k != type_subtype)
@@ -356,7 +360,7 @@ int isDiscreteRange(Basic *constraint) {
     }
 }
 
-int isDiscreteRange(SLList<Basic *> constraints) {
+int isDiscreteRange(const SLList<Basic *> &constraints) {
     return every(constraints, [](Basic *c) { return isDiscreteRange(c); });
 }
 
@@ -367,7 +371,7 @@ int isGuardedSignal(Basic *signal) {
     return k == sig_register || k == sig_bus;
 }
 
-int isGuardedSignal(SLList<Basic *> signals) {
+int isGuardedSignal(const SLList<Basic *> &signals) {
     return every(signals, [](Basic *s) { return isGuardedSignal(s); });
 }
 
@@ -399,8 +403,8 @@ int isGuardedTarget(Basic *target) {
 int isResolvedSignal(Basic *signal) {
     if (!signal || !signal->isRight(obj_signal))
         return misuse("isResolvedSignal()");
-    std::unordered_set<const Basic *> seen;
-    for (Basic *node = signal; seen.insert(node).second;) {
+    NodeSet seen;
+    for (Basic *node = signal; seen.insert(node);) {
         if (node->get_res_func())
             return 1;
         node = node->get_type();
@@ -473,7 +477,7 @@ int isClassVariable(Basic *name) {
     return 0;
 }
 
-int isSignalName(SLList<Basic *> names) {
+int isSignalName(const SLList<Basic *> &names) {
     return every(names, [](Basic *n) { return isClassSignal(n); });
 }
 
@@ -604,7 +608,7 @@ int isStaticName(Basic *name, int level) {
     }
 }
 
-int isStaticName(SLList<Basic *> names, int level) {
+int isStaticName(const SLList<Basic *> &names, int level) {
     return every(names, [level](Basic *n) { return isStaticName(n, level); });
 }
 
@@ -618,6 +622,6 @@ int isStaticChoice(Basic *choice, int level) {
     return isStaticRange(choice, level);
 }
 
-int isStaticChoice(SLList<Basic *> choices, int level) {
+int isStaticChoice(const SLList<Basic *> &choices, int level) {
     return every(choices, [level](Basic *c) { return isStaticChoice(c, level); });
 }

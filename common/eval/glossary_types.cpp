@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "eval/check_memo.h"
 #include "ir/fennick.h"
 #include "ir/globals.h"
 #include "ir/strings.h"
@@ -30,6 +31,8 @@ public:
         ++depth;
         ++steps;
         ok = depth <= kMaxDepth && steps <= kMaxSteps;
+        if (!ok)
+            CheckMemo::noteCut();
     }
     ~LinkGuard() { --depth; }
     LinkGuard(const LinkGuard &) = delete;
@@ -278,7 +281,9 @@ bool namesEntity(Basic *spec, Basic *p) {
 // Expression and base types.
 
 Basic *getExprType(Basic *node) {
-    if (!node || !(node->isExpression() || node->isConstraint() || node->isType())) {
+    // The type question first: the walk from an object goes on through its
+    // type, which the other two questions would each look at in vain.
+    if (!node || !(node->isType() || node->isExpression() || node->isConstraint())) {
         illegal("getExprType()");
         return nullptr;
     }

@@ -9,10 +9,11 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "eval/check_memo.h"
 #include "eval/glossary.h"
+#include "eval/node_set.h"
 #include "eval/ranges.h"
 #include "ir/globals.h"
 #include "ir/kestrin.h"
@@ -22,7 +23,7 @@ namespace {
 using Values = std::vector<double>;
 
 // Nodes being evaluated now: meeting one again means a cycle of links.
-std::unordered_set<const Basic *> inProgress;
+NodeSet inProgress;
 int depth = 0;
 // Deep enough for any written expression, shallow enough for the stack.
 constexpr int kMaxDepth = 2000;
@@ -30,9 +31,11 @@ constexpr int kMaxDepth = 2000;
 class EvalGuard {
 public:
     explicit EvalGuard(const Basic *node) : node_(node) {
-        entered_ = depth < kMaxDepth && inProgress.insert(node).second;
+        entered_ = depth < kMaxDepth && inProgress.insert(node);
         if (entered_)
             ++depth;
+        else
+            CheckMemo::noteCut();
     }
     ~EvalGuard() {
         if (entered_) {
@@ -260,8 +263,10 @@ Basic *foldChain(Basic *top) {
     } marks;
     Basic *left = top->get_left();
     for (; isChainLink(left); left = left->get_left()) {
-        if (!inProgress.insert(left).second)
+        if (!inProgress.insert(left)) {
+            CheckMemo::noteCut();
             return nullptr;
+        }
         marks.marked.push_back(left);
         chain.push_back(left);
     }
@@ -669,9 +674,9 @@ Basic *getAttributeBoundValue(Basic *attr, Basic *prefix) {
         return nullptr;
     Basic *t = getExprType(prefix);
     // Subtypes without a constraint of their own take their parent's bounds.
-    std::unordered_set<const Basic *> seen;
+    NodeSet seen;
     while (t && t->isRight(type_subtype) && t->gen_ranges().empty()) {
-        if (!seen.insert(t).second)
+        if (!seen.insert(t))
             return nullptr;
         t = t->get_type();
     }

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "eval/check_memo.h"
 #include "eval/glossary.h"
+#include "eval/node_set.h"
 #include "ir/globals.h"
 #include "ir/intrinsic.h"
 #include "rules/dorvik.h"
@@ -34,7 +34,12 @@ public:
     ~Nesting() { --depth; }
     Nesting(const Nesting &) = delete;
     Nesting &operator=(const Nesting &) = delete;
-    bool tooDeep() const { return depth > kMaxDepth; }
+    bool tooDeep() const {
+        if (depth <= kMaxDepth)
+            return false;
+        CheckMemo::noteCut();
+        return true;
+    }
 };
 
 constexpr range_t kUnknownRecord = {0, 0, 0, kLengthUnknown};
@@ -205,16 +210,17 @@ Kept<SLList<range_t>> keptShapes;
 // shape is kept on the way up while no report was made since the walk began.
 SLList<range_t> chainRange(Basic *top) {
     std::vector<Basic *> chain{top};
-    std::unordered_set<Basic *> seen{top};
+    NodeSet seen;
+    seen.insert(top);
     Basic *left = top->get_left();
     const SLList<range_t> *known = nullptr;
-    for (; isShapeChainLink(left) && !(known = keptShapes.find(left)) && seen.insert(left).second;
+    for (; isShapeChainLink(left) && !(known = keptShapes.find(left)) && seen.insert(left);
          left = left->get_left())
         chain.push_back(left);
     // A link met twice (a cycle in a damaged unit) ends the walk early: the
     // shapes found then are not kept.
     const bool cycle = !known && isShapeChainLink(left);
-    const int reports = errCtl.count;
+    const KeepMark mark = keepMark(errCtl.count);
     SLList<range_t> shape = known ? *known : genExprRange(left);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         Basic *node = *it;
@@ -222,7 +228,7 @@ SLList<range_t> chainRange(Basic *top) {
         shape = node->get_operator_kind() == op_concat ? genConcatRange(shape, right)
                                                        : genBinaryRange(shape, right);
         if (!cycle)
-            keptShapes.keep(node, shape, reports, errCtl.count);
+            keptShapes.keep(node, shape, mark, errCtl.count);
     }
     return shape;
 }
@@ -463,10 +469,11 @@ bool isArithmeticKind(operator_kind kind) {
 // innermost up, so a chain of any length takes no stack.
 double arithmeticLiteralValue(Basic *top) {
     std::vector<Basic *> chain{top};
-    std::unordered_set<Basic *> seen{top};
+    NodeSet seen;
+    seen.insert(top);
     Basic *left = top->get_left();
     for (; left && left->get_object_type() == obj_operator &&
-           isArithmeticKind(left->get_operator_kind()) && seen.insert(left).second;
+           isArithmeticKind(left->get_operator_kind()) && seen.insert(left);
          left = left->get_left())
         chain.push_back(left);
     double value = getLiteralValue(left);
@@ -571,7 +578,13 @@ int getRangeDirection(Basic *node) {
     return direction == op_to ? op_downto : 0;
 }
 
-SLList<range_t> genArrayTypeRange(Basic *type) {
+namespace {
+
+// The shape of each array type or subtype: one type is the type of many
+// objects and values.
+Kept<SLList<range_t>> keptTypeShapes;
+
+SLList<range_t> searchArrayTypeRange(Basic *type) {
     SLList<range_t> list;
     // Element types are followed by a loop; a repeated one is a cycle.
     SLList<Basic *> visited;
@@ -593,6 +606,19 @@ SLList<range_t> genArrayTypeRange(Basic *type) {
         Basic *element = getArrayElementType(type);
         type = isArrayBase(element) ? element : nullptr;
     }
+    return list;
+}
+
+}  // namespace
+
+SLList<range_t> genArrayTypeRange(Basic *type) {
+    if (!type)
+        return {};
+    if (const SLList<range_t> *known = keptTypeShapes.find(type))
+        return *known;
+    const KeepMark mark = keepMark(errCtl.count);
+    SLList<range_t> list = searchArrayTypeRange(type);
+    keptTypeShapes.keep(type, list, mark, errCtl.count);
     return list;
 }
 
@@ -750,10 +776,10 @@ Basic *getExprRange(Basic *node) {
     }
 }
 
-Basic *getArrayElementType(Basic *node) {
-    if (!node)
-        return nullptr;
-    Basic *type = node->isRight(op_aggregate) ? node->get_type() : getExprType(node);
+namespace {
+
+// The element type of an array type, through one access type.
+Basic *elementTypeOf(Basic *type) {
     Basic *base = type ? getBaseType(type) : nullptr;
     if (base && base->isRight(type_access)) {
         type = base->get_type();
@@ -762,23 +788,44 @@ Basic *getArrayElementType(Basic *node) {
     return base && base->isRight(type_array) ? base->get_type() : nullptr;
 }
 
-int isMultiDimensionArray(Basic *node) {
-    if (!node)
-        return 0;
-    Basic *type = nullptr;
-    long long level = 1;
-    if (node->isRight(op_aggregate)) {
-        type = node->get_type();
-        level = static_cast<long long>(reinterpret_cast<std::intptr_t>(node->get_flag())) + 1;
-    } else {
-        type = getExprType(node);
-    }
+// Whether a value of the type at the aggregate level `level` (1 for any
+// other value) has dimensions beyond that level.
+int isMultiDimensionType(Basic *type, long long level) {
     if (!type || level < 1 || !isArrayBase(type))
         return 0;
     const int indexes = shapeIndexes(type, getBaseType(type)).length();
     if (level != indexes)
         return level < indexes ? 1 : 0;
-    return isArrayBase(getArrayElementType(node)) ? 1 : 0;
+    return isArrayBase(elementTypeOf(type)) ? 1 : 0;
+}
+
+// The answer for the values of each type: every logical operator asks it of
+// both operands.
+Kept<int> keptMultiDimension;
+
+}  // namespace
+
+Basic *getArrayElementType(Basic *node) {
+    if (!node)
+        return nullptr;
+    return elementTypeOf(node->isRight(op_aggregate) ? node->get_type() : getExprType(node));
+}
+
+int isMultiDimensionArray(Basic *node) {
+    if (!node)
+        return 0;
+    if (node->isRight(op_aggregate))
+        return isMultiDimensionType(node->get_type(),
+                                    static_cast<long long>(reinterpret_cast<std::intptr_t>(node->get_flag())) + 1);
+    Basic *type = getExprType(node);
+    if (!type)
+        return 0;
+    if (const int *known = keptMultiDimension.find(type))
+        return *known;
+    const KeepMark mark = keepMark(errCtl.count);
+    const int answer = isMultiDimensionType(type, 1);
+    keptMultiDimension.keep(type, answer, mark, errCtl.count);
+    return answer;
 }
 
 // ---------------------------------------------------------------------------
@@ -869,7 +916,7 @@ int isNullSlice(Basic *node) {
     return 0;
 }
 
-int isNullSlice(SLList<Basic *> ranges) {
+int isNullSlice(const SLList<Basic *> &ranges) {
     if (ranges.empty())
         return 1;
     for (Basic *range : ranges)

@@ -50,7 +50,7 @@ double getRangeLength(Basic *range);
 int isBelong(Basic *outer, Basic *inner);
 int isOverlapped(Basic *a, Basic *b);
 int isNullSlice(Basic *range);
-int isNullSlice(SLList<Basic *> ranges);
+int isNullSlice(const SLList<Basic *> &ranges);
 double getLiteralValue(Basic *node);
 int isBoundValue(Basic *node);
 int isBoundRange(Basic *node);

@@ -69,6 +69,6 @@ int isArrayAggregateAllowed(Basic *aggregate);
 int isRecordAggregateAllowed(Basic *aggregate);
 // 0 when the actual of a subelement formal is not locally static, or an
 // aggregate actual of a composite formal is not globally static.
-int checksubelement(SLList<Basic *> associations, SLList<Basic *> unused);
+int checksubelement(const SLList<Basic *> &associations, const SLList<Basic *> &unused);
 
 #endif

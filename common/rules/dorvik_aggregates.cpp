@@ -277,7 +277,7 @@ int isRecordAggregateAllowed(Basic *aggregate) {
     return verify_tree(tree.get()) == 1 ? 1 : 0;
 }
 
-int checksubelement(SLList<Basic *> associations, SLList<Basic *> /*unused*/) {
+int checksubelement(const SLList<Basic *> &associations, const SLList<Basic *> & /*unused*/) {
     for (Basic *association : associations) {
         if (!association || !association->isRight(op_arrow))
             continue;

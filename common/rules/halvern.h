@@ -23,12 +23,12 @@ int isSliceOperatorSame(Basic *prefix, Basic *range);
 // ---- Choices of selected signal assignments (halvern_selected.cpp) ----
 // 0 when the select expression's type is an array type and a selected
 // waveform's first choice is a range.
-int isChoiceTypeValid(Basic *expression, SLList<Basic *> waveforms);
+int isChoiceTypeValid(Basic *expression, const SLList<Basic *> &waveforms);
 // 0 when two choices of the selected waveforms give a common value.
-int isChoiceMutualExclusive(Basic *expression, SLList<Basic *> waveforms);
+int isChoiceMutualExclusive(Basic *expression, const SLList<Basic *> &waveforms);
 // 1 when an others alternative is present or the choices cover every value of
 // the select expression's type.
-int isChoiceExhaustive(Basic *expression, SLList<Basic *> waveforms);
+int isChoiceExhaustive(Basic *expression, const SLList<Basic *> &waveforms);
 // The literals of an enumeration type or enumeration subtype (a new list).
 SLList<Basic *> genEnumElements(Basic *type);
 // Removes the choice's literals from `available`; 1 when all were still there.

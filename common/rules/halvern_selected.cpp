@@ -239,7 +239,7 @@ int isNotDupSelwave(Basic *first, Basic *second) {
     return overlap(valuesOf(a.front()), valuesOf(b.front())) ? 0 : 1;
 }
 
-int isChoiceTypeValid(Basic *expression, SLList<Basic *> waveforms) {
+int isChoiceTypeValid(Basic *expression, const SLList<Basic *> &waveforms) {
     if (misused(expression, "isChoiceTypeValid()"))
         return 1;
     Basic *type = getExprType(expression);
@@ -253,7 +253,7 @@ int isChoiceTypeValid(Basic *expression, SLList<Basic *> waveforms) {
     return 1;
 }
 
-int isChoiceMutualExclusive(Basic *expression, SLList<Basic *> waveforms) {
+int isChoiceMutualExclusive(Basic *expression, const SLList<Basic *> &waveforms) {
     if (misused(expression, "isChoiceMutualExclusive()"))
         return 1;
     if (!getBaseType(getExprType(expression)))
@@ -283,7 +283,7 @@ int isChoiceMutualExclusive(Basic *expression, SLList<Basic *> waveforms) {
     return 1;
 }
 
-int isChoiceExhaustive(Basic *expression, SLList<Basic *> waveforms) {
+int isChoiceExhaustive(Basic *expression, const SLList<Basic *> &waveforms) {
     if (misused(expression, "isChoiceExhaustive()"))
         return 1;
     Basic *type = getExprType(expression);

@@ -10,7 +10,7 @@
 // the expression has no type.
 int getPrefixTypeKind(Basic *expr);
 // 1 when the node itself is an element of the list.
-int isObjectIn(SLList<Basic *> list, Basic *node);
+int isObjectIn(const SLList<Basic *> &list, Basic *node);
 
 // ---- Actual designators (prenna_associations.cpp) ----
 // 1 when the actual designator of the actual part is a globally static name.

@@ -14,4 +14,4 @@ int getPrefixTypeKind(Basic *expr) {
     return 0;
 }
 
-int isObjectIn(SLList<Basic *> list, Basic *node) { return list.contains(node) ? 1 : 0; }
+int isObjectIn(const SLList<Basic *> &list, Basic *node) { return list.contains(node) ? 1 : 0; }

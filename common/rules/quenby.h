@@ -44,7 +44,7 @@ int checkStronglyArrayFullAssociation(Basic *aggregate);
 // and answers it; null (list unchanged) when it was not there.
 Basic *removeField(SLList<Basic *> &fields, Basic *choice);
 // The list's element identical to the choice, or null.
-Basic *findField(SLList<Basic *> fields, Basic *choice);
+Basic *findField(const SLList<Basic *> &fields, Basic *choice);
 // Every field of the record aggregate is given once and only once.
 int isRecordFullAssociation(Basic *aggregate);
 // Every value fits the field or fields it is given to.
@@ -55,7 +55,7 @@ int isRecordElementTypeMatch(Basic *aggregate);
 // dimension, or the dimension counts differ.
 int isLengthSame(Basic *target, Basic *value);
 // 0 when a static index lies outside a known index range of a constant.
-int isConstantIndexBelong(Basic *prefix, SLList<Basic *> indexes);
+int isConstantIndexBelong(Basic *prefix, const SLList<Basic *> &indexes);
 // 0 when an array attribute names a type mark without static bounds.
 int isAttributeUnconstrained(Basic *attribute);
 // 0 when the parameter of 'IMAGE, 'POS, 'SUCC, 'PRED, 'LEFTOF or 'RIGHTOF

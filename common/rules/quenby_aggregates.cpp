@@ -181,7 +181,7 @@ Basic *removeField(SLList<Basic *> &fields, Basic *choice) {
     return fields.remove_all(choice) > 0 ? choice : nullptr;
 }
 
-Basic *findField(SLList<Basic *> fields, Basic *choice) {
+Basic *findField(const SLList<Basic *> &fields, Basic *choice) {
     return choice && fields.contains(choice) ? choice : nullptr;
 }
 

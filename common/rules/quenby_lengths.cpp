@@ -14,8 +14,8 @@
 
 namespace {
 
-std::vector<range_t> searchShape(Basic *node) {
-    std::vector<range_t> shape;
+void searchShape(Basic *node, std::vector<range_t> &shape) {
+    shape.clear();
     for (const range_t &record : genExprRange(node))
         shape.push_back(record);
     // An object of an unconstrained array type declared with an index
@@ -31,22 +31,25 @@ std::vector<range_t> searchShape(Basic *node) {
                 shape.push_back(genRangeToRangeT(range));
         }
     }
-    return shape;
 }
 
 // The shape of each object: a signal or variable is the target of many
 // assignments.
 Kept<std::vector<range_t>> keptShapes;
 
-std::vector<range_t> shapeOf(Basic *node) {
-    if (!node->isObject())
-        return searchShape(node);
+// The shape of a node: the kept one of an object, or else the one found into
+// `scratch`.
+const std::vector<range_t> &shapeOf(Basic *node, std::vector<range_t> &scratch) {
+    if (!node->isObject()) {
+        searchShape(node, scratch);
+        return scratch;
+    }
     if (const std::vector<range_t> *known = keptShapes.find(node))
         return *known;
-    const int reports = errCtl.count;
-    std::vector<range_t> shape = searchShape(node);
-    keptShapes.keep(node, shape, reports, errCtl.count);
-    return shape;
+    const KeepMark mark = keepMark(errCtl.count);
+    searchShape(node, scratch);
+    keptShapes.keep(node, scratch, mark, errCtl.count);
+    return scratch;
 }
 
 // Follows access types to their designated type, a bounded number of steps.
@@ -74,8 +77,9 @@ bool isValueAttributeOnTypes(attr_kind kind) {
 int isLengthSame(Basic *target, Basic *value) {
     if (!target || !value)
         return 1;
-    const std::vector<range_t> a = shapeOf(target);
-    const std::vector<range_t> b = shapeOf(value);
+    std::vector<range_t> targetScratch, valueScratch;
+    const std::vector<range_t> &a = shapeOf(target, targetScratch);
+    const std::vector<range_t> &b = shapeOf(value, valueScratch);
     if (!b.empty() && b.front().length == kLengthNull)
         return 1;
     // An array value without a shape ('IMAGE, an aggregate whose choices
@@ -101,13 +105,14 @@ int isLengthSame(Basic *target, Basic *value) {
     return 1;
 }
 
-int isConstantIndexBelong(Basic *prefix, SLList<Basic *> indexes) {
+int isConstantIndexBelong(Basic *prefix, const SLList<Basic *> &indexes) {
     if (!prefix || !prefix->isRight(obj_constant) || indexes.empty())
         return 1;
     Basic *base = getBaseType(getExprType(prefix));
     if (!base || !base->isRight(type_array))
         return 1;
-    std::vector<range_t> shape = shapeOf(prefix);
+    std::vector<range_t> scratch;
+    std::vector<range_t> shape = shapeOf(prefix, scratch);
     if (static_cast<size_t>(indexes.length()) > shape.size())
         return 0;
     // A value given by a positional aggregate lies from the left bound of

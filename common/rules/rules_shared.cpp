@@ -3,9 +3,12 @@
 // expression, the alias walk, and the safe accessors every rule module uses.
 #include "rules/rules_shared.h"
 
+#include <cstring>
+
 #include "eval/glossary.h"
 #include "ir/ambrel.h"
 #include "ir/globals.h"
+#include "ir/strings.h"
 
 namespace {
 
@@ -14,7 +17,10 @@ constexpr int kGuardLimit = 256;
 
 }  // namespace
 
-RuleGuard::RuleGuard() : ok(++guardDepth <= kGuardLimit) {}
+RuleGuard::RuleGuard() : ok(++guardDepth <= kGuardLimit) {
+    if (!ok)
+        CheckMemo::noteCut();
+}
 RuleGuard::~RuleGuard() { --guardDepth; }
 
 void ruleMisuse(status s, const char *where, const char *text) {
@@ -54,6 +60,25 @@ Basic *elementAt(const SLList<Basic *> &list, int position) {
         if (i++ == position)
             return item;
     return nullptr;
+}
+
+int operatorSymbolCode(const char *designator) {
+    const size_t length = designator ? std::strlen(designator) : 0;
+    if (length < 2)
+        return 0;
+    // Compared in place, folding each character, so that no lower-case copy
+    // of the designator is made for each declaration checked.
+    const char *text = designator + 1;
+    const size_t size = length - 2;
+    for (int k = 1; k < operatorKindSize && std::strcmp(operatorKind[k], "$") != 0; ++k) {
+        const char *entry = operatorKind[k];
+        size_t i = 0;
+        while (i < size && entry[i] && asciiLower(text[i]) == entry[i])
+            ++i;
+        if (i == size && !entry[i])
+            return k;
+    }
+    return 0;
 }
 
 Basic *getDesignUnit(Basic *node) {

@@ -35,6 +35,13 @@ Basic *get_first_non_alias_object(Basic *node);
 // no alias answers itself; a chain longer than kRuleChainLimit answers null.
 Basic *throughAliases(Basic *node);
 
+// The operator code an operator-symbol designator names: the text between
+// its quotes, in lower case, equal to an entry of the operator names from
+// the first to the end mark; the first equal entry wins, so "+" and "-" give
+// the adding operators. 0 when none is equal or the designator is shorter
+// than its two quotes.
+int operatorSymbolCode(const char *designator);
+
 // ==== Index intervals (semantic_intervals.cpp) ====
 
 // A list of doubles with value semantics; the driver coverage check keeps

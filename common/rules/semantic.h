@@ -12,7 +12,7 @@
 int isTypeAllowed(Basic *decl, Basic *type);
 int isBaseTypeSame(Basic *a, Basic *b);
 int isBaseTypeSame(const char *name, Basic *expr);
-int isBaseTypeSame(Basic *node, SLList<Basic *> exprs);
+int isBaseTypeSame(Basic *node, const SLList<Basic *> &exprs);
 int isElementTypeSame(const char *text, Basic *x);
 int isResolutionFunction(Basic *func, Basic *type);
 
@@ -20,9 +20,9 @@ int isResolutionFunction(Basic *func, Basic *type);
 int isFlowAllowed(Basic *item, Basic *owner);
 int isModeAllowed(Basic *object, Basic *owner);
 int isModeReadable(Basic *expr);
-int isModeReadable(SLList<Basic *> exprs);
+int isModeReadable(const SLList<Basic *> &exprs);
 int isModeWriteable(Basic *target);
-int isModeWriteable(SLList<Basic *> targets);
+int isModeWriteable(const SLList<Basic *> &targets);
 
 // ---- Names, prefixes and uniqueness (semantic_names.cpp) ----
 int isNameUnique(Basic *decl, const char *name);
@@ -30,10 +30,10 @@ int isNameAllowed(Basic *node, Basic *name);
 int isPrefixAllowed(Basic *node, Basic *prefix);
 
 // ---- Ranges, values, indexes and lengths (semantic_ranges.cpp) ----
-int isRangeAllowed(Basic *type, SLList<Basic *> constraints, int flag);
+int isRangeAllowed(Basic *type, const SLList<Basic *> &constraints, int flag);
 int isRangeAllowed(Basic *type, Basic *range, int flag);
 int isValueBelong(Basic *target, Basic *value);
-int isIndexBelong(Basic *prefix, SLList<Basic *> indexes);
+int isIndexBelong(Basic *prefix, const SLList<Basic *> &indexes);
 int _isLengthSame_(SLList<Basic *> ranges, Basic *expr);
 
 // ---- Targets, attributes and specifications (semantic_targets.cpp) ----
@@ -41,21 +41,21 @@ int isTargetAllowed(Basic *stmt, Basic *target);
 int isTargetGuarded(Basic *stmt, Basic *target);
 int isAttributePrefix(Basic *attr, Basic *prefix);
 int isAttributeParameter(Basic *attr, Basic *param);
-int isSpecificationFlow(Basic *spec, SLList<Basic *> items);
+int isSpecificationFlow(Basic *spec, const SLList<Basic *> &items);
 int isSpecificationUnique(Basic *spec);
 
 // ---- Choices of alternatives and record aggregates (semantic_choices.cpp) ----
-int isChoiceAllowed(Basic *owner, SLList<Basic *> choices);
+int isChoiceAllowed(Basic *owner, const SLList<Basic *> &choices);
 int isChoiceAllowed(Basic *owner, Basic *choice);
-int isChoiceBelong(Basic *alternative, SLList<Basic *> choices);
+int isChoiceBelong(Basic *alternative, const SLList<Basic *> &choices);
 // 1 when every choice has the length of the alternative's case or select
 // expression.
-int isChoiceSame(Basic *alternative, SLList<Basic *> choices);
+int isChoiceSame(Basic *alternative, const SLList<Basic *> &choices);
 // ---- Associations (semantic_associations.cpp) ----
 // Every formal of the list associated fully and exactly once by the list of
 // associations (an open in formal needs a default; other modes may stay
 // open only as ports of a component).
-int isAssociationAllowed(SLList<Basic *> associations, SLList<Basic *> formals);
+int isAssociationAllowed(const SLList<Basic *> &associations, const SLList<Basic *> &formals);
 // The generic, port or parameter maps of a binding, block, instantiation or
 // call against its formals; an array aggregate actual of a function call
 // that fails the full association is reported here (then 1).

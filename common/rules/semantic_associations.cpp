@@ -86,7 +86,7 @@ const char *const kFullAssociation =
 
 }  // namespace
 
-int isAssociationAllowed(SLList<Basic *> associations, SLList<Basic *> formals) {
+int isAssociationAllowed(const SLList<Basic *> &associations, const SLList<Basic *> &formals) {
     if (formals.empty())
         return 1;
     SLList<entry *> trees;

@@ -47,7 +47,7 @@ int isChoiceAllowed(Basic *owner, Basic *choice) {
     return 0;
 }
 
-int isChoiceSame(Basic *alternative, SLList<Basic *> choices) {
+int isChoiceSame(Basic *alternative, const SLList<Basic *> &choices) {
     if (choices.empty() || !isAlternative(alternative))
         return 1;
     Basic *selector = selectorOf(alternative);
@@ -59,14 +59,14 @@ int isChoiceSame(Basic *alternative, SLList<Basic *> choices) {
     return 1;
 }
 
-int isChoiceAllowed(Basic *owner, SLList<Basic *> choices) {
+int isChoiceAllowed(Basic *owner, const SLList<Basic *> &choices) {
     for (Basic *choice : choices)
         if (!isChoiceAllowed(owner, choice))
             return 0;
     return 1;
 }
 
-int isChoiceBelong(Basic *alternative, SLList<Basic *> choices) {
+int isChoiceBelong(Basic *alternative, const SLList<Basic *> &choices) {
     if (choices.empty() || !isAlternative(alternative))
         return 1;
     Basic *selector = selectorOf(alternative);

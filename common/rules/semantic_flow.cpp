@@ -317,7 +317,7 @@ int isModeAllowed(Basic *object, Basic *owner) {
 
 int isModeReadable(Basic *expr) { return readable(expr); }
 
-int isModeReadable(SLList<Basic *> exprs) {
+int isModeReadable(const SLList<Basic *> &exprs) {
     for (Basic *e : exprs)
         if (!readable(e))
             return 0;
@@ -326,7 +326,7 @@ int isModeReadable(SLList<Basic *> exprs) {
 
 int isModeWriteable(Basic *target) { return writeable(target); }
 
-int isModeWriteable(SLList<Basic *> targets) {
+int isModeWriteable(const SLList<Basic *> &targets) {
     for (Basic *t : targets)
         if (!writeable(t))
             return 0;

@@ -3,12 +3,8 @@
 // own unit only when made before it), with the overloading and completion
 // cases of the language; what aliases, slices and subprogram designators may
 // name; which prefixes names and use clauses may have.
-#include <cstring>
-#include <string>
-
 #include "eval/glossary.h"
 #include "ir/globals.h"
-#include "ir/strings.h"
 #include "rules/rules_shared.h"
 #include "rules/semantic.h"
 
@@ -29,11 +25,12 @@ Basic *enclosingRegion(Basic *decl) {
 SLList<Basic *> keptHomographs(Basic *decl, Basic *region, const char *name) {
     SLList<Basic *> kept;
     Basic *unit = getDesignUnit(scopeLink(decl));
+    // The unit of a declaration is looked up only when its number alone
+    // does not settle it (the declaration itself, most often, does).
     for (Basic *found : region->search(name, 0)) {
         if (!found)
             continue;
-        Basic *foundUnit = getDesignUnit(scopeLink(found));
-        if (foundUnit != unit || found->get_id_number() <= decl->get_id_number())
+        if (found->get_id_number() <= decl->get_id_number() || getDesignUnit(scopeLink(found)) != unit)
             kept.append(found);
     }
     return kept;
@@ -51,25 +48,12 @@ int literalUnique(Basic *decl, const SLList<Basic *> &kept) {
     return count <= 1 ? 1 : 0;
 }
 
-// An operator symbol names an operator when its text, without the quotes and
-// in lower case, is an entry of the operator table.
-bool isOperatorName(const char *designator) {
-    const size_t length = std::strlen(designator);
-    if (length < 2)
-        return false;
-    const std::string symbol = downcase(std::string_view(designator + 1, length - 2));
-    for (int i = 1; i < operatorKindSize && std::strcmp(operatorKind[i], "$") != 0; ++i)
-        if (symbol == operatorKind[i])
-            return true;
-    return false;
-}
-
 int subprogramNameAllowed(Basic *subprogram) {
     const char *name = subprogram->get_name();
     const bool symbol = name && name[0] == '"';
     if (subprogram->isProcedure())
         return symbol ? 0 : 1;
-    return !symbol || isOperatorName(name) ? 1 : 0;
+    return !symbol || operatorSymbolCode(name) != 0 ? 1 : 0;
 }
 
 int sliceAllowed(Basic *name) {

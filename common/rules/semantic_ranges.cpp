@@ -99,11 +99,11 @@ bool keptBoundsOf(Basic *target, double &left, double &right) {
         right = known->right;
         return known->judged;
     }
-    const int reports = errCtl.count;
+    const KeepMark mark = keepMark(errCtl.count);
     bool sure = true;
     const bool judged = boundsOf(target, left, right, sure);
     if (sure)
-        keptBounds.keep(target, TargetBounds{judged, left, right}, reports, errCtl.count);
+        keptBounds.keep(target, TargetBounds{judged, left, right}, mark, errCtl.count);
     return judged;
 }
 
@@ -214,7 +214,7 @@ int lengthSame(SLList<Basic *> ranges, Basic *expr, int &flag) {
 
 }  // namespace
 
-int isRangeAllowed(Basic *type, SLList<Basic *> constraints, int flag) {
+int isRangeAllowed(Basic *type, const SLList<Basic *> &constraints, int flag) {
     if (isNullSlice(constraints))
         return 1;
     if (!type || !type->isRight(obj_type)) {
@@ -280,7 +280,7 @@ bool isStaticRange(Basic *bounds) {
            firstStaticValue(getRangeBound(bounds, bound_right), right);
 }
 
-int isIndexBelong(Basic *prefix, SLList<Basic *> indexes) {
+int isIndexBelong(Basic *prefix, const SLList<Basic *> &indexes) {
     if (!prefix) {
         ruleMisuse(st_silent, "isIndexBelong()");
         return 1;

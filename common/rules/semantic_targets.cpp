@@ -220,7 +220,7 @@ int isAttributeParameter(Basic *attr, Basic *param) {
     return timeParameter(param);  // 'DELAYED, 'STABLE, 'QUIET
 }
 
-int isSpecificationFlow(Basic *spec, SLList<Basic *> items) {
+int isSpecificationFlow(Basic *spec, const SLList<Basic *> &items) {
     if (!spec) {
         ruleMisuse(st_silent, "isSpecificationFlow()");
         return 1;

@@ -171,7 +171,7 @@ int isBaseTypeSame(const char *name, Basic *expr) {
     return isBaseTypeSame(getStandardType(name), expr);
 }
 
-int isBaseTypeSame(Basic *node, SLList<Basic *> exprs) {
+int isBaseTypeSame(Basic *node, const SLList<Basic *> &exprs) {
     for (Basic *e : exprs)
         if (!isBaseTypeSame(node, e))
             return 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "eval/glossary.h"
+#include "eval/node_set.h"
 #include "ir/globals.h"
 #include "rules/rules_shared.h"
 
@@ -212,7 +213,7 @@ struct Probe {
 
 // ---- shared helpers ---------------------------------------------------------
 
-SLList<Basic *> createArrayOfChoices(SLList<Basic *> alternatives) {
+SLList<Basic *> createArrayOfChoices(const SLList<Basic *> &alternatives) {
     SLList<Basic *> choices;
     for (Basic *alternative : alternatives)
         if (isAlternative(alternative))
@@ -221,7 +222,7 @@ SLList<Basic *> createArrayOfChoices(SLList<Basic *> alternatives) {
     return choices;
 }
 
-int isOthersCheck(SLList<Basic *> alternatives) {
+int isOthersCheck(const SLList<Basic *> &alternatives) {
     int count = 0;
     bool lastIsOthers = false;
     for (Basic *alternative : alternatives) {
@@ -232,7 +233,7 @@ int isOthersCheck(SLList<Basic *> alternatives) {
     return count == 1 && lastIsOthers ? 1 : 0;
 }
 
-int hasRangeOfChoices(SLList<Basic *> alternatives) {
+int hasRangeOfChoices(const SLList<Basic *> &alternatives) {
     for (Basic *choice : createArrayOfChoices(alternatives))
         if (choice && choice->isIndexConstraint())
             return 1;
@@ -293,7 +294,7 @@ int isDupChoices(Basic *value, Basic *type, Basic *other) {
     return 1;
 }
 
-int isDupChoices(Basic *value, SLList<Basic *> others) {
+int isDupChoices(Basic *value, const SLList<Basic *> &others) {
     if (!value || !value->isExpression())
         return 0;
     Basic *type = getExprType(value);
@@ -314,16 +315,16 @@ int isDupChoices(Basic *value, SLList<Basic *> others) {
 
 // The same verdict as testing every choice's values against every other
 // choice with the helpers above, computed over sorted intervals.
-int isDupChoices(SLList<Basic *> alternatives) {
+int isDupChoices(const SLList<Basic *> &alternatives) {
     std::vector<Basic *> choices;
     for (Basic *choice : createArrayOfChoices(alternatives))
         if (choice)
             choices.push_back(choice);
 
     // One node named twice (a literal, a constant) is one declaration twice.
-    std::unordered_set<Basic *> seen;
+    NodeSet seen;
     for (Basic *choice : choices)
-        if (!seen.insert(choice).second)
+        if (!seen.insert(choice))
             return 0;
 
     std::vector<Probe> probes;
@@ -396,7 +397,7 @@ int isDupChoices(SLList<Basic *> alternatives) {
 
 // ---- integer case expressions -------------------------------------------------
 
-int isSameRangeOfChoice(Basic *expression, SLList<Basic *> alternatives) {
+int isSameRangeOfChoice(Basic *expression, const SLList<Basic *> &alternatives) {
     Basic *type = getExprType(expression);
     if (!type)
         return 1;
@@ -444,7 +445,7 @@ int isSameRangeOfChoice(Basic *expression, SLList<Basic *> alternatives) {
     return remaining == 0 ? 1 : 0;
 }
 
-int isCheckElement(Basic *expression, SLList<Basic *> alternatives) {
+int isCheckElement(Basic *expression, const SLList<Basic *> &alternatives) {
     if (alternatives.empty())
         return 0;
     if (isOthersCheck(alternatives))
@@ -454,7 +455,7 @@ int isCheckElement(Basic *expression, SLList<Basic *> alternatives) {
 
 // ---- enumeration case expressions ---------------------------------------------
 
-int CheckChoiceOfEnumType(SLList<Basic *> alternatives) {
+int CheckChoiceOfEnumType(const SLList<Basic *> &alternatives) {
     for (Basic *choice : createArrayOfChoices(alternatives))
         if (choice && choice->isRight(obj_operator) && choice->isArithmeticalOperator() &&
             !choice->isLogicalOperator())
@@ -462,7 +463,7 @@ int CheckChoiceOfEnumType(SLList<Basic *> alternatives) {
     return 1;
 }
 
-int isRangeOfChoices(SLList<Basic *> alternatives) {
+int isRangeOfChoices(const SLList<Basic *> &alternatives) {
     if (alternatives.empty())
         return 0;
     for (Basic *choice : createArrayOfChoices(alternatives)) {
@@ -479,7 +480,7 @@ int isRangeOfChoices(SLList<Basic *> alternatives) {
     return 1;
 }
 
-SLList<Basic *> subtypeOfEnumType(SLList<Basic *> literals, Basic *expression) {
+SLList<Basic *> subtypeOfEnumType(const SLList<Basic *> &literals, Basic *expression) {
     Basic *t = getExprType(expression);
     Basic *constrained = nullptr;
     if (expression && expression->isRight(obj_variable) && !expression->gen_ranges().empty()) {
@@ -520,12 +521,12 @@ SLList<Basic *> subtypeOfEnumType(SLList<Basic *> literals, Basic *expression) {
     return chosen;
 }
 
-int numberOfChoice(SLList<Basic *> literals, Basic *first, Basic *last) {
+int numberOfChoice(const SLList<Basic *> &literals, Basic *first, Basic *last) {
     bool unknown = false;
     return countLiterals(literals, first, last, unknown);
 }
 
-int isEmitChoices(SLList<Basic *> literals, SLList<Basic *> alternatives) {
+int isEmitChoices(const SLList<Basic *> &literals, const SLList<Basic *> &alternatives) {
     if (literals.empty())
         return 0;
     bool unknown = false;
@@ -552,7 +553,7 @@ int isEmitChoices(SLList<Basic *> literals, SLList<Basic *> alternatives) {
     return sum == literals.length() ? 1 : 0;
 }
 
-int isCheckElement(Basic *expression, SLList<Basic *> literals, SLList<Basic *> alternatives) {
+int isCheckElement(Basic *expression, const SLList<Basic *> &literals, const SLList<Basic *> &alternatives) {
     if (literals.empty())
         return 0;
     if (!CheckChoiceOfEnumType(alternatives))
@@ -582,7 +583,7 @@ double CalRange(Basic *range) {
     return std::fabs(x) + 1;
 }
 
-int isCheckElementOfArray(Basic *expression, SLList<Basic *> indexes, SLList<Basic *> alternatives) {
+int isCheckElementOfArray(Basic *expression, const SLList<Basic *> &indexes, const SLList<Basic *> &alternatives) {
     if (indexes.length() > 1)
         return 0;
     if (hasRangeOfChoices(alternatives))
@@ -616,7 +617,7 @@ int isCheckElementOfArray(Basic *expression, SLList<Basic *> indexes, SLList<Bas
 
 // ---- entry ------------------------------------------------------------------------
 
-int dySemantic(Basic *baseType, SLList<Basic *> alternatives) {
+int dySemantic(Basic *baseType, const SLList<Basic *> &alternatives) {
     if (!baseType || !baseType->isRight(obj_type) || !isStaticType(baseType, 0))
         return 1;
     if (!isScalarType(baseType) && !baseType->isRight(type_array))
@@ -638,7 +639,7 @@ int dySemantic(Basic *baseType, SLList<Basic *> alternatives) {
     return 0;
 }
 
-int isChoiceCover(SLList<Basic *> alternatives, Basic *expression, Basic *type) {
+int isChoiceCover(const SLList<Basic *> &alternatives, Basic *expression, Basic *type) {
     if (!type || !type->isRight(obj_type))
         return 0;
     switch (type->get_type_kind()) {
@@ -659,7 +660,7 @@ int isChoiceCover(SLList<Basic *> alternatives, Basic *expression, Basic *type) 
     }
 }
 
-int isChoiceCover(Basic *statement, Basic *expression, SLList<Basic *> alternatives) {
+int isChoiceCover(Basic *statement, Basic *expression, const SLList<Basic *> &alternatives) {
     Basic *type = getExprType(expression);
     if (!type)
         return 1;

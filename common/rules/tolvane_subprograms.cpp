@@ -92,7 +92,7 @@ SLList<Basic *> attrSpec(SLList<Basic *> list, Basic *node) {
     return list;
 }
 
-SLList<Basic *> attrSpec(SLList<Basic *> subprograms, SLList<Basic *> attrSpecs) {
+SLList<Basic *> attrSpec(SLList<Basic *> subprograms, const SLList<Basic *> &attrSpecs) {
     if (subprograms.empty() || attrSpecs.empty())
         return subprograms;
     for (Basic *spec : attrSpecs)
@@ -102,21 +102,21 @@ SLList<Basic *> attrSpec(SLList<Basic *> subprograms, SLList<Basic *> attrSpecs)
     return subprograms;
 }
 
-SLList<Basic *> MakeDecList(SLList<Basic *> accumulated, SLList<Basic *> subprograms) {
+SLList<Basic *> MakeDecList(SLList<Basic *> accumulated, const SLList<Basic *> &subprograms) {
     for (Basic *s : subprograms)
         if (isDeclaration(s))
             accumulated.append(s);
     return accumulated;
 }
 
-SLList<Basic *> MakeDefList(SLList<Basic *> accumulated, SLList<Basic *> subprograms) {
+SLList<Basic *> MakeDefList(SLList<Basic *> accumulated, const SLList<Basic *> &subprograms) {
     for (Basic *s : subprograms)
         if (isBody(s))
             accumulated.append(s);
     return accumulated;
 }
 
-int isSubProgDups(SLList<Basic *> subprograms) {
+int isSubProgDups(const SLList<Basic *> &subprograms) {
     // Homographs share their designator ignoring case: compare within groups.
     std::unordered_map<std::string, std::vector<Basic *>> groups;
     for (Basic *s : subprograms)
@@ -132,11 +132,11 @@ int isSubProgDups(SLList<Basic *> subprograms) {
     return 1;
 }
 
-int MatchingCount(SLList<Basic *> declarations, SLList<Basic *> bodies) {
+int MatchingCount(const SLList<Basic *> &declarations, const SLList<Basic *> &bodies) {
     return countBodies(declarations, bodies, true);
 }
 
-int MatchingCountInEntity(SLList<Basic *> declarations, SLList<Basic *> bodies) {
+int MatchingCountInEntity(const SLList<Basic *> &declarations, const SLList<Basic *> &bodies) {
     return countBodies(declarations, bodies, false);
 }
 
@@ -151,7 +151,7 @@ int SubProgAtPackage(Basic *package) {
     return kMatches;
 }
 
-int subprogMatchingCheckInEntity(SLList<Basic *> subprograms) {
+int subprogMatchingCheckInEntity(const SLList<Basic *> &subprograms) {
     if (subprograms.empty())
         return kNoBody;
     const SLList<Basic *> declarations = MakeDecList({}, subprograms);

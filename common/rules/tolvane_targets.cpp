@@ -43,7 +43,7 @@ int membersShareNoIndex(const SLList<Basic *> &members) {
 
 }  // namespace
 
-int noSameIndex(SLList<Basic *> first, SLList<Basic *> second) {
+int noSameIndex(const SLList<Basic *> &first, const SLList<Basic *> &second) {
     if (first.empty() || second.empty())
         return 1;
     std::unordered_set<double> values;
@@ -60,7 +60,7 @@ int noSameIndex(SLList<Basic *> first, SLList<Basic *> second) {
     return 1;
 }
 
-int noSameIndex(SLList<Basic *> others, Basic *x) {
+int noSameIndex(const SLList<Basic *> &others, Basic *x) {
     if (!x || !x->isRight(op_indexed))
         return 1;
     for (Basic *y : others)
@@ -70,7 +70,7 @@ int noSameIndex(SLList<Basic *> others, Basic *x) {
     return 1;
 }
 
-int isTargetElementDup(SLList<Basic *> elements) {
+int isTargetElementDup(const SLList<Basic *> &elements) {
     if (elements.empty())
         return 1;
     std::unordered_set<Basic *> seen;
@@ -87,7 +87,7 @@ int isTargetElementDup(SLList<Basic *> elements) {
     return 1;
 }
 
-int elementHaveRange(SLList<Basic *> elements) {
+int elementHaveRange(const SLList<Basic *> &elements) {
     for (Basic *element : elements) {
         if (!element || !element->isRight(op_slice))
             continue;
@@ -155,7 +155,7 @@ int isPortAllowed(Basic *instantiation) {
     return 1;
 }
 
-int isPortAllowed(SLList<Basic *> portMaps) {
+int isPortAllowed(const SLList<Basic *> &portMaps) {
     for (Basic *association : portMaps) {
         if (!association || !association->isRight(op_arrow))
             continue;
@@ -178,7 +178,7 @@ int checkResolFunction(Basic *type) {
     return 1;
 }
 
-int isAggregateTypeSame(Basic *aggregate, SLList<Basic *> waveforms) {
+int isAggregateTypeSame(Basic *aggregate, const SLList<Basic *> &waveforms) {
     if (!aggregate || waveforms.empty())
         return 1;
     Basic *base = getBaseType(aggregate);

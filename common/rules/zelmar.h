@@ -11,7 +11,7 @@ int checkAssignType(Basic *target, Basic *value);
 
 // ---- Generic maps, deferred constants, parameters and times (zelmar_deferred.cpp) ----
 // Every actual of a generic map is globally static.
-int isGenericAllowed(SLList<Basic *> genericMap);
+int isGenericAllowed(const SLList<Basic *> &genericMap);
 // Every deferred constant of the package has its full declaration in the body.
 int checkDeferConstMatch(Basic *packBody);
 // In a package or package body, the expression uses no deferred constant.
@@ -19,10 +19,10 @@ int isDeferConstLegal(Basic *region, Basic *expr);
 // The expression uses no deferred constant.
 int checkDeferConst(Basic *expr);
 // Every procedure parameter has mode in, out or inout.
-int checkProcParam(SLList<Basic *> parameters);
+int checkProcParam(const SLList<Basic *> &parameters);
 // A static expression is not negative.
 int isExprNotNegative(Basic *expr);
 // The after-times of the waveform elements strictly ascend.
-int isAscendOrder(SLList<Basic *> waveforms);
+int isAscendOrder(const SLList<Basic *> &waveforms);
 
 #endif

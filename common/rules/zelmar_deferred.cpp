@@ -9,7 +9,7 @@
 #include "rules/rules_shared.h"
 #include "rules/zelmar.h"
 
-int isGenericAllowed(SLList<Basic *> genericMap) {
+int isGenericAllowed(const SLList<Basic *> &genericMap) {
     for (Basic *association : genericMap) {
         Basic *actual = association && association->isRight(op_arrow) ? association->get_actual() : nullptr;
         if (actual && !isStaticExpr(actual, 1))
@@ -126,7 +126,7 @@ int checkDeferConst(Basic *expr) {
     }
 }
 
-int checkProcParam(SLList<Basic *> parameters) {
+int checkProcParam(const SLList<Basic *> &parameters) {
     for (Basic *parameter : parameters) {
         // A file parameter (VHDL-93) has no mode.
         if (parameter && parameter->isRight(obj_file))
@@ -145,7 +145,7 @@ int isExprNotNegative(Basic *expr) {
     return value < 0.0 ? 0 : 1;
 }
 
-int isAscendOrder(SLList<Basic *> waveforms) {
+int isAscendOrder(const SLList<Basic *> &waveforms) {
     bool first = true;
     double previous = 0;
     for (Basic *element : waveforms) {
