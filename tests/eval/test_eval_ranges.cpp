@@ -17,15 +17,9 @@ using evaltest::kMisuse;
 
 namespace {
 
-using Record = std::array<double, 4>;  // left, right, direction, length
-using Records = std::vector<Record>;
-
-Records records(const SLList<range_t> &list) {
-    Records out;
-    for (const range_t &r : list)
-        out.push_back({r.left, r.right, static_cast<double>(r.direction), r.length});
-    return out;
-}
+using evaltest::Record;
+using evaltest::Records;
+using evaltest::records;
 
 SLList<range_t> listOf(const Records &in) {
     SLList<range_t> list;

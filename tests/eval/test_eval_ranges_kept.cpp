@@ -15,15 +15,9 @@
 // Named apart: the test files of one program are compiled together.
 namespace kept_answers {
 
-using Record = std::array<double, 4>;  // left, right, direction, length
-using Records = std::vector<Record>;
-
-Records records(const SLList<range_t> &list) {
-    Records out;
-    for (const range_t &r : list)
-        out.push_back({r.left, r.right, static_cast<double>(r.direction), r.length});
-    return out;
-}
+using evaltest::Record;
+using evaltest::Records;
+using evaltest::records;
 
 // A table lives as long as the process, as the tables of the checker do.
 Kept<int> answers;

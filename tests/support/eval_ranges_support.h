@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
+#include "eval/ranges.h"
 #include "eval_standard.h"
 #include "test_lib_support.h"
 
@@ -14,6 +17,17 @@ namespace evaltest {
 
 // What a counted misuse report of the range functions prints.
 inline const std::string kMisuse = "line(0): error: illegal appearance.\n";
+
+// A range as plain numbers, so a list of ranges compares and prints as a whole.
+using Record = std::array<double, 4>;  // left, right, direction, length
+using Records = std::vector<Record>;
+
+inline Records records(const SLList<range_t> &list) {
+    Records out;
+    for (const range_t &r : list)
+        out.push_back({r.left, r.right, static_cast<double>(r.direction), r.length});
+    return out;
+}
 
 class RangeTest : public ::testing::Test {
 protected:
