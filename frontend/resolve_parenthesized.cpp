@@ -92,6 +92,26 @@ Basic *prefixType(Basic *candidate) {
     return type ? getBaseType(type) : nullptr;
 }
 
+// The prefix of an indexed or slice name resolved as `candidate`, with the
+// index types of its array and the name's actuals, which pair by position;
+// nullptr when the prefix does not resolve, or (reported under `where`) when
+// the counts differ.
+Basic *resolvedIndexing(castNode &name, Basic *candidate, std::vector<Basic *> &indexTypes,
+                        std::vector<castNode *> &actuals, const char *where, const char *text) {
+    Basic *type = prefixType(candidate);
+    castNode *prefix = name.argument(0);
+    Basic *resolvedPrefix = prefix ? prefix->resolve(type) : nullptr;
+    if (!resolvedPrefix)
+        return nullptr;
+    indexTypesOf(throughAccess(type), indexTypes);
+    actualsOf(name, actuals);
+    if (actuals.size() != indexTypes.size()) {
+        errCtl.error(st_syntactic, where, "%s", text);
+        return nullptr;
+    }
+    return resolvedPrefix;
+}
+
 }  // namespace
 
 Basic *castNode::resolve_parenth_name(Basic *expected) {
@@ -229,22 +249,15 @@ Basic *castNode::resolve_indexed_name(Basic *candidate) {
     if (check_visit())
         return object;
     mark_visit();
-    Basic *type = prefixType(candidate);
-    castNode *prefix = argument(0);
-    Basic *resolvedPrefix = prefix ? prefix->resolve(type) : nullptr;
-    if (!resolvedPrefix)
-        return nullptr;
     ScratchList<Basic *> indexTypeList;
     ScratchList<castNode *> actualList;
     const std::vector<Basic *> &indexTypes = *indexTypeList;
     const std::vector<castNode *> &actuals = *actualList;
-    indexTypesOf(throughAccess(type), *indexTypeList);
-    actualsOf(*this, *actualList);
-    if (actuals.size() != indexTypes.size()) {
-        errCtl.error(st_syntactic, "castNode::resolve_indexed_name()",
-                     "Illegal as operands of indexed name.");
+    Basic *resolvedPrefix =
+        resolvedIndexing(*this, candidate, *indexTypeList, *actualList,
+                         "castNode::resolve_indexed_name()", "Illegal as operands of indexed name.");
+    if (!resolvedPrefix)
         return nullptr;
-    }
     Basic *indexed = curDesign->create_operator(errCtl.line, op_indexed, attr_invalid);
     if (!indexed)
         return nullptr;
@@ -263,22 +276,15 @@ Basic *castNode::resolve_slice_name(Basic *candidate) {
     if (check_visit())
         return object;
     mark_visit();
-    Basic *type = prefixType(candidate);
-    castNode *prefix = argument(0);
-    Basic *resolvedPrefix = prefix ? prefix->resolve(type) : nullptr;
-    if (!resolvedPrefix)
-        return nullptr;
     ScratchList<Basic *> indexTypeList;
     ScratchList<castNode *> actualList;
     const std::vector<Basic *> &indexTypes = *indexTypeList;
     const std::vector<castNode *> &actuals = *actualList;
-    indexTypesOf(throughAccess(type), *indexTypeList);
-    actualsOf(*this, *actualList);
-    if (actuals.size() != indexTypes.size()) {
-        errCtl.error(st_syntactic, "castNode::resolve_slice_name()",
-                     "Illegal as operand of slice name.");
+    Basic *resolvedPrefix =
+        resolvedIndexing(*this, candidate, *indexTypeList, *actualList,
+                         "castNode::resolve_slice_name()", "Illegal as operand of slice name.");
+    if (!resolvedPrefix)
         return nullptr;
-    }
     Basic *slice = curDesign->create_operator(errCtl.line, op_slice, attr_invalid);
     if (!slice)
         return nullptr;
