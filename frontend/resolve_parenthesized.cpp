@@ -92,25 +92,33 @@ Basic *prefixType(Basic *candidate) {
     return type ? getBaseType(type) : nullptr;
 }
 
-// The prefix of an indexed or slice name resolved as `candidate`, with the
-// index types of its array and the name's actuals, which pair by position;
-// nullptr when the prefix does not resolve, or (reported under `where`) when
-// the counts differ.
-Basic *resolvedIndexing(castNode &name, Basic *candidate, std::vector<Basic *> &indexTypes,
-                        std::vector<castNode *> &actuals, const char *where, const char *text) {
-    Basic *type = prefixType(candidate);
-    castNode *prefix = name.argument(0);
-    Basic *resolvedPrefix = prefix ? prefix->resolve(type) : nullptr;
-    if (!resolvedPrefix)
-        return nullptr;
-    indexTypesOf(throughAccess(type), indexTypes);
-    actualsOf(name, actuals);
-    if (actuals.size() != indexTypes.size()) {
-        errCtl.error(st_syntactic, where, "%s", text);
-        return nullptr;
+// The parts of an indexed or slice name resolved as `candidate`: its prefix,
+// the index types of the prefix's array and the name's actuals, which pair by
+// position. `prefix` stays nullptr when the prefix does not resolve, or
+// (reported under `where`) when the counts differ. A stack object: the lists
+// are scratch storage of this nesting level.
+struct Indexing {
+    ScratchList<Basic *> typeList;
+    ScratchList<castNode *> actualList;
+    const std::vector<Basic *> &indexTypes = *typeList;
+    const std::vector<castNode *> &actuals = *actualList;
+    Basic *prefix = nullptr;
+
+    Indexing(castNode &name, Basic *candidate, const char *where, const char *text) {
+        Basic *type = prefixType(candidate);
+        castNode *prefixName = name.argument(0);
+        Basic *resolved = prefixName ? prefixName->resolve(type) : nullptr;
+        if (!resolved)
+            return;
+        indexTypesOf(throughAccess(type), *typeList);
+        actualsOf(name, *actualList);
+        if (actuals.size() != indexTypes.size()) {
+            errCtl.error(st_syntactic, where, "%s", text);
+            return;
+        }
+        prefix = resolved;
     }
-    return resolvedPrefix;
-}
+};
 
 }  // namespace
 
@@ -249,21 +257,16 @@ Basic *castNode::resolve_indexed_name(Basic *candidate) {
     if (check_visit())
         return object;
     mark_visit();
-    ScratchList<Basic *> indexTypeList;
-    ScratchList<castNode *> actualList;
-    const std::vector<Basic *> &indexTypes = *indexTypeList;
-    const std::vector<castNode *> &actuals = *actualList;
-    Basic *resolvedPrefix =
-        resolvedIndexing(*this, candidate, *indexTypeList, *actualList,
-                         "castNode::resolve_indexed_name()", "Illegal as operands of indexed name.");
-    if (!resolvedPrefix)
+    const Indexing parts(*this, candidate, "castNode::resolve_indexed_name()",
+                         "Illegal as operands of indexed name.");
+    if (!parts.prefix)
         return nullptr;
     Basic *indexed = curDesign->create_operator(errCtl.line, op_indexed, attr_invalid);
     if (!indexed)
         return nullptr;
-    indexed->set_prefix(resolvedPrefix);
-    for (size_t i = 0; i < actuals.size(); ++i) {
-        Basic *index = actuals[i] ? actuals[i]->resolve(indexTypes[i]) : nullptr;
+    indexed->set_prefix(parts.prefix);
+    for (size_t i = 0; i < parts.actuals.size(); ++i) {
+        Basic *index = parts.actuals[i] ? parts.actuals[i]->resolve(parts.indexTypes[i]) : nullptr;
         if (!index)
             return nullptr;
         indexed->add_indexs(index);
@@ -276,22 +279,17 @@ Basic *castNode::resolve_slice_name(Basic *candidate) {
     if (check_visit())
         return object;
     mark_visit();
-    ScratchList<Basic *> indexTypeList;
-    ScratchList<castNode *> actualList;
-    const std::vector<Basic *> &indexTypes = *indexTypeList;
-    const std::vector<castNode *> &actuals = *actualList;
-    Basic *resolvedPrefix =
-        resolvedIndexing(*this, candidate, *indexTypeList, *actualList,
-                         "castNode::resolve_slice_name()", "Illegal as operand of slice name.");
-    if (!resolvedPrefix)
+    const Indexing parts(*this, candidate, "castNode::resolve_slice_name()",
+                         "Illegal as operand of slice name.");
+    if (!parts.prefix)
         return nullptr;
     Basic *slice = curDesign->create_operator(errCtl.line, op_slice, attr_invalid);
     if (!slice)
         return nullptr;
-    slice->set_prefix(resolvedPrefix);
-    for (size_t i = 0; i < actuals.size(); ++i) {
-        Basic *resolved = actuals[i] ? actuals[i]->resolve(indexTypes[i]) : nullptr;
-        Basic *range = build_index_constraint(indexTypes[i], resolved);
+    slice->set_prefix(parts.prefix);
+    for (size_t i = 0; i < parts.actuals.size(); ++i) {
+        Basic *resolved = parts.actuals[i] ? parts.actuals[i]->resolve(parts.indexTypes[i]) : nullptr;
+        Basic *range = build_index_constraint(parts.indexTypes[i], resolved);
         if (!range)
             return nullptr;
         slice->set_range(range);
