@@ -2,7 +2,7 @@
 // and parenthesized names, the types its value may have), kept in the parse
 // node as a cache. The answer for a simple name is also kept per region and
 // name until a change to a unit link (searchEpoch) or to the declarations of
-// that name (nameEpoch), so a name with thousands of homographs is filtered
+// that name (keyEpoch), so a name with thousands of homographs is filtered
 // once, not once per use, however many other names are declared meanwhile.
 #include "internal.h"
 

@@ -38,12 +38,11 @@ extern unsigned long searchEpoch;
 // The changes that alter only the answers for one name: a declaration
 // registered or cancelled under its key, an interface item added to or
 // removed from a subprogram or component under its name (which also changes
-// the profile of the owner, so the owner's name counts too). nameEpoch
-// answers a number that changes with every such change under the symbol key
-// `key` (0 before the first); touchName records one for a name (search.cpp).
-// A cached search answer stays right while searchEpoch and the name's
-// nameEpoch are both unchanged.
-unsigned long nameEpoch(const std::string &key);
+// the profile of the owner, so the owner's name counts too). keyEpoch
+// (nodes/search.h) answers a number that changes with every such change under
+// an interned symbol key (0 before the first); touchName records one for a
+// name (search.cpp). A cached search answer stays right while searchEpoch and
+// the key's epoch are both unchanged.
 void touchName(const char *name);
 
 #endif

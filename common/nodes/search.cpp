@@ -86,11 +86,6 @@ unsigned long keyEpoch(const char *key) {
     return found == nameChanges().end() ? 0 : found->second;
 }
 
-// A key is its own key: upper case, or a character literal as written.
-unsigned long nameEpoch(const std::string &key) {
-    return key.empty() ? 0 : keyEpoch(internedKey(key.c_str()));
-}
-
 void touchName(const char *name) {
     if (name && *name)
         touchKey(internedKey(name));

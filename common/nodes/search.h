@@ -18,7 +18,8 @@ String symbolKey(const char *name);
 // symbolKey(name) interned: equal keys are one pointer. Null for a null or
 // empty name.
 const char *internedKey(const char *name);
-// nameEpoch of a key that internedKey answered: 0 for a null key.
+// The change epoch of a key that internedKey answered (see touchName in
+// ir/globals.h): 0 for a null key.
 unsigned long keyEpoch(const char *key);
 
 // A symbol table keyed by interned keys: keys are told apart by pointer, and
