@@ -24,7 +24,9 @@ inline void stopBeforeRename() {
 
 // A failure for the tests of a save that fails while its file is written
 // (a full disk): with HOX_TEST_FAIL_WRITE set to N, the Nth unit file the
-// process writes in full fails as if no byte of it could be written.
+// process writes in full fails as if no byte of it could be written. In the
+// writer thread the failure takes kFailingWriteMilliseconds, as a slow disk
+// may, so that the saving thread goes on meanwhile.
 inline bool injectedWriteFailure() {
     static const long failAt = [] {
         const char *value = std::getenv("HOX_TEST_FAIL_WRITE");
@@ -33,6 +35,8 @@ inline bool injectedWriteFailure() {
     static long writes = 0;
     return failAt > 0 && ++writes == failAt;
 }
+
+constexpr unsigned kFailingWriteMilliseconds = 200;
 
 // The fallbacks of the temporary files of saves, forced for their tests with
 // HOX_TEST_TEMPORARY: "named" as if the file system had no anonymous files,

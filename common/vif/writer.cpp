@@ -11,12 +11,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "ir/globals.h"
@@ -56,6 +59,7 @@ struct Writer {
     bool busy = false;             // an item taken off the queue is being stored
     bool sleeping = false;         // the writer waits for work
     std::size_t inFlight = 0;      // bytes queued or being written
+    std::uint64_t finished = 0;    // files written or failed, in the queue's order
     std::vector<Failure> failures;
     std::vector<int> ready;        // anonymous files of readyDirectory, made ahead
     std::string readyDirectory;
@@ -74,6 +78,12 @@ struct Writer {
     };
     std::vector<Block> spareBlocks;
     std::vector<PendingFile> handedBack;
+    // Also the saving thread's: files queued so far, `finished` as the last
+    // settle or drain saw it, and the number of each unit's last queued file
+    // (file k is written once `finished` reaches k).
+    std::uint64_t queued = 0;
+    std::uint64_t finishedSeen = 0;
+    std::unordered_map<const Design *, std::uint64_t> lastQueued;
 
     // Keeps the blocks of files handed back, up to the most, and frees the
     // rest of them.
@@ -127,11 +137,14 @@ struct Writer {
         busy = true;
         const bool failed = injectedWriteFailure();
         held.unlock();
+        if (failed)
+            std::this_thread::sleep_for(std::chrono::milliseconds(kFailingWriteMilliseconds));
         const bool stored = storeFile(file, failed);
         held.lock();
         if (!stored)
             failures.push_back({file.unit, file.target, file.reportUnit});
         inFlight -= file.size;
+        ++finished;
         spent.push_back(std::move(file));
         busy = false;
         idle.notify_all();
@@ -160,6 +173,7 @@ void (*lateFailureHandler)(Design *, bool) = nullptr;
 Writer *writer = nullptr;
 
 int drain(bool atExit);
+int report(const std::vector<Failure> &failures, bool atExit);
 void drainAtExit() { drain(true); }
 
 Writer &startedWriter() {
@@ -235,6 +249,7 @@ int drain(bool atExit) {
             }
             held.lock();
             writer->inFlight -= bytes;
+            writer->finished += left.size();
             writer->busy = false;
             for (Failure &failure : late)
                 writer->failures.push_back(std::move(failure));
@@ -242,11 +257,17 @@ int drain(bool atExit) {
             writer->idle.wait(held, [] { return !writer->busy; });
         }
         failures.swap(writer->failures);
+        writer->finishedSeen = writer->finished;
         for (PendingFile &file : writer->spent)
             stored.push_back(std::move(file));
         writer->spent.clear();
     }
     writer->takeBack(stored);
+    return report(failures, atExit);
+}
+
+// Reports failures the writer met, in the order of the saves.
+int report(const std::vector<Failure> &failures, bool atExit) {
     for (const Failure &failure : failures) {
         if (atExit)
             errCtl.count = 0;
@@ -300,6 +321,7 @@ void reuseBlock(PendingFile &file, std::size_t size) {
 void queueFile(PendingFile file) {
     Writer &w = startedWriter();
     file.reportUnit = reportUnitNow;
+    w.lastQueued[file.unit] = ++w.queued;
     bool queued = false;
     bool wake = false;
     {
@@ -352,6 +374,30 @@ int takePreparedFile(const std::string &directory) {
 }
 
 int drainWrites() { return drain(false); }
+
+int settleWrites() {
+    if (!writer)
+        return 0;
+    std::vector<Failure> failures;
+    {
+        std::lock_guard<std::mutex> held(writer->lock);
+        failures.swap(writer->failures);
+        writer->finishedSeen = writer->finished;
+    }
+    return report(failures, false);
+}
+
+bool fileInFlight(const Design *unit) {
+    if (!writer)
+        return false;
+    const auto last = writer->lastQueued.find(unit);
+    if (last == writer->lastQueued.end())
+        return false;
+    if (last->second > writer->finishedSeen)
+        return true;
+    writer->lastQueued.erase(last);
+    return false;
+}
 
 int drainWritesAtExit() { return drain(true); }
 

@@ -4,8 +4,9 @@
 // writer made ready ahead; the writer writes and publishes the files in the
 // order of the saves. A failure
 // the writer meets is reported by the saving thread at the next drain point:
-// before a unit file is read or a library listed, before units are unloaded,
-// and at the end of the run.
+// before a unit file is read or a library listed, and at the end of the run.
+// Before units are unloaded the failures met so far are reported, and a unit
+// whose file is still queued stays.
 #ifndef HOX_VIF_WRITER_H
 #define HOX_VIF_WRITER_H
 
@@ -56,6 +57,15 @@ void queueFile(PendingFile file);
 // the writer made ready, or -1 when none is; the writer then keeps a few
 // ready for the next saves into that directory.
 int takePreparedFile(const std::string &directory);
+
+// Reports the failures the writer met so far, as drainWrites does, without
+// waiting for the files still queued. Answers the number of failures.
+int settleWrites();
+
+// Whether the last file queued for `unit` was still unwritten at the last
+// settleWrites or drainWrites: its unit must stay in memory until then,
+// since a late failure leaves it without a file to be read back from.
+bool fileInFlight(const Design *unit);
 
 // Waits until the writer has written everything queued, then reports every
 // failure it met, in the order of the saves, each counted as an error.

@@ -56,8 +56,9 @@ struct SavedUnits {
 };
 
 // With the writer thread on, units are unloaded once per this many saved
-// units: an unload waits until every file is written, and waiting after
-// every unit would leave the writer nothing to overlap.
+// units: each time the failures the writer met so far are reported, which
+// takes its lock, and a unit whose file is still queued stays until the next
+// time.
 constexpr int kUnloadEvery = 16;
 
 // An entity whose file is not written yet: its unit file names its latest
@@ -85,7 +86,9 @@ SavedUnits &savedUnits() {
 // that was not saved in this run are kept, and so is every saved unit one of
 // them or another kept unit links to. A unit that failed or was abandoned
 // stays in memory unsaved, holding nodes of any unit: once one did, nothing
-// is unloaded any more.
+// is unloaded any more. So a unit whose file the writer thread has not
+// written yet is kept like a unit not saved in this run: its file may still
+// fail. The unload does not wait for the writer.
 void releaseSavedUnits(Design *current) {
     SavedUnits &saved = savedUnits();
     if (saved.keepAll)
@@ -97,17 +100,28 @@ void releaseSavedUnits(Design *current) {
             return;
         saved.sinceUnload = 0;
         // A unit whose file failed stays, and so does every unit after it.
-        vif::drainWrites();
+        vif::settleWrites();
         if (saved.keepAll)
             return;
     }
     std::vector<Design *> candidates;
     std::vector<const Design *> roots{current};
+    std::vector<Design *> held{current};
+    // A unit whose file is still queued is held, and is a root.
+    const auto inFlight = [&](Design *unit) {
+        if (!vif::fileInFlight(unit))
+            return false;
+        if (std::find(held.begin(), held.end(), unit) == held.end()) {
+            held.push_back(unit);
+            roots.push_back(unit);
+        }
+        return true;
+    };
     for (Design *unit : saved.held)
-        if (unit != current && unit->get_top())
+        if (unit != current && unit->get_top() && !inFlight(unit))
             candidates.push_back(unit);
     for (Design *unit : Design::unitsReadFromFiles()) {
-        if (unit == current)
+        if (unit == current || inFlight(unit))
             continue;
         if (!saved.ever.count(unit))
             roots.push_back(unit);
@@ -124,7 +138,6 @@ void releaseSavedUnits(Design *current) {
                 roots.push_back(candidates[i]);
             }
     }
-    std::vector<Design *> held{current};
     for (std::size_t i = 0; i < candidates.size(); ++i)
         if (kept[i] || !candidates[i]->unload())
             held.push_back(candidates[i]);

@@ -115,6 +115,29 @@ def check_late_failure(c, template):
     c.expect("late failure: same library", outcome["thread"] == outcome["sync"], True)
 
 
+def check_failed_unit_stays(c, template):
+    """A package whose file fails while the units after it are analysed and
+    unloaded stays in memory, as it does without the writer: a unit far
+    later in the file still finds it, and the run reports only the failed
+    save. The failing write takes a while in the writer, so the unloads meet
+    the package's file still queued; had the package been unloaded, the late
+    unit would have found no file to read it back from."""
+    text = ("package p2 is\n  constant c : integer := 3;\nend p2;\n" + design(PAIRS) +
+            "use work.p2.all;\nentity late is\n  port (y : out integer := c);\nend late;\n")
+    for name, extra in (("thread", {}), ("sync", SYNC)):
+        root = fresh(c, template, "stays_" + name)
+        with open(os.path.join(root, "run", "stays.vhd"), "w") as f:
+            f.write(text)
+        r = run(c, root, dict(extra, HOX_TEST_FAIL_WRITE="1"), "-s", "1", "stays.vhd")
+        c.expect("failed unit stays: status (%s)" % name, r.returncode, 1)
+        c.expect("failed unit stays: reports (%s)" % name, re.findall(r"error: .*", r.stderr), [
+            "error: File `work/p2.if' can not be opened to save.",
+            "error: fail to save (package p2).",
+        ])
+        c.expect("failed unit stays: no file of it (%s)" % name,
+                 "p2.if" in library(root)[0], False)
+
+
 def check_stops(c, template):
     """A stop before the Nth rename leaves the same unit files with the
     writer as without, and each of them loads."""
@@ -187,7 +210,7 @@ def main():
     template = check_standard(c)
     with open(os.path.join(template, "run", "many.vhd"), "w") as f:
         f.write(design(PAIRS))
-    for check in (check_same_units, check_late_failure, check_stops, check_temporary_fallbacks):
+    for check in (check_same_units, check_late_failure, check_failed_unit_stays, check_stops, check_temporary_fallbacks):
         check(c, template)
     for name in os.listdir(os.path.dirname(template)):
         if name.startswith(os.path.basename(template)):
