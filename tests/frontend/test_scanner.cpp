@@ -3,6 +3,10 @@
 // silent error counting, keyword-case messages, restarts and long tokens.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -548,6 +552,57 @@ TEST(Scanner, EndOfInputAnswersZeroAgain) {
     // An empty file and a file of blanks end at once.
     EXPECT_TRUE(scan("").tokens.empty());
     EXPECT_EQ(scan(" \t\n").endLine, 2);
+}
+
+// A terminal is read a line at a time: every token of a typed line reaches
+// the parser before the next line is typed, and the line count and the
+// comment that ended the line are in place for the next line's tokens. The
+// reads block this thread, so a scanner that waited for more than a line
+// would hang here: the alarm then ends the test.
+TEST(Scanner, TypedLinesAreScannedAsTheyCome) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+    ASSERT_GE(slave, 0);
+    termios mode;
+    ASSERT_EQ(tcgetattr(slave, &mode), 0);
+    mode.c_lflag &= ~static_cast<tcflag_t>(ECHO);  // nothing typed comes back
+    ASSERT_EQ(tcsetattr(slave, TCSANOW, &mode), 0);
+    FILE *typed = fdopen(slave, "r");
+    ASSERT_NE(typed, nullptr);
+    const auto type = [master](const std::string &line) {
+        ASSERT_EQ(write(master, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    };
+    const auto next = [](int token, const char *text, int line) {
+        EXPECT_EQ(yylex(), token) << text;
+        EXPECT_STREQ(yytext, text);
+        EXPECT_EQ(errCtl.line, line) << text;
+        delete[] yylval.text;
+        yylval.text = nullptr;
+    };
+
+    enter(General);
+    errCtl.line = 1;
+    comments.clear();
+    alarm(20);
+    type("a b; -- one\n");
+    yyrestart(typed);
+    next(IDENTIFIER, "a", 1);
+    next(IDENTIFIER, "b", 1);
+    next(SEMICOLON, ";", 1);
+    type("c 'x'\n");
+    next(IDENTIFIER, "c", 2);
+    next(APOSTROPHE, "'", 2);
+    next(IDENTIFIER, "x", 2);
+    next(APOSTROPHE, "'", 2);
+    type("\x04");  // end of input, typed at the start of a line
+    next(0, "", 3);
+    alarm(0);
+    EXPECT_EQ(comments, (std::vector<Comment>{{"-- one\n", 1}}));
+    std::fclose(typed);
+    close(master);
 }
 
 TEST(Scanner, RestartDropsBufferedTextAndKeepsTheCondition) {
