@@ -17,6 +17,9 @@
 // Static values (glossary_values.cpp). The answer is the node when it is
 // static, its value list filled, else null.
 Basic *getExprValue(Basic *node);
+// The first number of getExprValue's answer: false when there is no answer or
+// its list is empty.
+bool getFirstExprValue(Basic *node, double &value);
 Basic *getExprLiteralValue(Basic *node);
 Basic *getExprTypeValue(Basic *node);
 Basic *getAggregateValue(Basic *node);

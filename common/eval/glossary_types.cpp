@@ -8,6 +8,9 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "eval/check_memo.h"
 #include "ir/fennick.h"
@@ -209,6 +212,10 @@ SLList<Basic *> ownRanges(Basic *node) {
     return node->gen_ranges();
 }
 
+// The declarations of STANDARD asked for by name are few (BOOLEAN, INTEGER,
+// TIME, ...): at most this many are kept.
+constexpr std::size_t kKnownStandardNames = 32;
+
 // The standard package's search state, kept for the run.
 struct StandardPackage {
     bool opened = false;
@@ -321,12 +328,26 @@ Basic *getStandardType(const char *name) {
     Basic *top = standardPackage().find();
     if (!top)
         return nullptr;
+    // The package found stays for the run, so each name is searched once;
+    // a name not found is searched (and reported) every time.
+    static std::vector<std::pair<std::string, Basic *>> known;
+    static Basic *knownTop = nullptr;
+    if (knownTop != top) {
+        known.clear();
+        knownTop = top;
+    }
+    if (name)
+        for (const auto &[text, declaration] : known)
+            if (text == name)
+                return declaration;
     const SLList<Basic *> found = top->search(name, 0);
     if (found.empty()) {
         errCtl.error(st_silent, "getStandardType()", "`%s' is not declared in standard package.",
                      name ? name : "");
         return nullptr;
     }
+    if (name && known.size() < kKnownStandardNames)
+        known.emplace_back(name, found.front());
     return found.front();
 }
 

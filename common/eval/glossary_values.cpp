@@ -482,15 +482,8 @@ Basic *enumBound(Basic *type, bound_t bound) {
 
 bool isAttributeName(const Basic *node) { return node && node->isRight(op_attribute); }
 
-}  // namespace
-
-// ---------------------------------------------------------------------------
-
-Basic *getExprValue(Basic *node) {
-    if (!node || !node->isExpression())
-        return misuse("getExprValue()");
-    if (hasValues(node))
-        return node;
+// The static value of an expression that has no values yet.
+Basic *evaluateExprValue(Basic *node) {
     EvalGuard guard(node);
     if (!guard.entered())
         return nullptr;
@@ -514,6 +507,30 @@ Basic *getExprValue(Basic *node) {
     case op_selected:  return nullptr;
     default:           return foldOperator(node);
     }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+Basic *getExprValue(Basic *node) {
+    if (!node || !node->isExpression())
+        return misuse("getExprValue()");
+    if (hasValues(node))
+        return node;
+    return evaluateExprValue(node);
+}
+
+// The value table is asked once for a node that already has values.
+bool getFirstExprValue(Basic *node, double &value) {
+    if (!node || !node->isExpression()) {
+        misuse("getExprValue()");
+        return false;
+    }
+    if (node->first_value(value))
+        return true;
+    Basic *valued = evaluateExprValue(node);
+    return valued && valued->first_value(value);
 }
 
 Basic *getExprLiteralValue(Basic *node) {

@@ -45,12 +45,7 @@ SLList<Basic *> rangesOf(Basic *node) {
     return {};
 }
 
-bool firstStaticValue(Basic *node, double &value) {
-    Basic *valued = node ? getExprValue(node) : nullptr;
-    if (!valued)
-        return false;
-    return valued->first_value(value);
-}
+bool firstStaticValue(Basic *node, double &value) { return node && getFirstExprValue(node, value); }
 
 Basic *elementAt(const SLList<Basic *> &list, int position) {
     if (position < 0 || position >= list.length())
