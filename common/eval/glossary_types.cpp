@@ -28,19 +28,24 @@ constexpr long kMaxSteps = 200000;
 
 class LinkGuard {
 public:
-    LinkGuard() {
-        if (depth == 0)
-            steps = 0;
-        ++depth;
-        ++steps;
-        ok = depth <= kMaxDepth && steps <= kMaxSteps;
-        if (!ok)
-            CheckMemo::noteCut();
-    }
+    LinkGuard() : ok(enter()) {}
     ~LinkGuard() { --depth; }
     LinkGuard(const LinkGuard &) = delete;
     LinkGuard &operator=(const LinkGuard &) = delete;
     explicit operator bool() const { return ok; }
+
+    // One more nested guarded call; false when it is one too many.
+    static bool enter() {
+        if (depth == 0)
+            steps = 0;
+        ++depth;
+        ++steps;
+        const bool within = depth <= kMaxDepth && steps <= kMaxSteps;
+        if (!within)
+            CheckMemo::noteCut();
+        return within;
+    }
+    static void leave(int calls) { depth -= calls; }
 
 private:
     static int depth;
@@ -50,6 +55,24 @@ private:
 
 int LinkGuard::depth = 0;
 long LinkGuard::steps = 0;
+
+// The guarded calls of a walk that follows links in a loop: each step taken
+// counts as one more nested LinkGuard, and all are left when the walk ends.
+class LinkSteps {
+public:
+    LinkSteps() = default;
+    ~LinkSteps() { LinkGuard::leave(taken); }
+    LinkSteps(const LinkSteps &) = delete;
+    LinkSteps &operator=(const LinkSteps &) = delete;
+    // False when the guard refuses the step.
+    bool take() {
+        ++taken;
+        return LinkGuard::enter();
+    }
+
+private:
+    int taken = 0;
+};
 
 // A loop bound for chains walked iteratively (subtype and access chains).
 constexpr int kMaxChain = 256;
@@ -287,36 +310,50 @@ bool namesEntity(Basic *spec, Basic *p) {
 // ---------------------------------------------------------------------------
 // Expression and base types.
 
+// The walks below follow type links in a loop; each step counts against the
+// guard as one nested call would, so a cut comes where recursion would meet it.
+
 Basic *getExprType(Basic *node) {
-    // The type question first: the walk from an object goes on through its
-    // type, which the other two questions would each look at in vain.
-    if (!node || !(node->isType() || node->isExpression() || node->isConstraint())) {
-        illegal("getExprType()");
-        return nullptr;
+    LinkSteps steps;
+    while (node) {
+        // A type, an expression or a constraint: the object kind settles all
+        // but operators, which the class questions answer.
+        const object_type kind = node->get_object_type();
+        constexpr unsigned long expressions = 1ul << obj_constant | 1ul << obj_file | 1ul << obj_signal |
+                                              1ul << obj_variable | 1ul << obj_alias | 1ul << obj_literal;
+        const bool asked = kind == obj_type ||
+                           (kind == obj_operator ? node->isType() || node->isExpression() || node->isConstraint()
+                                                 : static_cast<unsigned>(kind) < 32 && (expressions >> kind & 1));
+        if (!asked)
+            break;
+        if (!steps.take())
+            return nullptr;
+        if (kind == obj_type)
+            return exprTypeOfType(node);
+        if (kind == obj_operator)
+            return exprTypeOfOperator(node);
+        if (!node->hasType())
+            return nullptr;
+        node = node->get_type();
     }
-    LinkGuard guard;
-    if (!guard)
-        return nullptr;
-    if (node->isRight(obj_type))
-        return exprTypeOfType(node);
-    if (node->isRight(obj_operator))
-        return exprTypeOfOperator(node);
-    if (!node->hasType())
-        return nullptr;
-    return getExprType(node->get_type());
+    illegal("getExprType()");
+    return nullptr;
 }
 
 Basic *getBaseType(Basic *node) {
-    if (!node || !(node->isRight(obj_type) || node->hasType())) {
-        illegal("getBaseType()");
-        return nullptr;
+    LinkSteps steps;
+    while (node) {
+        const bool type = node->isRight(obj_type);
+        if (!type && !node->hasType())
+            break;
+        if (!steps.take())
+            return nullptr;
+        if (type && node->get_type_kind() != type_subtype)
+            return node;
+        node = node->get_type();
     }
-    LinkGuard guard;
-    if (!guard)
-        return nullptr;
-    if (node->isRight(obj_type))
-        return node->isRight(type_subtype) ? getBaseType(node->get_type()) : node;
-    return getBaseType(node->get_type());
+    illegal("getBaseType()");
+    return nullptr;
 }
 
 Basic *getExprBaseType(Basic *node) {
