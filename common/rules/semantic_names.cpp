@@ -24,13 +24,23 @@ Basic *enclosingRegion(Basic *decl) {
 // those of its own unit made no later than it.
 SLList<Basic *> keptHomographs(Basic *decl, Basic *region, const char *name) {
     SLList<Basic *> kept;
-    Basic *unit = getDesignUnit(scopeLink(decl));
     // The unit of a declaration is looked up only when its number alone
-    // does not settle it (the declaration itself, most often, does).
+    // does not settle it (the declaration itself, most often, does); the
+    // unit of `decl` only when some declaration needs it.
+    Basic *unit = nullptr;
+    bool unitKnown = false;
     for (Basic *found : region->search(name, 0)) {
         if (!found)
             continue;
-        if (found->get_id_number() <= decl->get_id_number() || getDesignUnit(scopeLink(found)) != unit)
+        if (found->get_id_number() <= decl->get_id_number()) {
+            kept.append(found);
+            continue;
+        }
+        if (!unitKnown) {
+            unit = getDesignUnit(scopeLink(decl));
+            unitKnown = true;
+        }
+        if (getDesignUnit(scopeLink(found)) != unit)
             kept.append(found);
     }
     return kept;

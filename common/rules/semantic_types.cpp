@@ -11,6 +11,18 @@
 
 namespace {
 
+// isType() || isExpression() for a node of object kind `kind`, asked once:
+// only an operator needs the class questions.
+bool isTypeOrExpression(const Basic *node, object_type kind) {
+    if (kind == obj_type)
+        return true;
+    if (kind == obj_operator)
+        return node->isType() || node->isExpression();
+    constexpr unsigned long expressions = 1ul << obj_constant | 1ul << obj_file | 1ul << obj_signal |
+                                          1ul << obj_variable | 1ul << obj_alias | 1ul << obj_literal;
+    return static_cast<unsigned>(kind) < 32 && (expressions >> kind & 1);
+}
+
 bool isKind(const Basic *type, type_kind kind) { return type && type->isRight(kind); }
 
 bool isIncompleteAccessOrFile(const Basic *type) {
@@ -146,13 +158,15 @@ int isTypeAllowed(Basic *decl, Basic *type) {
 int isBaseTypeSame(Basic *a, Basic *b) {
     if (!a || !b)
         return 1;
-    if ((!a->isType() && !a->isExpression()) || (!b->isType() && !b->isExpression())) {
+    const object_type kindA = a->get_object_type();
+    const object_type kindB = b->get_object_type();
+    if (!isTypeOrExpression(a, kindA) || !isTypeOrExpression(b, kindB)) {
         ruleMisuse(st_silent, "isBaseTypeSame()");
         return 1;
     }
-    if (a->isRight(lit_string) && !isElementTypeSame(a->get_string(), b))
+    if (kindA == obj_literal && a->get_literal_kind() == lit_string && !isElementTypeSame(a->get_string(), b))
         return 0;
-    if (b->isRight(lit_string) && !isElementTypeSame(b->get_string(), a))
+    if (kindB == obj_literal && b->get_literal_kind() == lit_string && !isElementTypeSame(b->get_string(), a))
         return 0;
     Basic *ta = getExprType(a);
     Basic *tb = getExprType(b);
