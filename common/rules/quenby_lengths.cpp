@@ -82,6 +82,10 @@ int isLengthSame(Basic *target, Basic *value) {
     const std::vector<range_t> &b = shapeOf(value, valueScratch);
     if (!b.empty() && b.front().length == kLengthNull)
         return 1;
+    // Two values without a shape (scalars most often) never mismatch,
+    // whether or not either is an array.
+    if (a.empty() && b.empty())
+        return 1;
     // An array value without a shape ('IMAGE, an aggregate whose choices
     // give no range) has a length not known statically: never a mismatch.
     if ((a.empty() && isArrayValued(target)) || (b.empty() && isArrayValued(value)))
