@@ -9,54 +9,62 @@
 
 namespace {
 
-bool isValued(const Basic *q) {
-    return q->isRight(obj_constant) || q->isRight(obj_literal) || q->isRight(obj_signal) ||
-           q->isRight(obj_variable);
+bool isValuedKind(object_type kind) {
+    return kind == obj_constant || kind == obj_literal || kind == obj_signal || kind == obj_variable;
 }
 
 // Walks one side; answers false when the rule holds at once (a missing link
-// or prefix.all), else true with `q` the node to compare.
+// or prefix.all), else true with `q` the node to compare. Each step asks the
+// node's kinds once.
 bool walk(Basic *&q, bool valueSide) {
     int levels = 0;
     for (int steps = 0; steps < kRuleChainLimit; ++steps) {
         if (!q)
             return false;
-        if (isValued(q)) {
+        object_type kind = q->get_object_type();
+        if (isValuedKind(kind)) {
             if (valueSide && !typeLink(q))
                 return false;
             q = getBaseType(q);
             if (!q)
                 return false;
+            kind = q->get_object_type();
         }
-        if (q->isRight(obj_type))
+        if (kind == obj_type) {
             q = getBaseType(q);
-        if (!q)
-            return false;
-        if (q->isRight(op_indexed)) {
+            if (!q)
+                return false;
+            kind = q->get_object_type();
+        }
+        const bool isOperator = kind == obj_operator;
+        const bool isType = kind == obj_type;
+        const operator_kind op = isOperator ? q->get_operator_kind() : operator_kind{};
+        const type_kind typeKind = isType ? q->get_type_kind() : type_kind{};
+        if (isOperator && op == op_indexed) {
             ++levels;
             q = q->get_prefix();
-        } else if (q->isRight(obj_alias)) {
+        } else if (kind == obj_alias) {
             q = q->get_aliased_object();
-        } else if (q->isRight(op_slice)) {
+        } else if (isOperator && op == op_slice) {
             q = q->get_prefix();
-        } else if (q->isRight(op_selected)) {
+        } else if (isOperator && op == op_selected) {
             q = q->get_suffix();
             if (!q)
                 return false;
-        } else if (valueSide && q->isRight(op_func_call)) {
+        } else if (valueSide && isOperator && op == op_func_call) {
             Basic *function = q->get_function();
             q = function ? typeLink(function) : nullptr;
-        } else if (q->isRight(type_field)) {
+        } else if (isType && typeKind == type_field) {
             q = typeLink(q);
         } else if (levels == 0) {
             return true;
-        } else if (q->isRight(op_attribute)) {
+        } else if (isOperator && op == op_attribute) {
             // An indexed attribute value: index into the attribute's type.
             q = getExprType(q);
-        } else if (q->isRight(type_array)) {
+        } else if (isType && typeKind == type_array) {
             --levels;
             q = typeLink(q);
-        } else if (q->isRight(type_access)) {
+        } else if (isType && typeKind == type_access) {
             q = typeLink(q);
         } else {
             return true;
