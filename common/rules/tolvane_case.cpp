@@ -207,6 +207,12 @@ private:
 struct Probe {
     Basic *node;
     size_t owner;
+    // A single choice's base kind and enumeration position, found when its
+    // intervals were added and read again when it probes the others.
+    bool known = false;
+    type_kind base = type_invalid;
+    bool positioned = false;
+    double position = 0;
 };
 
 }  // namespace
@@ -351,12 +357,18 @@ int isDupChoices(const SLList<Basic *> &alternatives) {
                 enumerations.add(l, r, i);
             continue;
         }
-        probes.push_back({choice, i});
+        Probe probe{choice, i};
         double v = 0;
         if (exactKind(choice, type_integer) && staticValue(choice, v))
             integers.add(v, v, i);
-        if (baseKindOf(choice) == type_enum && enumPosition(choice, v))
-            enumerations.add(v, v, i);
+        probe.known = true;
+        probe.base = baseKindOf(choice);
+        if (probe.base == type_enum) {
+            probe.positioned = enumPosition(choice, probe.position);
+            if (probe.positioned)
+                enumerations.add(probe.position, probe.position, i);
+        }
+        probes.push_back(probe);
         if (choice->isRight(lit_string))
             strings[textOf(choice)].push_back(i);
     }
@@ -369,13 +381,14 @@ int isDupChoices(const SLList<Basic *> &alternatives) {
         if (!x->isExpression())
             return 0;
         double v = 0;
-        switch (baseKindOf(x)) {
+        switch (probe.known ? probe.base : baseKindOf(x)) {
         case type_integer:
             if (staticValue(x, v) && integers.hits(v, probe.owner))
                 return 0;
             break;
         case type_enum:
-            if (enumPosition(x, v) && enumerations.hits(v, probe.owner))
+            if (probe.known ? probe.positioned && enumerations.hits(probe.position, probe.owner)
+                            : enumPosition(x, v) && enumerations.hits(v, probe.owner))
                 return 0;
             break;
         case type_array:
