@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "eval/check_memo.h"
@@ -367,16 +366,20 @@ Basic *getStandardType(const char *name) {
         return nullptr;
     // The package found stays for the run, so each name is searched once;
     // a name not found is searched (and reported) every time.
-    static std::vector<std::pair<std::string, Basic *>> known;
+    struct Known {
+        std::string text;
+        Basic *declaration;
+    };
+    static std::vector<Known> known;
     static Basic *knownTop = nullptr;
     if (knownTop != top) {
         known.clear();
         knownTop = top;
     }
     if (name)
-        for (const auto &[text, declaration] : known)
-            if (text == name)
-                return declaration;
+        for (const Known &entry : known)
+            if (entry.text[0] == name[0] && std::strcmp(entry.text.c_str(), name) == 0)
+                return entry.declaration;
     const SLList<Basic *> found = top->search(name, 0);
     if (found.empty()) {
         errCtl.error(st_silent, "getStandardType()", "`%s' is not declared in standard package.",
@@ -384,7 +387,7 @@ Basic *getStandardType(const char *name) {
         return nullptr;
     }
     if (name && known.size() < kKnownStandardNames)
-        known.emplace_back(name, found.front());
+        known.push_back(Known{name, found.front()});
     return found.front();
 }
 
