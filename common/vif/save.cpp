@@ -208,8 +208,13 @@ int Design::saveRelations(int index) {
     for (const vif::Field &field : *record) {
         if (!vif::fieldApplies(field, node))
             continue;
-        const int ok = field.shape == vif::Field::list ? saveLst((node->*field.gen)())
-                                                       : saveOne((node->*field.get)());
+        int ok;
+        if (field.shape != vif::Field::list)
+            ok = saveOne((node->*field.get)());
+        else if (const SLList<Basic *> *list = (node->*field.view)())
+            ok = saveLst(*list);
+        else
+            ok = saveLst((node->*field.gen)());
         if (!ok)
             return 0;
     }
