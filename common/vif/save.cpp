@@ -82,11 +82,12 @@ Basic *unitNodeOf(Basic *node) {
 // ---------------------------------------------------------------------------
 // The link table and its hash index.
 
-int Design::findLink(Basic *node) const {
+int Design::findLink(Basic *node, std::size_t &slot) const {
     if (linkSlots.empty())
         return 0;
-    for (std::size_t i = slotOf(node, linkSlots.size());; i = (i + 1) & (linkSlots.size() - 1)) {
-        const int position = linkSlots[i];
+    const std::size_t mask = linkSlots.size() - 1;
+    for (slot = slotOf(node, linkSlots.size());; slot = (slot + 1) & mask) {
+        const int position = linkSlots[slot];
         if (position < 0)
             return 0;
         if (links.key(position) == node)
@@ -94,7 +95,9 @@ int Design::findLink(Basic *node) const {
     }
 }
 
-void Design::addLink(Basic *node) {
+// `slot` is the free slot that ended the node's probe in findLink: the node
+// goes there unless the index must grow first.
+void Design::addLink(Basic *node, std::size_t slot) {
     const int position = links.count();
     links.append(node, vif::kFirstLinkCode - position);
     // Keep the index at most half full; grow by rehashing every position.
@@ -109,10 +112,18 @@ void Design::addLink(Basic *node) {
         }
         return;
     }
-    std::size_t i = slotOf(node, linkSlots.size());
-    while (linkSlots[i] >= 0)
-        i = (i + 1) & (linkSlots.size() - 1);
-    linkSlots[i] = position;
+    linkSlots[slot] = position;
+}
+
+void Design::addLink(Basic *node) {
+    std::size_t slot = 0;
+    if (!linkSlots.empty()) {
+        const std::size_t mask = linkSlots.size() - 1;
+        slot = slotOf(node, linkSlots.size());
+        while (linkSlots[slot] >= 0)
+            slot = (slot + 1) & mask;
+    }
+    addLink(node, slot);
 }
 
 // The index keeps its slots, emptied, for the next save of the unit unless
@@ -187,9 +198,11 @@ int Design::saveAttributes(int index) {
     Basic *node = nodes.data(index);
     if (!node)
         return 0;
-    file.writeByte(node->get_object_type());
+    // The factories enter every node under its own object kind.
+    const object_type type = nodes.key(index);
+    file.writeByte(type);
     file.writeWord(node->get_line_number());
-    const vif::AttrRecord *record = vif::attrRecord(nodes.key(index));
+    const vif::AttrRecord *record = vif::attrRecord(type);
     if (!record)
         return 0;
     for (int k = 0; k < record->size; ++k)
@@ -224,7 +237,8 @@ int Design::saveRelations(int index) {
 int Design::untieExternalLink(Basic *node) {
     if (!node)
         return 0;
-    const int known = findLink(node);
+    std::size_t slot = 0;
+    const int known = findLink(node, slot);
     if (known <= vif::kFirstLinkCode) {
         file.writeWord(known);
         return 1;
@@ -239,19 +253,20 @@ int Design::untieExternalLink(Basic *node) {
         return 0;
     const char *primary = unit->get_name();
     const char *secondary = "";
-    if (unit->get_object_type() == obj_arch_body) {
+    const object_type unitType = unit->get_object_type();
+    if (unitType == obj_arch_body) {
         Basic *entity = unit->get_entity();
         if (!entity)
             return 0;
         primary = entity->get_name();
         secondary = unit->get_name();
-    } else if (unit->get_object_type() == obj_pack_body) {
+    } else if (unitType == obj_pack_body) {
         secondary = unit->get_name();
     }
     if (!primary || !secondary)
         return 0;
 
-    addLink(node);
+    addLink(node, slot);
     file.writeWord(vif::kNewLink);
     file.writeString(library->get_name());
     file.writeString(primary);
