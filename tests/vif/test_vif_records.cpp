@@ -13,6 +13,7 @@
 
 #include "ir/fennick.h"
 #include "ir/globals.h"
+#include "ir/sllist_iterator.h"
 #include "ir/wendrel.h"
 #include "test_nodes_support.h"
 #include "vif/records.h"
@@ -189,6 +190,17 @@ TEST_P(RecordKind, WriteReadWriteGivesTheSameBytesAndTheSameNode) {
                 break;
         }
         EXPECT_GT(filled, 0) << "no node fits the field " << field.name;
+        // The writer walks a list in place: the node must show the very list
+        // its gen_ operation copies.
+        if (field.shape == vif::Field::list) {
+            const SLList<Basic *> *view = (node->*field.view)();
+            ASSERT_NE(view, nullptr) << "no view of the list " << field.name;
+            const SLList<Basic *> copy = (node->*field.gen)();
+            EXPECT_EQ(std::vector<Basic *>(view->begin(), view->end()),
+                      std::vector<Basic *>(copy.begin(), copy.end()))
+                << field.name;
+            EXPECT_EQ(view->length(), filled) << field.name;
+        }
     }
     reports.take();  // the refusals of the pool walk
 
