@@ -77,6 +77,43 @@ Basic *unitNodeOf(Basic *node) {
     }
 }
 
+// The names a link record gives for a design unit: its library, primary
+// and secondary names. Those of the unit last linked into are kept for the
+// rest of a save, as most new links of a unit lead into a few units; every
+// save starts without them, since names may change between saves.
+struct UnitNames {
+    Basic *unit = nullptr;
+    const char *library = nullptr;
+    const char *primary = nullptr;
+    const char *secondary = nullptr;
+};
+UnitNames lastLinkedUnit;
+
+// The names of a design-unit node; false (leaving no unit in `names`) when
+// a reader could not find the unit again by them.
+bool unitNamesOf(Basic *unit, UnitNames &names) {
+    names.unit = nullptr;
+    Basic *library = unit->hasScope() ? unit->get_scope() : nullptr;
+    if (!library || !library->hasName() || !library->get_name())
+        return false;
+    const char *primary = unit->get_name();
+    const char *secondary = "";
+    const object_type unitType = unit->get_object_type();
+    if (unitType == obj_arch_body) {
+        Basic *entity = unit->get_entity();
+        if (!entity)
+            return false;
+        primary = entity->get_name();
+        secondary = unit->get_name();
+    } else if (unitType == obj_pack_body) {
+        secondary = unit->get_name();
+    }
+    if (!primary || !secondary)
+        return false;
+    names = {unit, library->get_name(), primary, secondary};
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -246,32 +283,18 @@ int Design::untieExternalLink(Basic *node) {
     // Only a named node inside a design unit that lies in a library can be
     // found again by a reader; anything else would make an unloadable file.
     Basic *unit = unitNodeOf(node);
-    if (!unit || !node->hasName() || !node->get_name())
+    const char *name = unit && node->hasName() ? node->get_name() : nullptr;
+    if (!name)
         return 0;
-    Basic *library = unit->hasScope() ? unit->get_scope() : nullptr;
-    if (!library || !library->hasName() || !library->get_name())
-        return 0;
-    const char *primary = unit->get_name();
-    const char *secondary = "";
-    const object_type unitType = unit->get_object_type();
-    if (unitType == obj_arch_body) {
-        Basic *entity = unit->get_entity();
-        if (!entity)
-            return 0;
-        primary = entity->get_name();
-        secondary = unit->get_name();
-    } else if (unitType == obj_pack_body) {
-        secondary = unit->get_name();
-    }
-    if (!primary || !secondary)
+    if (unit != lastLinkedUnit.unit && !unitNamesOf(unit, lastLinkedUnit))
         return 0;
 
     addLink(node, slot);
     file.writeWord(vif::kNewLink);
-    file.writeString(library->get_name());
-    file.writeString(primary);
-    file.writeString(secondary);
-    file.writeString(node->get_name());
+    file.writeString(lastLinkedUnit.library);
+    file.writeString(lastLinkedUnit.primary);
+    file.writeString(lastLinkedUnit.secondary);
+    file.writeString(name);
     file.writeWord(node->get_id_number());
     return 1;
 }
@@ -343,6 +366,7 @@ Design *Design::save(int headerOnly) {
     bool ok = saveHeader();
     if (ok) {
         forgetLinks();
+        lastLinkedUnit = UnitNames();
         file.writeWord(vif::kEnd);
         for (int i = 0; ok && i < nodes.count(); ++i)
             ok = saveAttributes(i);
