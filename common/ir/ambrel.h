@@ -204,6 +204,7 @@ public:                                                                \
     SLList<Basic *> gen_##list() override;                             \
     int sub_##list(Basic *item) override;                              \
     const SLList<Basic *> &list##_view() const { return list##_list; } \
+    const SLList<Basic *> *view_##list() const override { return &list##_list; } \
                                                                        \
 protected:                                                             \
     SLList<Basic *> list##_list
@@ -232,6 +233,7 @@ public:
     SLList<Basic *> gen_uses() override;
     int sub_uses(Basic *item) override;
     const SLList<Basic *> &uses_view() const { return uses_list; }
+    const SLList<Basic *> *view_uses() const override { return &uses_list; }
 
 protected:
     SLList<Basic *> uses_list;

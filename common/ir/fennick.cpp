@@ -70,9 +70,10 @@ int Design::unload() {
     for (int i = 0; i < nodes.count(); ++i)
         delete nodes.data(i);
     // Fresh tables rather than cleared ones: a cleared table keeps its
-    // storage, and a long run unloads thousands of units.
-    nodes = LinearMap<object_type, Basic *>();
-    links = LinearMap<Basic *, int>();
+    // storage, and a long run unloads thousands of units. The storage of a
+    // small one goes to the next unit's table.
+    nodes.recycle();
+    links.recycle();
     std::vector<int>().swap(linkSlots);
     top = nullptr;
     loadState = LoadState::none;

@@ -155,8 +155,12 @@ private:
     int loadDependsOn = -1;  // lowest such position this unit links into; -1 none
     std::vector<Design *> loadPending;  // provisional units that stand or fall with this one
     std::vector<int> linkSlots;         // hash index of `links`: positions, -1 when free
-    int findLink(Basic *node) const;    // the link code of the node, 0 when absent
-    void addLink(Basic *node);          // appends with the next code and indexes it
+    // The link code of the node, 0 when absent; `slot` is then where its probe ended.
+    int findLink(Basic *node, std::size_t &slot) const;
+    // Appends with the next code and indexes it in `slot`, or in the first
+    // free slot of its probe.
+    void addLink(Basic *node, std::size_t slot);
+    void addLink(Basic *node);
     void forgetLinks();
     void noteLinkInto(Design *other);   // records a dependency on a load in progress
     int readBody();

@@ -256,12 +256,18 @@ class LinearMap {
 public:
     int append(const K &key, const V &value) {
         if (blocks_.empty() || blocks_.back().keys.size() == kBlock) {
-            blocks_.emplace_back();
-            // A unit holds tens of nodes and links: the first block starts
-            // with room for some, the later ones are whole.
-            const std::size_t room = blocks_.size() > 1 ? kBlock : kFirstRoom;
-            blocks_.back().keys.reserve(room);
-            blocks_.back().values.reserve(room);
+            // A table that starts takes the storage a recycled one left.
+            if (blocks_.empty() && !spares().empty()) {
+                blocks_.push_back(std::move(spares().back()));
+                spares().pop_back();
+            } else {
+                blocks_.emplace_back();
+                // A unit holds tens of nodes and links: the first block starts
+                // with room for some, the later ones are whole.
+                const std::size_t room = blocks_.size() > 1 ? kBlock : kFirstRoom;
+                blocks_.back().keys.reserve(room);
+                blocks_.back().values.reserve(room);
+            }
         }
         blocks_.back().keys.push_back(key);
         blocks_.back().values.push_back(value);
@@ -298,14 +304,36 @@ public:
         }
         count_ = 0;
     }
+    // Empties the table and frees its storage, as a fresh table, except the
+    // first block of a small table: the next table of its kind to start
+    // takes that, emptied, so that the tables of units unloaded one after
+    // another do not each grow from nothing. At most kSpares are kept.
+    void recycle() {
+        if (!blocks_.empty() && blocks_.front().keys.capacity() <= kSpareRoom &&
+            blocks_.front().values.capacity() <= kSpareRoom && spares().size() < kSpares) {
+            spares().push_back(std::move(blocks_.front()));
+            spares().back().keys.clear();
+            spares().back().values.clear();
+        }
+        std::vector<Block>().swap(blocks_);
+        count_ = 0;
+    }
 
 private:
     static constexpr std::size_t kBlock = 4096;
     static constexpr std::size_t kFirstRoom = 32;
+    static constexpr std::size_t kSpares = 4;
+    static constexpr std::size_t kSpareRoom = 256;
     struct Block {
         std::vector<K> keys;
         std::vector<V> values;
     };
+    // First blocks left by recycled tables; never destroyed, as tables may
+    // be recycled while static objects are destroyed.
+    static std::vector<Block> &spares() {
+        static auto *blocks = new std::vector<Block>;
+        return *blocks;
+    }
 
     std::vector<Block> blocks_;
     std::size_t count_ = 0;

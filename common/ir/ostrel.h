@@ -64,6 +64,14 @@ public:
 #undef BASIC_DO
 #undef BASIC_ASK
 
+    // The list a list field holds, for readers that only walk it and need no
+    // copy (the unit-file writer); null where the node keeps no such list,
+    // and gen_<list> then answers as it always does.
+#define LIST_VIEW(list) \
+    virtual const SLList<Basic *> *view_##list() const { return nullptr; }
+#include "ir/list_views.def"
+#undef LIST_VIEW
+
     // Classification predicates. A second code is asked only after the
     // object kind or a class question guarantees the node has it. They are
     // asked of nearly every node a pass meets, so the small ones are inline

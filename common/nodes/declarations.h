@@ -32,6 +32,7 @@ public:
     // Accepts a library clause (16) and makes this context its scope.
     int add_libraries(Basic *item) override;
     SLList<Basic *> gen_libraries() override { return libraries; }
+    const SLList<Basic *> *view_libraries() const override { return &libraries; }
     int sub_libraries(Basic *item) override;
 
 private:
@@ -143,6 +144,7 @@ public:
     // Any node may be a constituent; its scope stays as it was.
     int add_constituents(Basic *item) override;
     SLList<Basic *> gen_constituents() override { return constituents; }
+    const SLList<Basic *> *view_constituents() const override { return &constituents; }
     int sub_constituents(Basic *item) override;
     Basic *get_group_templ() const override { return group_templ_link; }
     // Accepts a group template (27) only.

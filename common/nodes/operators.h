@@ -61,6 +61,7 @@ public:
     ~aggregate() override;
     int add_elements(Basic *element) override;
     SLList<Basic *> gen_elements() override { return elements; }
+    const SLList<Basic *> *view_elements() const override { return &elements; }
     int sub_elements(Basic *element) override;
 
 private:
@@ -192,6 +193,7 @@ public:
     ~indexed_name() override;
     int add_indexs(Basic *index) override;
     SLList<Basic *> gen_indexs() override { return indexes; }
+    const SLList<Basic *> *view_indexs() const override { return &indexes; }
     int sub_indexs(Basic *index) override;
 
 private:

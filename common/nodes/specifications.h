@@ -15,6 +15,7 @@ public:
     // Accepts a named node; its scope stays as it was.
     int add_attr_objects(Basic *item) override;
     SLList<Basic *> gen_attr_objects() override { return attr_objects; }
+    const SLList<Basic *> *view_attr_objects() const override { return &attr_objects; }
     int sub_attr_objects(Basic *item) override;
 
 private:
@@ -40,6 +41,7 @@ public:
     // Accepts a signal or a name operator; its scope stays as it was.
     int add_guarded_signals(Basic *item) override;
     SLList<Basic *> gen_guarded_signals() override { return guarded_signals; }
+    const SLList<Basic *> *view_guarded_signals() const override { return &guarded_signals; }
     int sub_guarded_signals(Basic *item) override;
 
 private:
@@ -58,7 +60,9 @@ public:
     int add_block_confs(Basic *item) override;
     int add_comp_confs(Basic *item) override;
     SLList<Basic *> gen_block_confs() override { return block_confs; }
+    const SLList<Basic *> *view_block_confs() const override { return &block_confs; }
     SLList<Basic *> gen_comp_confs() override { return comp_confs; }
+    const SLList<Basic *> *view_comp_confs() const override { return &comp_confs; }
     int sub_block_confs(Basic *item) override;
     int sub_comp_confs(Basic *item) override;
     Basic *get_block_spec() const override { return block_spec_link; }

@@ -90,6 +90,7 @@ public:
     ~cond_sig_assign_stmt() override;
     int add_cond_waves(Basic *alt) override;
     SLList<Basic *> gen_cond_waves() override { return cond_waves; }
+    const SLList<Basic *> *view_cond_waves() const override { return &cond_waves; }
     int sub_cond_waves(Basic *alt) override;
 
 private:
@@ -109,6 +110,7 @@ public:
     ~sel_sig_assign_stmt() override;
     int add_sel_waves(Basic *alt) override;
     SLList<Basic *> gen_sel_waves() override { return sel_waves; }
+    const SLList<Basic *> *view_sel_waves() const override { return &sel_waves; }
     int sub_sel_waves(Basic *alt) override;
 
 private:
@@ -213,6 +215,7 @@ public:
     ~if_stmt() override;
     int add_if_alts(Basic *alt) override;
     SLList<Basic *> gen_if_alts() override { return if_alts; }
+    const SLList<Basic *> *view_if_alts() const override { return &if_alts; }
     int sub_if_alts(Basic *alt) override;
 
 private:
@@ -229,6 +232,7 @@ public:
     ~case_stmt() override;
     int add_case_alts(Basic *alt) override;
     SLList<Basic *> gen_case_alts() override { return case_alts; }
+    const SLList<Basic *> *view_case_alts() const override { return &case_alts; }
     int sub_case_alts(Basic *alt) override;
 
 private:

@@ -40,6 +40,7 @@ public:
     ~enum_type() override;
     int add_elements(Basic *element) override;
     SLList<Basic *> gen_elements() override { return elements; }
+    const SLList<Basic *> *view_elements() const override { return &elements; }
     int sub_elements(Basic *element) override;
 
 private:
@@ -83,6 +84,7 @@ public:
     ~physical_type() override;
     int add_units(Basic *unit) override;
     SLList<Basic *> gen_units() override { return units; }
+    const SLList<Basic *> *view_units() const override { return &units; }
     int sub_units(Basic *unit) override;
 
 private:
@@ -130,6 +132,7 @@ public:
     SLList<Basic *> search(const char *name, int deep) override;
     int add_fields(Basic *field) override;
     SLList<Basic *> gen_fields() override { return fields; }
+    const SLList<Basic *> *view_fields() const override { return &fields; }
     int sub_fields(Basic *field) override;
 
 private:

@@ -128,9 +128,10 @@ bool readItem(FileCtl<FILE *> &file, Item item, AttrValues &v) {
 
 namespace {
 
-#define LINK(n) Field{Field::link, #n, &Basic::get_##n, nullptr, &Basic::set_##n}
-#define LIST(n) Field{Field::list, #n, nullptr, &Basic::gen_##n, &Basic::add_##n}
-#define BINARY_LINK(n) Field{Field::binaryLink, #n, &Basic::get_##n, nullptr, &Basic::set_##n}
+#define LINK(n) Field{Field::link, #n, &Basic::get_##n, nullptr, nullptr, &Basic::set_##n}
+#define LIST(n) Field{Field::list, #n, nullptr, &Basic::gen_##n, &Basic::view_##n, &Basic::add_##n}
+#define BINARY_LINK(n) \
+    Field{Field::binaryLink, #n, &Basic::get_##n, nullptr, nullptr, &Basic::set_##n}
 #define RECORD(name, ...)                                  \
     const Field name##Fields[] = {__VA_ARGS__};            \
     const Record name = {name##Fields, int(sizeof(name##Fields) / sizeof(Field))};

@@ -125,13 +125,14 @@ bool readItem(FileCtl<FILE *> &file, Item item, AttrValues &values);
 struct Field {
     enum Shape : unsigned char {
         link,        // one reference: get_<name> / set_<name>
-        list,        // references ended by -1: gen_<name> / add_<name>
+        list,        // references ended by -1: view_<name> (else gen_<name>) / add_<name>
         binaryLink,  // a link present only for a two-operand operator
     };
     Shape shape;
     const char *name;
     Basic *(Basic::*get)() const;
     SLList<Basic *> (Basic::*gen)();
+    const SLList<Basic *> *(Basic::*view)() const;
     int (Basic::*put)(Basic *);
 };
 

@@ -77,16 +77,54 @@ Basic *unitNodeOf(Basic *node) {
     }
 }
 
+// The names a link record gives for a design unit: its library, primary
+// and secondary names. Those of the unit last linked into are kept for the
+// rest of a save, as most new links of a unit lead into a few units; every
+// save starts without them, since names may change between saves.
+struct UnitNames {
+    Basic *unit = nullptr;
+    const char *library = nullptr;
+    const char *primary = nullptr;
+    const char *secondary = nullptr;
+};
+UnitNames lastLinkedUnit;
+
+// The names of a design-unit node; false (leaving no unit in `names`) when
+// a reader could not find the unit again by them.
+bool unitNamesOf(Basic *unit, UnitNames &names) {
+    names.unit = nullptr;
+    Basic *library = unit->hasScope() ? unit->get_scope() : nullptr;
+    if (!library || !library->hasName() || !library->get_name())
+        return false;
+    const char *primary = unit->get_name();
+    const char *secondary = "";
+    const object_type unitType = unit->get_object_type();
+    if (unitType == obj_arch_body) {
+        Basic *entity = unit->get_entity();
+        if (!entity)
+            return false;
+        primary = entity->get_name();
+        secondary = unit->get_name();
+    } else if (unitType == obj_pack_body) {
+        secondary = unit->get_name();
+    }
+    if (!primary || !secondary)
+        return false;
+    names = {unit, library->get_name(), primary, secondary};
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // The link table and its hash index.
 
-int Design::findLink(Basic *node) const {
+int Design::findLink(Basic *node, std::size_t &slot) const {
     if (linkSlots.empty())
         return 0;
-    for (std::size_t i = slotOf(node, linkSlots.size());; i = (i + 1) & (linkSlots.size() - 1)) {
-        const int position = linkSlots[i];
+    const std::size_t mask = linkSlots.size() - 1;
+    for (slot = slotOf(node, linkSlots.size());; slot = (slot + 1) & mask) {
+        const int position = linkSlots[slot];
         if (position < 0)
             return 0;
         if (links.key(position) == node)
@@ -94,7 +132,9 @@ int Design::findLink(Basic *node) const {
     }
 }
 
-void Design::addLink(Basic *node) {
+// `slot` is the free slot that ended the node's probe in findLink: the node
+// goes there unless the index must grow first.
+void Design::addLink(Basic *node, std::size_t slot) {
     const int position = links.count();
     links.append(node, vif::kFirstLinkCode - position);
     // Keep the index at most half full; grow by rehashing every position.
@@ -109,10 +149,18 @@ void Design::addLink(Basic *node) {
         }
         return;
     }
-    std::size_t i = slotOf(node, linkSlots.size());
-    while (linkSlots[i] >= 0)
-        i = (i + 1) & (linkSlots.size() - 1);
-    linkSlots[i] = position;
+    linkSlots[slot] = position;
+}
+
+void Design::addLink(Basic *node) {
+    std::size_t slot = 0;
+    if (!linkSlots.empty()) {
+        const std::size_t mask = linkSlots.size() - 1;
+        slot = slotOf(node, linkSlots.size());
+        while (linkSlots[slot] >= 0)
+            slot = (slot + 1) & mask;
+    }
+    addLink(node, slot);
 }
 
 // The index keeps its slots, emptied, for the next save of the unit unless
@@ -187,9 +235,11 @@ int Design::saveAttributes(int index) {
     Basic *node = nodes.data(index);
     if (!node)
         return 0;
-    file.writeByte(node->get_object_type());
+    // The factories enter every node under its own object kind.
+    const object_type type = nodes.key(index);
+    file.writeByte(type);
     file.writeWord(node->get_line_number());
-    const vif::AttrRecord *record = vif::attrRecord(nodes.key(index));
+    const vif::AttrRecord *record = vif::attrRecord(type);
     if (!record)
         return 0;
     for (int k = 0; k < record->size; ++k)
@@ -208,8 +258,13 @@ int Design::saveRelations(int index) {
     for (const vif::Field &field : *record) {
         if (!vif::fieldApplies(field, node))
             continue;
-        const int ok = field.shape == vif::Field::list ? saveLst((node->*field.gen)())
-                                                       : saveOne((node->*field.get)());
+        int ok;
+        if (field.shape != vif::Field::list)
+            ok = saveOne((node->*field.get)());
+        else if (const SLList<Basic *> *list = (node->*field.view)())
+            ok = saveLst(*list);
+        else
+            ok = saveLst((node->*field.gen)());
         if (!ok)
             return 0;
     }
@@ -219,7 +274,8 @@ int Design::saveRelations(int index) {
 int Design::untieExternalLink(Basic *node) {
     if (!node)
         return 0;
-    const int known = findLink(node);
+    std::size_t slot = 0;
+    const int known = findLink(node, slot);
     if (known <= vif::kFirstLinkCode) {
         file.writeWord(known);
         return 1;
@@ -227,31 +283,18 @@ int Design::untieExternalLink(Basic *node) {
     // Only a named node inside a design unit that lies in a library can be
     // found again by a reader; anything else would make an unloadable file.
     Basic *unit = unitNodeOf(node);
-    if (!unit || !node->hasName() || !node->get_name())
+    const char *name = unit && node->hasName() ? node->get_name() : nullptr;
+    if (!name)
         return 0;
-    Basic *library = unit->hasScope() ? unit->get_scope() : nullptr;
-    if (!library || !library->hasName() || !library->get_name())
-        return 0;
-    const char *primary = unit->get_name();
-    const char *secondary = "";
-    if (unit->get_object_type() == obj_arch_body) {
-        Basic *entity = unit->get_entity();
-        if (!entity)
-            return 0;
-        primary = entity->get_name();
-        secondary = unit->get_name();
-    } else if (unit->get_object_type() == obj_pack_body) {
-        secondary = unit->get_name();
-    }
-    if (!primary || !secondary)
+    if (unit != lastLinkedUnit.unit && !unitNamesOf(unit, lastLinkedUnit))
         return 0;
 
-    addLink(node);
+    addLink(node, slot);
     file.writeWord(vif::kNewLink);
-    file.writeString(library->get_name());
-    file.writeString(primary);
-    file.writeString(secondary);
-    file.writeString(node->get_name());
+    file.writeString(lastLinkedUnit.library);
+    file.writeString(lastLinkedUnit.primary);
+    file.writeString(lastLinkedUnit.secondary);
+    file.writeString(name);
     file.writeWord(node->get_id_number());
     return 1;
 }
@@ -323,6 +366,7 @@ Design *Design::save(int headerOnly) {
     bool ok = saveHeader();
     if (ok) {
         forgetLinks();
+        lastLinkedUnit = UnitNames();
         file.writeWord(vif::kEnd);
         for (int i = 0; ok && i < nodes.count(); ++i)
             ok = saveAttributes(i);

@@ -53,6 +53,12 @@ struct SavedUnits {
     bool keepAll = false;                     // a unit failed: unload nothing more
     bool flushAtExit = false;                 // the exit handler is registered
     int sinceUnload = 0;                      // units saved since units were last unloaded
+    // Scratch lists of an unload, kept with their storage from one to the
+    // next; `spare` takes the storage of the held list a new one replaced.
+    std::vector<Design *> candidates;
+    std::vector<const Design *> roots;
+    std::vector<char> kept;
+    std::vector<Design *> spare;
 };
 
 // With the writer thread on, units are unloaded once per this many saved
@@ -104,9 +110,12 @@ void releaseSavedUnits(Design *current) {
         if (saved.keepAll)
             return;
     }
-    std::vector<Design *> candidates;
-    std::vector<const Design *> roots{current};
-    std::vector<Design *> held{current};
+    std::vector<Design *> &candidates = saved.candidates;
+    std::vector<const Design *> &roots = saved.roots;
+    std::vector<Design *> &held = saved.spare;
+    candidates.clear();
+    roots.assign(1, current);
+    held.assign(1, current);
     // A unit whose file is still queued is held, and is a root.
     const auto inFlight = [&](Design *unit) {
         if (!vif::fileInFlight(unit))
@@ -128,7 +137,8 @@ void releaseSavedUnits(Design *current) {
         else if (std::find(candidates.begin(), candidates.end(), unit) == candidates.end())
             candidates.push_back(unit);
     }
-    std::vector<char> kept(candidates.size(), 0);
+    std::vector<char> &kept = saved.kept;
+    kept.assign(candidates.size(), 0);
     while (!roots.empty()) {
         const Design *root = roots.back();
         roots.pop_back();

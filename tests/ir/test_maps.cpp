@@ -261,3 +261,37 @@ TEST(LinearMap, CleanEmptiesAndRestarts) {
     EXPECT_EQ(m.data(0), 6);
     EXPECT_EQ(m.count(), 1);
 }
+
+// A recycled table is empty at once, and the table that takes its storage
+// next holds none of the pairs left in it, whether the recycled table was
+// small (its storage is kept) or large (freed).
+TEST(LinearMap, RecycledStorageHoldsNoStalePairs) {
+    for (int size : {40, 5000}) {
+        LinearMap<long, long> old;
+        for (int i = 0; i < size; ++i)
+            old.append(i + 1, (i + 1) * 10);
+        old.recycle();
+        EXPECT_EQ(old.count(), 0) << size;
+        EXPECT_EQ(old.data(0), 0) << size;
+
+        LinearMap<long, long> next;
+        EXPECT_EQ(next.count(), 0) << size;
+        EXPECT_EQ(next.lookup(1), 0) << size;
+        next.append(-7, -70);
+        EXPECT_EQ(next.count(), 1) << size;
+        EXPECT_EQ(next.key(0), -7) << size;
+        EXPECT_EQ(next.data(1), 0) << size;
+        EXPECT_EQ(next.lookup(2), 0) << size;
+        for (int i = 1; i < 5000; ++i)
+            next.append(i, i);
+        EXPECT_EQ(next.key(4096), 4096) << size;
+        EXPECT_EQ(next.data(4999), 4999) << size;
+
+        // The recycled table starts again like a new one.
+        old.append(3, 4);
+        EXPECT_EQ(old.count(), 1) << size;
+        EXPECT_EQ(old.key(0), 3) << size;
+        next.recycle();
+        old.recycle();
+    }
+}

@@ -13,6 +13,7 @@
 
 #include "ir/fennick.h"
 #include "ir/globals.h"
+#include "ir/sllist_iterator.h"
 #include "ir/wendrel.h"
 #include "test_nodes_support.h"
 #include "vif/records.h"
@@ -189,6 +190,17 @@ TEST_P(RecordKind, WriteReadWriteGivesTheSameBytesAndTheSameNode) {
                 break;
         }
         EXPECT_GT(filled, 0) << "no node fits the field " << field.name;
+        // The writer walks a list in place: the node must show the very list
+        // its gen_ operation copies.
+        if (field.shape == vif::Field::list) {
+            const SLList<Basic *> *view = (node->*field.view)();
+            ASSERT_NE(view, nullptr) << "no view of the list " << field.name;
+            const SLList<Basic *> copy = (node->*field.gen)();
+            EXPECT_EQ(std::vector<Basic *>(view->begin(), view->end()),
+                      std::vector<Basic *>(copy.begin(), copy.end()))
+                << field.name;
+            EXPECT_EQ(view->length(), filled) << field.name;
+        }
     }
     reports.take();  // the refusals of the pool walk
 
@@ -218,3 +230,86 @@ INSTANTIATE_TEST_SUITE_P(EveryRecord, RecordKind, ::testing::ValuesIn(everyRecor
                          [](const ::testing::TestParamInfo<Kind> &info) {
                              return nameOf(info.param);
                          });
+
+namespace {
+
+// The bytes of a link record's four names, as a unit file holds them.
+std::string linkNames(const char *library, const char *primary, const char *secondary,
+                      const char *name) {
+    std::string bytes;
+    for (const char *s : {library, primary, secondary, name}) {
+        bytes += '"';
+        bytes += s;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+}  // namespace
+
+// Link records into several units in one save name each node's own unit,
+// and a later save names a unit as it is then: here an architecture whose
+// entity changed between the two saves.
+TEST(LinkRecords, NameEachUnitAsItIsAtTheSave) {
+    Reports reports;
+    const std::string hox = vifsample::makeHoxTree();
+    gLib libraries;
+    Lib *liba = libraries.open("liba");
+    ASSERT_NE(liba, nullptr);
+
+    auto entityUnit = [&](const char *name) {
+        Design *d = new Design;
+        Basic *lib = d->create_library(1, "liba");
+        Basic *entity = d->create_entity(1, name);
+        entity->set_scope(lib);
+        liba->add_designs(d);
+        return entity;
+    };
+    Basic *ent1 = entityUnit("ent1");
+    Basic *ent2 = entityUnit("ent2");
+
+    Design *archUnit = new Design;
+    Basic *archLib = archUnit->create_library(1, "liba");
+    Basic *arch = archUnit->create_arch_body(1, "rtl");
+    archUnit->set_pname("ent1");
+    ASSERT_EQ(arch->set_scope(archLib), 1);
+    ASSERT_EQ(arch->set_entity(ent1), 1);
+    Basic *s1 = archUnit->create_signal(2, "s1", mode_in, sig_null);
+    Basic *s2 = archUnit->create_signal(3, "s2", mode_in, sig_null);
+    ASSERT_EQ(arch->add_signals(s1), 1);
+    ASSERT_EQ(arch->add_signals(s2), 1);
+    liba->add_designs(archUnit);
+
+    Design *pkUnit = new Design;
+    Basic *pkLib = pkUnit->create_library(1, "liba");
+    Basic *pk = pkUnit->create_package(1, "pk");
+    ASSERT_EQ(pk->set_scope(pkLib), 1);
+    Basic *c = pkUnit->create_constant(2, "c", mode_in);
+    ASSERT_EQ(pk->add_constants(c), 1);
+    liba->add_designs(pkUnit);
+
+    // Aliases of s1, c, s2 in turn: the unit linked into changes twice.
+    Design *host = new Design;
+    Basic *hostLib = host->create_library(1, "liba");
+    Basic *hostPk = host->create_package(1, "host");
+    ASSERT_EQ(hostPk->set_scope(hostLib), 1);
+    for (Basic *target : {s1, c, s2}) {
+        Basic *alias = host->create_alias(2, "al");
+        ASSERT_EQ(alias->set_aliased_object(target), 1);
+        ASSERT_EQ(hostPk->add_aliases(alias), 1);
+    }
+    host->set_path(intern(hox + "/liba/host.if"));
+    ASSERT_NE(host->save(0), nullptr) << reports.take();
+    std::string bytes = readFile(host->get_path());
+    EXPECT_NE(bytes.find(linkNames("liba", "ent1", "rtl", "s1")), std::string::npos);
+    EXPECT_NE(bytes.find(linkNames("liba", "pk", "", "c")), std::string::npos);
+    EXPECT_NE(bytes.find(linkNames("liba", "ent1", "rtl", "s2")), std::string::npos);
+
+    ASSERT_EQ(arch->set_entity(ent2), 1);
+    ASSERT_NE(host->save(0), nullptr) << reports.take();
+    bytes = readFile(host->get_path());
+    EXPECT_NE(bytes.find(linkNames("liba", "ent2", "rtl", "s1")), std::string::npos);
+    EXPECT_NE(bytes.find(linkNames("liba", "ent2", "rtl", "s2")), std::string::npos);
+    EXPECT_EQ(bytes.find("ent1"), std::string::npos);
+    EXPECT_EQ(reports.take(), "");
+}
