@@ -108,8 +108,12 @@ private:
     MatchTypesScope *outer_;
 };
 
-// 1 when the actuals of the call node fit the subprogram's formals.
-int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag);
+// 1 when the actuals of the call node fit the subprogram's formals. With
+// firstFits the caller has already found, through firstActualTypes, the
+// subprogram's firstFormalType among the first actual's types: that test is
+// not made again.
+int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag,
+                   bool firstFits = false);
 // The type a positional first actual must have as base type to fit the
 // first of a subprogram's parameters (its type, subtypes followed); null when
 // there is no parameter or it has no type, and then no call fits.

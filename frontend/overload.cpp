@@ -239,7 +239,7 @@ Basic *namedFormal(castNode *formal, Basic *subprogram) {
     return nullptr;
 }
 
-int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag) {
+int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag, bool firstFits) {
     if (!call || !subprogram || !subprogram->isRight(obj_subprogram))
         return 0;
     const Actuals actuals(call);
@@ -308,6 +308,8 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag) {
         default:
             break;
         }
+        if (position == 0 && firstFits)
+            continue;
         if (!fitsByCandidates(actual, formalType))
             return 0;
     }
