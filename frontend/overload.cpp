@@ -41,31 +41,23 @@ std::vector<std::vector<Basic *>> &spareItems() {
 
 }  // namespace
 
-namespace {
-
-void takeSpare(std::vector<Basic *> &storage) {
+CandidateList::CandidateList() {
     std::vector<std::vector<Basic *>> &spare = spareItems();
     if (!spare.empty()) {
-        storage = std::move(spare.back());
+        items = std::move(spare.back());
         spare.pop_back();
     }
 }
-
-void giveSpare(std::vector<Basic *> &storage) {
-    std::vector<std::vector<Basic *>> &spare = spareItems();
-    if (storage.capacity() && storage.capacity() <= kSpareCapacity && spare.size() < kSpareItems) {
-        storage.clear();
-        spare.push_back(std::move(storage));
-    }
-}
-
-}  // namespace
-
-CandidateList::CandidateList() { takeSpare(items); }
 CandidateList::CandidateList(const CandidateList &other) : CandidateList() {
     items.assign(other.items.begin(), other.items.end());
 }
-CandidateList::~CandidateList() { giveSpare(items); }
+CandidateList::~CandidateList() {
+    std::vector<std::vector<Basic *>> &spare = spareItems();
+    if (items.capacity() && items.capacity() <= kSpareCapacity && spare.size() < kSpareItems) {
+        items.clear();
+        spare.push_back(std::move(items));
+    }
+}
 void CandidateList::forget_index() {
     index.reset();
     typed_ = false;
@@ -182,9 +174,9 @@ void examineActual(castNode *actual) {
 }
 
 // The types and base types of an examined actual's candidates (see
-// CandidateList::item_types), evaluated once per list; null when the actual
-// has no candidates. The actual holds the list while the answer is used.
-// Answers the number of entries (twice the candidates), 0 without any.
+// CandidateList::item_types), evaluated once per list, set into `types`; the
+// answer is the number of entries (twice the candidates), 0 without any. The
+// actual holds the list while the entries are read.
 size_t typesOf(const castNode *actual, Basic *const *&types) {
     const CandidateList *list = actual->candidate_list();
     if (!list || list->items.empty())
