@@ -65,7 +65,7 @@ void gatherOperatorCandidates(castNode *node, operator_kind kind, int parameters
         if (byLeftType && std::find(leftTypes.begin(), leftTypes.end(),
                                     candidates->firstFormals[i]) == leftTypes.end())
             continue;
-        if (!matchArguments(node, found, 1))
+        if (!matchArguments(node, found, 1, byLeftType))
             continue;
         bool hidden = false;
         for (Basic *before : kept)

@@ -32,12 +32,24 @@ struct CandidateList {
     ~CandidateList();
     CandidateList &operator=(const CandidateList &) = delete;
 
-    // Drops the index after the items changed.
+    // Drops the index and the item types after the items changed.
     void forget_index();
+    // Each item's type as resolution sees it (evaluateType) followed by that
+    // type's base (null without a type): two entries per item, in item order.
+    // Evaluated once per list: a declaration's type is fixed before its name
+    // is registered, so it cannot change while a search answer is kept.
+    Basic *const *item_types() const;
 
     std::vector<Basic *> items;
     // Built on first use by overload resolution (overload.cpp).
     mutable std::unique_ptr<ProfileIndex> index;
+
+private:
+    // Most lists hold one or two items: their types need no heap block.
+    static constexpr std::size_t kShortTypes = 4;
+    mutable Basic *shortTypes_[kShortTypes];
+    mutable std::vector<Basic *> longTypes_;
+    mutable bool typed_ = false;
 };
 // A new empty list, or a copy of `other`'s items; lists and their item
 // storage are recycled, since every name search makes and drops them.
@@ -65,6 +77,8 @@ public:
     const std::vector<Basic *> &symbols() const { return symbolList ? symbolList->items : noSymbols; }
     bool has_symbols() const { return symbolList && !symbolList->items.empty(); }
     std::shared_ptr<const CandidateList> shared_symbols() const { return symbolList; }
+    // The list itself, held by this node (null before any candidate).
+    const CandidateList *candidate_list() const { return symbolList.get(); }
     void share_symbols(std::shared_ptr<const CandidateList> list) { symbolList = std::move(list); }
 
     // Sub-nodes: the operands, or a name's prefix first and its items after.

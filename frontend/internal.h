@@ -92,19 +92,9 @@ int resolve_access_type(Basic *accessType);
 
 // --- Argument matching (overload.cpp) ---
 
-// The base types of the candidates of one list, in its order (null for a
-// candidate without a type), at [first, first + count) of the scope's types;
-// the list is held, so it cannot change meanwhile (a shared list is copied
-// before it changes).
-struct CandidateTypes {
-    std::shared_ptr<const CandidateList> list;
-    size_t first;
-    size_t count;
-};
-// While one lives (on the stack), argument matching evaluates the candidate
-// types of each actual's list once, not once per subprogram tested: for a
-// group of tests during which no declaration changes its type. Both lists
-// are reused storage of the nesting level.
+// While one lives (on the stack), argument matching takes the candidate
+// types of each actual from its list's item_types, evaluated once per list,
+// instead of evaluating them for each subprogram tested.
 class MatchTypesScope {
 public:
     MatchTypesScope();
@@ -114,16 +104,16 @@ public:
 
     static MatchTypesScope *active;
 
-    ScratchList<CandidateTypes> lists;
-    ScratchList<Basic *> types;
-
 private:
     MatchTypesScope *outer_;
 };
 
-
-// 1 when the actuals of the call node fit the subprogram's formals.
-int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag);
+// 1 when the actuals of the call node fit the subprogram's formals. With
+// firstFits the caller has already found, through firstActualTypes, the
+// subprogram's firstFormalType among the first actual's types: that test is
+// not made again.
+int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag,
+                   bool firstFits = false);
 // The type a positional first actual must have as base type to fit the
 // first of a subprogram's parameters (its type, subtypes followed); null when
 // there is no parameter or it has no type, and then no call fits.

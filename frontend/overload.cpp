@@ -58,7 +58,28 @@ CandidateList::~CandidateList() {
         spare.push_back(std::move(items));
     }
 }
-void CandidateList::forget_index() { index.reset(); }
+void CandidateList::forget_index() {
+    index.reset();
+    typed_ = false;
+}
+
+Basic *const *CandidateList::item_types() const {
+    const size_t count = 2 * items.size();
+    Basic **types = shortTypes_;
+    if (count > kShortTypes) {
+        longTypes_.resize(count);
+        types = longTypes_.data();
+    }
+    if (typed_)
+        return types;
+    for (size_t at = 0; at < items.size(); ++at) {
+        Basic *type = evaluateType(items[at]);
+        types[2 * at] = type;
+        types[2 * at + 1] = type ? getBaseType(type) : nullptr;
+    }
+    typed_ = true;
+    return types;
+}
 
 std::shared_ptr<CandidateList> newCandidateList() {
     return std::allocate_shared<CandidateList>(Recycling<CandidateList>());
@@ -152,37 +173,28 @@ void examineActual(castNode *actual) {
         actual->examine_prefix(0);
 }
 
-// The base types of an examined actual's candidates, evaluated once per list
-// while the scope lives; null when the actual has no candidates.
-const CandidateTypes *typesOf(MatchTypesScope &scope, castNode *actual) {
-    const std::shared_ptr<const CandidateList> list = actual->shared_symbols();
-    if (!list)
-        return nullptr;
-    std::vector<CandidateTypes> &kept = *scope.lists;
-    std::vector<Basic *> &bases = *scope.types;
-    auto entry = std::find_if(kept.begin(), kept.end(),
-                              [&list](const CandidateTypes &e) { return e.list == list; });
-    if (entry == kept.end()) {
-        const size_t first = bases.size();
-        for (Basic *candidate : list->items) {
-            Basic *type = evaluateType(candidate);
-            bases.push_back(type ? getBaseType(type) : nullptr);
-        }
-        entry = kept.insert(kept.end(), CandidateTypes{list, first, list->items.size()});
-    }
-    return &*entry;
+// The types and base types of an examined actual's candidates (see
+// CandidateList::item_types), evaluated once per list, set into `types`; the
+// answer is the number of entries (twice the candidates), 0 without any. The
+// actual holds the list while the entries are read.
+size_t typesOf(const castNode *actual, Basic *const *&types) {
+    const CandidateList *list = actual->candidate_list();
+    if (!list || list->items.empty())
+        return 0;
+    types = list->item_types();
+    return 2 * list->items.size();
 }
 
 // The general test: some candidate of the actual has the formal type as base.
 bool fitsByCandidates(castNode *actual, Basic *formalType) {
     examineActual(actual);
-    if (MatchTypesScope *scope = MatchTypesScope::active) {
-        const CandidateTypes *entry = typesOf(*scope, actual);
-        if (!entry)
-            return false;
-        const auto begin = scope->types->begin() + static_cast<std::ptrdiff_t>(entry->first);
-        const auto end = begin + static_cast<std::ptrdiff_t>(entry->count);
-        return std::find(begin, end, formalType) != end;
+    if (MatchTypesScope::active) {
+        Basic *const *types = nullptr;
+        const size_t count = typesOf(actual, types);
+        for (size_t base = 1; base < count; base += 2)
+            if (types[base] == formalType)
+                return true;
+        return false;
     }
     for (Basic *candidate : actual->symbols()) {
         Basic *type = evaluateType(candidate);
@@ -219,7 +231,7 @@ Basic *namedFormal(castNode *formal, Basic *subprogram) {
     return nullptr;
 }
 
-int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag) {
+int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag, bool firstFits) {
     if (!call || !subprogram || !subprogram->isRight(obj_subprogram))
         return 0;
     const Actuals actuals(call);
@@ -288,6 +300,8 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag) {
         default:
             break;
         }
+        if (position == 0 && firstFits)
+            continue;
         if (!fitsByCandidates(actual, formalType))
             return 0;
     }
@@ -308,8 +322,7 @@ Basic *firstFormalType(const SLList<Basic *> &parameters) {
 }
 
 bool firstActualTypes(castNode *call, std::vector<Basic *> &types) {
-    MatchTypesScope *scope = MatchTypesScope::active;
-    if (!scope || !call || call->get_name_kind() != nk_object)
+    if (!MatchTypesScope::active || !call || call->get_name_kind() != nk_object)
         return false;
     const Actuals actuals(call);
     castNode *actual = actuals.size() ? *actuals.begin() : nullptr;
@@ -330,10 +343,10 @@ bool firstActualTypes(castNode *call, std::vector<Basic *> &types) {
         break;
     }
     examineActual(actual);
-    if (const CandidateTypes *entry = typesOf(*scope, actual)) {
-        const auto begin = scope->types->begin() + static_cast<std::ptrdiff_t>(entry->first);
-        types.insert(types.end(), begin, begin + static_cast<std::ptrdiff_t>(entry->count));
-    }
+    Basic *const *found = nullptr;
+    const size_t count = typesOf(actual, found);
+    for (size_t base = 1; base < count; base += 2)
+        types.push_back(found[base]);
     return true;
 }
 
@@ -508,9 +521,10 @@ void plausibleCandidates(castNode *call, const castNode *prefix, std::vector<Bas
     const ProfileIndex &index = indexOf(*list);
     std::vector<int> positions = index.others;
     std::unordered_set<Basic *> types;
-    for (Basic *candidate : first->symbols()) {
-        Basic *type = evaluateType(candidate);
-        type = type ? getBaseType(type) : nullptr;
+    Basic *const *firstTypes = nullptr;
+    const size_t typeCount = typesOf(first, firstTypes);
+    for (size_t at = 1; at < typeCount; at += 2) {
+        Basic *type = firstTypes[at];
         if (type && types.insert(type).second) {
             auto bucket = index.byFirstFormal.find(type);
             if (bucket != index.byFirstFormal.end())

@@ -165,16 +165,18 @@ Basic *castNode::resolve_simple_name(Basic *expected) {
     if (!has_symbols())
         examine_simple_name(0);
     const std::vector<Basic *> &all = symbols();
+    // Without an expected type every candidate is typed: types are not needed.
+    Basic *const *types = base && !all.empty() ? symbolList->item_types() : nullptr;
 
     // The candidates of the expected type, and among them those that the
     // subprogram-region rule lets stay: counted, the first one kept.
     size_t typed = 0;
     size_t stayed = 0;
     Basic *chosen = nullptr;
-    for (Basic *candidate : all) {
-        // Without an expected type every candidate is typed: its type is not needed.
-        Basic *ct = base ? evaluateType(candidate) : nullptr;
-        if (base && !((ct && getBaseType(ct) == base) ||
+    for (size_t at = 0; at < all.size(); ++at) {
+        Basic *candidate = all[at];
+        Basic *ct = types ? types[2 * at] : nullptr;
+        if (base && !((ct && types[2 * at + 1] == base) ||
                       (typeConvFlag && ct && ct->isRight(obj_type) && base->isRight(obj_type) &&
                        ct->get_type_kind() == base->get_type_kind())))
             continue;

@@ -9,6 +9,7 @@
 
 #include "eval/glossary.h"
 #include "ir/fennick.h"
+#include "nodes/search.h"
 #include "scratch.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 bool isOnStandardNumbers(Basic *function) {
     Basic *integer = standardDeclaration("integer");
     Basic *real = standardDeclaration("real");
-    for (Basic *parameter : function->gen_parameters()) {
+    for (Basic *parameter : parameterList(function)) {
         Basic *base = parameter ? getBaseType(parameter->get_type()) : nullptr;
         if (!base || (base != integer && base != real))
             return false;
@@ -27,8 +28,9 @@ bool isOnStandardNumbers(Basic *function) {
 }
 
 // The type of the parameter at a position (0 first), null past the end.
+// Read in place: the chosen function is always a subprogram.
 Basic *parameterType(Basic *function, int position) {
-    for (Basic *parameter : function->gen_parameters())
+    for (Basic *parameter : parameterList(function))
         if (position-- == 0)
             return parameter ? parameter->get_type() : nullptr;
     return nullptr;

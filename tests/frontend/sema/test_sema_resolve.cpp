@@ -160,6 +160,34 @@ TEST_F(Resolve, SimpleNamesChooseExactlyOneCandidate) {
     }
 }
 
+// A candidate list evaluates the types of its items once; a list that gains
+// a candidate afterwards evaluates them again, past its inline room too.
+TEST_F(Resolve, CandidateTypesFollowTheCandidatesAdded) {
+    Basic *k = b().constant("k", s().natural, b().intLit(1));
+    Basic *r = b().constant("r", s().real, nullptr);
+    Basic *t = b().constant("t", s().time, nullptr);
+    castNode *node = name("q");
+    node->add_symbols(k);
+    EXPECT_EQ(node->resolve_simple_name(s().real), nullptr);
+    EXPECT_EQ(reports(), syntactic("Name `q' is not of the requried type."));
+    EXPECT_EQ(node->resolve_simple_name(s().integer), k);
+    node->add_symbols(r);
+    EXPECT_EQ(node->resolve_simple_name(s().real), r);
+    EXPECT_EQ(node->resolve_simple_name(s().integer), k);
+    node->add_symbols(t);
+    EXPECT_EQ(node->resolve_simple_name(s().time), t);
+    EXPECT_EQ(node->resolve_simple_name(s().real), r);
+    EXPECT_EQ(node->resolve_simple_name(s().integer), k);
+    EXPECT_EQ(reports(), "");
+    // Two names of one declaration share its search answer and its types.
+    castNode *first = name("t");
+    castNode *second = name("t");
+    EXPECT_EQ(first->resolve(s().time), t);
+    EXPECT_EQ(second->resolve(s().real), nullptr);
+    EXPECT_EQ(reports(), syntactic("Name `t' is not of the requried type."));
+    EXPECT_EQ(second->resolve(s().time), t);
+}
+
 TEST_F(Resolve, SignalsAndVariablesInsideFunctions) {
     Basic *sig = b().signal("sg", s().integer);
     Basic *f = subprogram(sub_func_body, "f", {{"p", s().integer, nullptr}}, s().integer);
