@@ -55,8 +55,11 @@ const char *internedKey(const char *name) {
         const char *key;
         bool kept;
     };
-    static Recent recent[256];
-    Recent &slot = recent[(reinterpret_cast<std::uintptr_t>(name) >> 3) & 255];
+    // Kept texts are packed byte after byte, so the slot comes from all the
+    // address bits (multiplied, high bits taken), not from its low ones.
+    static Recent recent[1024];
+    const auto bits = reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15ull;
+    Recent &slot = recent[(bits >> 40) & 1023];
     if (slot.name == name && (slot.kept || foldsTo(name, slot.key)))
         return slot.key;
     if (const char *key = keptUpper(name))
