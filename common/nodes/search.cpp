@@ -71,22 +71,64 @@ const char *internedKey(const char *name) {
 
 namespace {
 
-// The last change under each key, numbered by one counter for all keys.
-std::unordered_map<const char *, unsigned long> &nameChanges() {
-    static std::unordered_map<const char *, unsigned long> changes;
+// The last change under each key, numbered by one counter for all keys:
+// open addressing by the key's address over a power-of-two table at most 3/4
+// full. Keys are interned, so they never move or go away.
+class KeyChanges {
+public:
+    unsigned long &at(const char *key) {
+        if (4 * (used_ + 1) > 3 * slots_.size())
+            grow();
+        Slot &slot = slots_[probe(key)];
+        if (!slot.key) {
+            slot.key = key;
+            ++used_;
+        }
+        return slot.change;
+    }
+    unsigned long find(const char *key) const {
+        if (slots_.empty())
+            return 0;
+        return slots_[probe(key)].change;
+    }
+
+private:
+    struct Slot {
+        const char *key;
+        unsigned long change;
+    };
+    std::size_t probe(const char *key) const {
+        const auto bits = reinterpret_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15ull;
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = static_cast<std::size_t>(bits >> 32) & mask;
+        while (slots_[i].key && slots_[i].key != key)
+            i = (i + 1) & mask;
+        return i;
+    }
+    void grow() {
+        std::vector<Slot> old(slots_.empty() ? 256 : 2 * slots_.size(), Slot{nullptr, 0});
+        old.swap(slots_);
+        for (const Slot &s : old)
+            if (s.key)
+                slots_[probe(s.key)] = s;
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
+
+KeyChanges &nameChanges() {
+    static KeyChanges changes;
     return changes;
 }
 unsigned long lastNameChange = 0;
 
-void touchKey(const char *key) { nameChanges()[key] = ++lastNameChange; }
+void touchKey(const char *key) { nameChanges().at(key) = ++lastNameChange; }
 
 }  // namespace
 
 unsigned long keyEpoch(const char *key) {
-    if (!key)
-        return 0;
-    const auto found = nameChanges().find(key);
-    return found == nameChanges().end() ? 0 : found->second;
+    return key ? nameChanges().find(key) : 0;
 }
 
 void touchName(const char *name) {
