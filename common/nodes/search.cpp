@@ -304,8 +304,10 @@ private:
 };
 
 // Appends an answer; an answer to an empty list is taken over whole, without
-// copying its cells.
-void appendAll(SLList<Basic *> &to, SLList<Basic *> &&from) {
+// copying its cells. Most answers are empty.
+inline void appendAll(SLList<Basic *> &to, SLList<Basic *> &&from) {
+    if (from.empty())
+        return;
     if (to.empty()) {
         to = std::move(from);
         return;
