@@ -322,6 +322,11 @@ SLList<Basic *> searchUsesBackwards(const SLList<Basic *> &uses, const char *nam
     SLList<Basic *> found;
     if (uses.empty())
         return found;
+    // Most regions have one clause, or none beside their context clause's.
+    if (uses.length() == 1) {
+        Basic *only = uses.front();
+        return only->search(name, deep);
+    }
     constexpr int kLocal = 16;
     Basic *local[kLocal];
     std::vector<Basic *> many;
