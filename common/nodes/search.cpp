@@ -364,6 +364,19 @@ SLList<Basic *> searchLists(Basic *region, std::initializer_list<const SLList<Ba
 }  // namespace
 
 SLList<Basic *> _symbols::search(const char *name, int deep) {
+    // An architecture body or configuration sees its entity's declarations, a
+    // package body its package's.
+    const object_type kind = get_object_type();
+    const bool hasPrimary =
+        kind == obj_arch_body || kind == obj_configuration || kind == obj_pack_body;
+    // A shallow search of any other region reads its own table and nothing
+    // else, so it cannot come back to itself: it needs no guard.
+    if (!deep && !hasPrimary) {
+        if (!name || !*name)
+            return {};
+        const SearchKey key(name);
+        return symbols.lookup(key.get());
+    }
     ownlist::SearchGuard guard(this, name, deep);
     if (guard.skip())
         return {};
@@ -371,9 +384,6 @@ SLList<Basic *> _symbols::search(const char *name, int deep) {
     const SearchKey key(name);
     found = symbols.lookup(key.get());
 
-    // An architecture body or configuration sees its entity's declarations, a
-    // package body its package's.
-    const object_type kind = get_object_type();
     Basic *primary = nullptr;
     if (kind == obj_arch_body || kind == obj_configuration)
         primary = get_entity();
