@@ -33,12 +33,12 @@ namespace {
 // bounded however fast units are saved.
 constexpr std::size_t kMostBytesInFlight = 16u << 20;
 // The writer starts once this many files wait.
-constexpr std::size_t kWakeForFiles = 8;
+constexpr std::size_t kWakeForFiles = 16;
 // Ready temporary files: made up to the most, the writer woken for more once
 // no more than the fewest are left. The most is a batch of files above the
 // fewest, so the writer is woken for a batch before the ready files run short.
-constexpr std::size_t kMostReady = 12;
-constexpr std::size_t kFewestReady = 2;
+constexpr std::size_t kMostReady = 32;
+constexpr std::size_t kFewestReady = 8;
 // Blocks of written files kept for the next saves.
 constexpr std::size_t kMostSpareBlocks = 32;
 
@@ -152,7 +152,8 @@ struct Writer {
 
     // Woken for a batch of files, not for each, or when the ready files run
     // short: fewer switches between the threads, and a drain writes whatever
-    // is left. The ready files come first: a save may want one soon.
+    // is left. The ready files come first, and are made again between files
+    // whenever they run short: a save may want one soon.
     void run() {
         std::unique_lock<std::mutex> held(lock);
         for (;;) {
@@ -160,8 +161,11 @@ struct Writer {
             work.wait(held, [this] { return hasWork(); });
             sleeping = false;
             prepare(held);
-            while (!queue.empty() && !busy)
+            while (!queue.empty() && !busy) {
                 finishFront(held);
+                if (shortOfReady())
+                    prepare(held);
+            }
         }
     }
 };
