@@ -3,7 +3,9 @@
 // a file.
 #include <sys/stat.h>
 
+#include <cstddef>
 #include <cstdio>
+#include <memory>
 
 #include "action_support.h"
 #include "cast_node.h"
@@ -41,6 +43,12 @@ int analyzeFile(const char *path) {
     FILE *in = std::fopen(path, "r");
     if (!in)
         return -1;
+    // The scanner asks for 8 KB at a time; a larger stream buffer serves
+    // those from memory with one read of the file per 64 KB. A terminal
+    // still gives a line per read. The buffer outlives the stream.
+    constexpr std::size_t kSourceBuffer = 64 * 1024;
+    const std::unique_ptr<char[]> buffer(new char[kSourceBuffer]);
+    std::setvbuf(in, buffer.get(), _IOFBF, kSourceBuffer);
     errCtl.label = intern(path);
     errCtl.line = 1;
     errCtl.count = 0;
