@@ -55,8 +55,11 @@ const char *internedKey(const char *name) {
         const char *key;
         bool kept;
     };
-    static Recent recent[256];
-    Recent &slot = recent[(reinterpret_cast<std::uintptr_t>(name) >> 3) & 255];
+    // Kept texts are packed byte after byte, so the slot comes from all the
+    // address bits (multiplied, high bits taken), not from its low ones.
+    static Recent recent[1024];
+    const auto bits = reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15ull;
+    Recent &slot = recent[(bits >> 40) & 1023];
     if (slot.name == name && (slot.kept || foldsTo(name, slot.key)))
         return slot.key;
     if (const char *key = keptUpper(name))
@@ -68,22 +71,64 @@ const char *internedKey(const char *name) {
 
 namespace {
 
-// The last change under each key, numbered by one counter for all keys.
-std::unordered_map<const char *, unsigned long> &nameChanges() {
-    static std::unordered_map<const char *, unsigned long> changes;
+// The last change under each key, numbered by one counter for all keys:
+// open addressing by the key's address over a power-of-two table at most 3/4
+// full. Keys are interned, so they never move or go away.
+class KeyChanges {
+public:
+    unsigned long &at(const char *key) {
+        if (4 * (used_ + 1) > 3 * slots_.size())
+            grow();
+        Slot &slot = slots_[probe(key)];
+        if (!slot.key) {
+            slot.key = key;
+            ++used_;
+        }
+        return slot.change;
+    }
+    unsigned long find(const char *key) const {
+        if (slots_.empty())
+            return 0;
+        return slots_[probe(key)].change;
+    }
+
+private:
+    struct Slot {
+        const char *key;
+        unsigned long change;
+    };
+    std::size_t probe(const char *key) const {
+        const auto bits = reinterpret_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15ull;
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = static_cast<std::size_t>(bits >> 32) & mask;
+        while (slots_[i].key && slots_[i].key != key)
+            i = (i + 1) & mask;
+        return i;
+    }
+    void grow() {
+        std::vector<Slot> old(slots_.empty() ? 256 : 2 * slots_.size(), Slot{nullptr, 0});
+        old.swap(slots_);
+        for (const Slot &s : old)
+            if (s.key)
+                slots_[probe(s.key)] = s;
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
+
+KeyChanges &nameChanges() {
+    static KeyChanges changes;
     return changes;
 }
 unsigned long lastNameChange = 0;
 
-void touchKey(const char *key) { nameChanges()[key] = ++lastNameChange; }
+void touchKey(const char *key) { nameChanges().at(key) = ++lastNameChange; }
 
 }  // namespace
 
 unsigned long keyEpoch(const char *key) {
-    if (!key)
-        return 0;
-    const auto found = nameChanges().find(key);
-    return found == nameChanges().end() ? 0 : found->second;
+    return key ? nameChanges().find(key) : 0;
 }
 
 void touchName(const char *name) {
@@ -259,8 +304,10 @@ private:
 };
 
 // Appends an answer; an answer to an empty list is taken over whole, without
-// copying its cells.
-void appendAll(SLList<Basic *> &to, SLList<Basic *> &&from) {
+// copying its cells. Most answers are empty.
+inline void appendAll(SLList<Basic *> &to, SLList<Basic *> &&from) {
+    if (from.empty())
+        return;
     if (to.empty()) {
         to = std::move(from);
         return;
@@ -275,6 +322,11 @@ SLList<Basic *> searchUsesBackwards(const SLList<Basic *> &uses, const char *nam
     SLList<Basic *> found;
     if (uses.empty())
         return found;
+    // Most regions have one clause, or none beside their context clause's.
+    if (uses.length() == 1) {
+        Basic *only = uses.front();
+        return only->search(name, deep);
+    }
     constexpr int kLocal = 16;
     Basic *local[kLocal];
     std::vector<Basic *> many;
@@ -312,6 +364,19 @@ SLList<Basic *> searchLists(Basic *region, std::initializer_list<const SLList<Ba
 }  // namespace
 
 SLList<Basic *> _symbols::search(const char *name, int deep) {
+    // An architecture body or configuration sees its entity's declarations, a
+    // package body its package's.
+    const object_type kind = get_object_type();
+    const bool hasPrimary =
+        kind == obj_arch_body || kind == obj_configuration || kind == obj_pack_body;
+    // A shallow search of any other region reads its own table and nothing
+    // else, so it cannot come back to itself: it needs no guard.
+    if (!deep && !hasPrimary) {
+        if (!name || !*name)
+            return {};
+        const SearchKey key(name);
+        return symbols.lookup(key.get());
+    }
     ownlist::SearchGuard guard(this, name, deep);
     if (guard.skip())
         return {};
@@ -319,9 +384,6 @@ SLList<Basic *> _symbols::search(const char *name, int deep) {
     const SearchKey key(name);
     found = symbols.lookup(key.get());
 
-    // An architecture body or configuration sees its entity's declarations, a
-    // package body its package's.
-    const object_type kind = get_object_type();
     Basic *primary = nullptr;
     if (kind == obj_arch_body || kind == obj_configuration)
         primary = get_entity();

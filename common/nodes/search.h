@@ -4,6 +4,7 @@
 #ifndef HOX_SEARCH_H
 #define HOX_SEARCH_H
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -29,7 +30,14 @@ class KeyMap : public HashMap<const char *, Basic *> {
     using Base = HashMap<const char *, Basic *>;
 
 public:
-    int hashFnt(const char *const &key) const override { return stringHash(String(key)); }
+    // stringHash of the key's text, read in place instead of copied into a String.
+    int hashFnt(const char *const &key) const override {
+        std::uint32_t h = 0;
+        for (const char *c = key; *c; ++c)
+            h = 2u * h + static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(*c)));
+        const std::int32_t r = static_cast<std::int32_t>(h) % kBuckets;
+        return r < 0 ? -r : r;
+    }
 
     // All nodes registered under exactly this key, newest first.
     SLList<Basic *> lookup(const char *key) const {

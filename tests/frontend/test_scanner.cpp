@@ -328,6 +328,12 @@ TEST(Scanner, ExtendedIdentifierBackslashes) {
         {"x \\ y", 1, {{IDENTIFIER, "x"}, {IDENTIFIER, "y"}}, stray("\\")},
         {"\\a\nb\\", 1, {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}}, stray("\\") + stray("\\", 2)},
         {"\\a -- c\\\n\\ b", 1, {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}}, stray("\\", 2)},
+        // An extended identifier whose closing backslash went into a literal
+        // ends at its line end, blanks around the line feed or not.
+        {"\\a \"x\\\"  \n  \\ b",
+         1,
+         {{IDENTIFIER, "a"}, {STRING_LITERAL, "\"x\\\""}, {IDENTIFIER, "b"}},
+         stray("\\", 2)},
         {"\\id\\ x", 0, {{IDENTIFIER, "id"}, {IDENTIFIER, "x"}}, stray("\\") + stray("\\")},
     };
     for (const BackslashRow &r : rows) {
@@ -393,6 +399,12 @@ TEST(Scanner, LineCounting) {
     Scan s = scan("a\r\nb\rc\nd\f\v\re\n\n\nf");
     EXPECT_EQ(s.lines, (std::vector<int>{1, 2, 2, 3, 3, 6}));
     EXPECT_EQ(s.endLine, 6);
+
+    // Blanks before and after a line end, blank lines and blanks at the end
+    // of the input leave one count per line feed.
+    s = scan("a  \n\t  b \t\r\n  c\n \n d \f\n\n\t");
+    EXPECT_EQ(s.lines, (std::vector<int>{1, 2, 3, 5}));
+    EXPECT_EQ(s.endLine, 7);
 
     // With carriage-return line-feed line ends every line counts once, with
     // or without a comment on it.

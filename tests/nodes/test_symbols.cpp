@@ -257,3 +257,63 @@ TEST(Symbols, DesignUnitAcceptsOnlyAContextClause) {
     EXPECT_EQ(inner.set_scope(&entity), 1);
     EXPECT_EQ(reports.take(), "");
 }
+
+// A table's bucket is the suite's string hash of the key, also for keys with
+// Latin-1 bytes (negative as signed bytes) and keys long enough to wrap the
+// 32-bit hash.
+TEST(Symbols, BucketsFollowTheStringHashOfTheKey) {
+    Pool p;
+    Region region("p");
+    const char *names[] = {
+        "\xe9t\xe9",
+        "\xff\xfe_x",
+        "a_signal_name_long_enough_to_wrap_the_hash_0123456789_abcdefghijklmnop",
+        "\xc0\xc1\xc2\xc3\xc4\xc5\xc6\xc7\xc8\xc9\xca\xcb\xcc\xcd\xce\xcf\xd0\xd1\xd2\xd3_long",
+        "q",
+    };
+    for (const char *name : names) {
+        Basic *n = p.make<NamedNode>(obj(obj_signal), name);
+        region.regist(name, n);
+        int bucket = -1;
+        int found = -2;
+        for (Basic *b : region.gen_symbols()) {
+            if (!b)
+                ++bucket;
+            else if (b == n)
+                found = bucket;
+        }
+        EXPECT_EQ(found, stringHash(symbolKey(name))) << name;
+    }
+}
+
+// Every registration and cancellation under a key gives the key a new change
+// number, kept apart from the numbers of other keys however many keys there
+// are; a key never changed answers 0.
+TEST(Symbols, EveryKeyKeepsItsLastChange) {
+    Pool p;
+    Region region("p");
+    std::vector<std::string> names;
+    for (int i = 0; i < 3000; ++i)
+        names.push_back("epoch_name_" + std::to_string(i));
+    std::vector<unsigned long> changes;
+    std::vector<Basic *> nodes;
+    for (const std::string &name : names) {
+        Basic *n = p.make<NamedNode>(obj(obj_signal), name.c_str());
+        nodes.push_back(n);
+        region.regist(name.c_str(), n);
+        changes.push_back(keyEpoch(internedKey(name.c_str())));
+        ASSERT_NE(changes.back(), 0u) << name;
+        if (changes.size() > 1) {
+            ASSERT_GT(changes.back(), changes[changes.size() - 2]) << name;
+        }
+    }
+    // After the table has grown, each key still answers its own number.
+    for (std::size_t i = 0; i < names.size(); ++i)
+        ASSERT_EQ(keyEpoch(internedKey(names[i].c_str())), changes[i]) << names[i];
+    // Upper case names the same key; a cancellation moves that key only.
+    region.cancel("EPOCH_NAME_7", nodes[7]);
+    EXPECT_GT(keyEpoch(internedKey(names[7].c_str())), changes.back());
+    EXPECT_EQ(keyEpoch(internedKey(names[8].c_str())), changes[8]);
+    EXPECT_EQ(keyEpoch(internedKey("epoch_name_never_registered")), 0u);
+    EXPECT_EQ(keyEpoch(nullptr), 0u);
+}
