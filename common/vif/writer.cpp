@@ -391,6 +391,10 @@ int settleWrites() {
     return report(failures, false);
 }
 
+std::size_t filesInFlight() {
+    return writer ? static_cast<std::size_t>(writer->queued - writer->finishedSeen) : 0;
+}
+
 bool fileInFlight(const Design *unit) {
     if (!writer)
         return false;

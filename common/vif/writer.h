@@ -62,6 +62,10 @@ int takePreparedFile(const std::string &directory);
 // waiting for the files still queued. Answers the number of failures.
 int settleWrites();
 
+// The number of queued files that were still unwritten at the last
+// settleWrites or drainWrites.
+std::size_t filesInFlight();
+
 // Whether the last file queued for `unit` was still unwritten at the last
 // settleWrites or drainWrites: its unit must stay in memory until then,
 // since a late failure leaves it without a file to be read back from.

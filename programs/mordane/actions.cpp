@@ -66,6 +66,9 @@ struct SavedUnits {
 // takes its lock, and a unit whose file is still queued stays until the next
 // time.
 constexpr int kUnloadEvery = 16;
+// A writer this many files behind (a busy machine) would keep ever more units
+// in memory: the unload then waits until it has written them all.
+constexpr std::size_t kMostUnwrittenFiles = 4 * kUnloadEvery;
 
 // An entity whose file is not written yet: its unit file names its latest
 // architecture, which usually starts right after it, so the file is written
@@ -107,6 +110,8 @@ void releaseSavedUnits(Design *current) {
         saved.sinceUnload = 0;
         // A unit whose file failed stays, and so does every unit after it.
         vif::settleWrites();
+        if (vif::filesInFlight() > kMostUnwrittenFiles)
+            vif::drainWrites();
         if (saved.keepAll)
             return;
     }
