@@ -2,11 +2,10 @@
 // analysing while the files of the units it saved go to the disk. The saving
 // thread serializes a unit and creates its temporary file, or takes one the
 // writer made ready ahead; the writer writes and publishes the files in the
-// order of the saves. A failure
-// the writer meets is reported by the saving thread at the next drain point:
-// before a unit file is read or a library listed, and at the end of the run.
-// Before units are unloaded the failures met so far are reported, and a unit
-// whose file is still queued stays.
+// order of the saves. A failure the writer meets is reported by the saving
+// thread at the next drain point: before a unit file is read or a library
+// listed, and at the end of the run. Before units are unloaded the failures
+// met so far are reported, and a unit whose file is still queued stays.
 #ifndef HOX_VIF_WRITER_H
 #define HOX_VIF_WRITER_H
 
