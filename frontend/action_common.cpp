@@ -12,6 +12,7 @@
 #include "ir/strings.h"
 #include "lexVHDL.h"
 #include "parse_state.h"
+#include "scan_ahead.h"
 
 int popAnchor() {
     if (anchLines.empty()) {
@@ -53,22 +54,26 @@ int analyzeFile(const char *path) {
     errCtl.line = 1;
     errCtl.count = 0;
     yyrestart(in);
-    const int base = regionStack.depth();
-    try {
-        // A parse given up after a syntax error leaves the regions of the
-        // unit it was in.
-        if (yyparse() != 0)
-            cut_regions(base);
-    } catch (const AbandonFile &) {
-        // The half-built unit stays unregistered; the next file starts from
-        // an empty region stack, no line anchors and an empty pool.
-        while (!regionStack.empty())
-            delete regionStack.pop();
-        curRegion = curScope = curPrefix = nullptr;
-        curTarget = nullptr;
-        while (!anchLines.empty())
-            anchLines.pop();
-        cnodHeap.clear();
+    {
+        // A scanner thread may read the file: it ends before the file is closed.
+        const ScanAhead ahead(in);
+        const int base = regionStack.depth();
+        try {
+            // A parse given up after a syntax error leaves the regions of the
+            // unit it was in.
+            if (yyparse() != 0)
+                cut_regions(base);
+        } catch (const AbandonFile &) {
+            // The half-built unit stays unregistered; the next file starts from
+            // an empty region stack, no line anchors and an empty pool.
+            while (!regionStack.empty())
+                delete regionStack.pop();
+            curRegion = curScope = curPrefix = nullptr;
+            curTarget = nullptr;
+            while (!anchLines.empty())
+                anchLines.pop();
+            cnodHeap.clear();
+        }
     }
     std::fclose(in);
     return errCtl.count;

@@ -1968,7 +1968,7 @@ configuration_group
    token's text is on the value stack and yychar is empty. */
 void yyerror(const char *message) {
     std::fprintf(stderr, "%s(%d): syntatic error: %s before `%s'.\n", errCtl.label, errCtl.line,
-                 message, yytext ? yytext : "");
+                 message, lexTokenText() ? lexTokenText() : "");
     ++errCtl.count;
     if (yychar >= IDENTIFIER && yychar <= STRING_LITERAL) {
         delete[] yylval.text;

@@ -14,6 +14,7 @@
 #include "corvane.h"
 #include "ir/fennick.h"
 #include "ir/globals.h"
+#include "scan_ahead.h"
 #include "verilog/verilog.h"
 
 namespace {
@@ -85,6 +86,8 @@ std::string veriName(const std::string &source) {
 void installTranslatorActions() { unitCompleted = translateUnit; }
 
 int do_parsing(char **files, int count) {
+    // A long source file is scanned by a thread of its own, ahead of the parser.
+    allowScanAhead(true);
     int ok = 1;
     const FileIds sources = sourceIds(files, count);
     for (int i = 0; i < count; ++i) {

@@ -18,6 +18,7 @@
 #include "ir/wendrel.h"
 #include "mordane.h"
 #include "parse_state.h"
+#include "scan_ahead.h"
 #include "vif/writer.h"
 
 namespace {
@@ -368,4 +369,6 @@ void installAnalyzerActions() {
     vif::onLateSaveFailure(lateSaveFailure);
     // The tests compare with the synchronous saves every other program makes.
     vif::writeInBackground(!std::getenv("HOX_TEST_SYNCHRONOUS_SAVES"));
+    // A long source file is scanned by a thread of its own, ahead of the parser.
+    allowScanAhead(true);
 }

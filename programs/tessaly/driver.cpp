@@ -8,6 +8,7 @@
 
 #include "action_support.h"
 #include "ir/globals.h"
+#include "scan_ahead.h"
 #include "ir/strings.h"
 #include "owed.h"
 #include "program.h"
@@ -35,6 +36,8 @@ int notOpened(const char *name) {
 }  // namespace
 
 int do_parsing(char **files, int count) {
+    // A long source file is scanned by a thread of its own, ahead of the parser.
+    allowScanAhead(true);
     for (int i = 0; i < count; ++i) {
         const char *name = files[i];
         errCtl.line = 1;

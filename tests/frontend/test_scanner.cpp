@@ -21,6 +21,7 @@
 #include "ir/globals.h"
 #include "lexVHDL.h"
 #include "parseVHDL.hpp"
+#include "scan_ahead.h"
 
 // What the parser module defines, for a scanner linked without it.
 YYSTYPE yylval;
@@ -718,4 +719,213 @@ TEST(ScannerDeathTest, ReadErrorIsFatal) {
             yylex();
         },
         testing::ExitedWithCode(2), "^dir.vhd\\(1\\): fatal error: cannot read the source \\(Is a directory\\)\\.\n$");
+}
+
+// ---------------------------------------------------------------------------
+// Reading ahead in a scanner thread: the parser must see the same tokens,
+// texts, values, line numbers, comments, messages and error counts as when
+// it drives the scanner itself.
+
+namespace {
+// Turns reading ahead on, for any regular file however short, while alive.
+class ForcedScanAhead {
+public:
+    ForcedScanAhead() {
+        setenv("HOX_TEST_SCAN_AHEAD", "1", 1);
+        allowScanAhead(true);
+    }
+    ~ForcedScanAhead() {
+        allowScanAhead(false);
+        unsetenv("HOX_TEST_SCAN_AHEAD");
+    }
+    ForcedScanAhead(const ForcedScanAhead &) = delete;
+    ForcedScanAhead &operator=(const ForcedScanAhead &) = delete;
+};
+
+// Reads the stream to its end as the parser would, with or without a
+// scanner thread, and then asks once more past the end.
+Scan scanThrough(const std::string &text, bool ahead, int spec = 0, int synth = 0) {
+    enter(General);
+    specFlag = spec;
+    synthesisFlag = synth;
+    errCtl.label = "t.vhd";
+    errCtl.line = 1;
+    errCtl.count = 0;
+    comments.clear();
+
+    Scan s;
+    FILE *f = streamOf(text);
+    yyrestart(f);
+    testing::internal::CaptureStderr();
+    {
+        std::optional<ForcedScanAhead> forced;
+        if (ahead)
+            forced.emplace();
+        const ScanAhead reader(f);
+        EXPECT_EQ(reader.running(), ahead);
+        for (int t; (t = yylex()) != 0;) {
+            s.tokens.push_back(yylval.text ? Tok(t, lexTokenText(), yylval.text)
+                                           : Tok(t, lexTokenText()));
+            s.lines.push_back(errCtl.line);
+            delete[] yylval.text;
+            yylval.text = nullptr;
+        }
+        EXPECT_STREQ(lexTokenText(), "");
+        EXPECT_EQ(yylex(), 0);
+        EXPECT_STREQ(lexTokenText(), "");
+        EXPECT_EQ(yylval.text, nullptr);
+    }
+    s.err = testing::internal::GetCapturedStderr();
+    std::fclose(f);
+    s.comments = comments;
+    s.errors = errCtl.count;
+    s.endLine = errCtl.line;
+    specFlag = 0;
+    synthesisFlag = 0;
+    return s;
+}
+
+void expectSameScan(const Scan &a, const Scan &b, const std::string &what) {
+    EXPECT_TRUE(a.tokens == b.tokens) << what;
+    EXPECT_EQ(a.lines, b.lines) << what;
+    EXPECT_EQ(a.comments, b.comments) << what;
+    EXPECT_EQ(a.errors, b.errors) << what;
+    EXPECT_EQ(a.endLine, b.endLine) << what;
+    EXPECT_EQ(a.err, b.err) << what;
+}
+
+std::string repeated(const std::string &piece, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += piece;
+    return all;
+}
+}  // namespace
+
+TEST(ScanAhead, GivesWhatTheScannerGives) {
+    struct AheadRow {
+        std::string input;
+        int spec = 0;
+        int synth = 0;
+    };
+    const std::string design =
+        "entity e is port (a : in bit; \\b c\\ : out bit_vector(7 downto 0)); end e;\n"
+        "architecture r of e is --HOX note\r\n  signal s : bit := '1';\n"
+        "begin s <= a'delayed(1 ns) when b\"1010\" = X\"A\" else 16#F#E2; end r;\n";
+    const std::vector<AheadRow> rows = {
+        {""},
+        {"x"},
+        {design, 1},
+        // Many batches of tokens, lines and comments.
+        {repeated(design, 400), 1},
+        {repeated("a;\n-- c\n", 3000)},
+        // Malformed words and numbers, stray characters alone and in runs
+        // longer than a batch holds, inside one token's scan.
+        {"a__b _x 1__2 2#1_#" + repeated(" @ ?", 3) + "\xA7\n\xFF;"},
+        {"x " + repeated("@", 10000) + " y\n" + repeated("$\n", 5000) + "z"},
+        // Keyword-case messages at the synthesis levels.
+        {repeated("Entity ENTITY entity foo\n", 50), 1, 2},
+        {repeated("Entity ENTITY entity foo\n", 50), 1, 3},
+        // Extended identifiers at VHDL-93, and backslashes at VHDL-87.
+        {"\\ab\\ \\a\\\\b\\ \\ x\\\ny\\", 1},
+        {"\\ab\\ \\a\\\\b\\ \\ x\\\ny\\", 0},
+        // Texts longer than a batch keeps, and comments without a last line end.
+        {"w" + std::string(20000, 'x') + " \"" + std::string(30000, 's') + "\" -- " +
+         std::string(10000, 'c')},
+        {"a\r\nb\rc\nd\f\v\re\n\n\nf -- end"},
+    };
+    for (const AheadRow &r : rows) {
+        const Scan own = scanThrough(r.input, false, r.spec, r.synth);
+        const Scan ahead = scanThrough(r.input, true, r.spec, r.synth);
+        expectSameScan(ahead, own,
+                       "input of " + std::to_string(r.input.size()) + " bytes: `" +
+                           r.input.substr(0, 40) + "'");
+    }
+}
+
+// A parse that stops early (a syntax error given up, an abandoned file)
+// leaves the rest unread: nothing of it is reported or counted, its values
+// are released, and the next file starts in the condition after the last
+// token taken, whatever the thread had read beyond it.
+TEST(ScanAhead, StoppingEarlyLeavesTheScannerAsAfterTheLastTokenTaken) {
+    struct StopRow {
+        std::string first;
+        int taken;
+        std::string next;
+        int spec;
+    };
+    const std::string after = repeated("@ q ; ", 5000);
+    const std::vector<StopRow> rows = {
+        {"aa " + after, 1, "'b' ", 0},       // after a name: ticks
+        {"aa ; " + after, 2, "'b' ", 0},     // after a delimiter: a character literal
+        {"; aa " + after, 0, "'b' ", 0},     // nothing taken: as before the file
+        {"\\ab " + after, 1, "\\q x", 1},    // inside an extended identifier
+        {"\\ab\\ " + after, 1, "\\q x", 1},  // after one
+    };
+    for (const StopRow &r : rows) {
+        std::vector<Tok> seen[2];
+        std::string err[2];
+        int errors[2];
+        for (int ahead = 0; ahead < 2; ++ahead) {
+            enter(General);
+            specFlag = r.spec;
+            errCtl.line = 1;
+            errCtl.count = 0;
+            FILE *f = streamOf(r.first);
+            yyrestart(f);
+            testing::internal::CaptureStderr();
+            {
+                std::optional<ForcedScanAhead> forced;
+                if (ahead)
+                    forced.emplace();
+                const ScanAhead reader(f);
+                for (int i = 0; i < r.taken; ++i) {
+                    EXPECT_NE(yylex(), 0);
+                    delete[] yylval.text;
+                    yylval.text = nullptr;
+                }
+            }
+            std::fclose(f);
+            FILE *second = streamOf(r.next);
+            yyrestart(second);
+            seen[ahead] = drain();
+            std::fclose(second);
+            err[ahead] = testing::internal::GetCapturedStderr();
+            errors[ahead] = errCtl.count;
+            specFlag = 0;
+        }
+        const std::string what = "first `" + r.first.substr(0, 12) + "', taken " +
+                                 std::to_string(r.taken) + ", next `" + r.next + "'";
+        EXPECT_TRUE(seen[1] == seen[0]) << what;
+        EXPECT_EQ(err[1], err[0]) << what;
+        EXPECT_EQ(errors[1], errors[0]) << what;
+    }
+}
+
+// Only a regular file is read ahead: a pipe or a terminal may wait for the
+// parser's answer before it gives more.
+TEST(ScanAhead, OnlyRegularFilesAreReadAhead) {
+    const ForcedScanAhead forced;
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    ASSERT_EQ(write(ends[1], "a b", 3), 3);
+    close(ends[1]);
+    FILE *piped = fdopen(ends[0], "r");
+    yyrestart(piped);
+    {
+        const ScanAhead reader(piped);
+        EXPECT_FALSE(reader.running());
+        EXPECT_EQ(drain(), (std::vector<Tok>{{IDENTIFIER, "a"}, {IDENTIFIER, "b"}}));
+    }
+    std::fclose(piped);
+
+    // Not allowed by the program: never.
+    allowScanAhead(false);
+    FILE *f = streamOf("a b");
+    yyrestart(f);
+    {
+        const ScanAhead reader(f);
+        EXPECT_FALSE(reader.running());
+    }
+    std::fclose(f);
 }

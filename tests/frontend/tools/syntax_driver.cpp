@@ -4,6 +4,7 @@
 #include "ir/globals.h"
 #include "lexVHDL.h"
 #include "parse_state.h"
+#include "scan_ahead.h"
 
 void set_language_level(int level) {
     specFlag = level;
@@ -15,6 +16,10 @@ ParseOutcome parse_stream(FILE *in, const char *label) {
     errCtl.line = 1;
     errCtl.count = 0;
     yyrestart(in);
-    int result = yyparse();
+    int result;
+    {
+        const ScanAhead ahead(in);
+        result = yyparse();
+    }
     return {result, errCtl.count};
 }

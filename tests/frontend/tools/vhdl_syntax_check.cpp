@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "scan_ahead.h"
 #include "syntax_driver.h"
 
 namespace {
@@ -32,6 +33,8 @@ int main(int argc, char **argv) {
     if (optind >= argc)
         return usage();
     set_language_level(level);
+    // Long files are scanned ahead, as the analysers scan them.
+    allowScanAhead(true);
 
     bool failed = false;
     for (int i = optind; i < argc; ++i) {
