@@ -92,6 +92,9 @@ constexpr std::size_t kBatchEvents = 1024;
 constexpr std::size_t kMostEvents = 4 * kBatchEvents;
 constexpr std::size_t kBatchTexts = 8 * 1024;
 constexpr std::size_t kBatches = 8;
+// A scanner that ran out of empty batches waits until this many are empty
+// again: one wake for several batches.
+constexpr std::size_t kWakeScanner = kBatches / 2;
 // A file shorter than this is scanned in less time than a thread takes to start.
 constexpr off_t kWorthReadingAhead = 64 * 1024;
 
@@ -271,7 +274,7 @@ private:
             current_->last = false;
             free_.push_back(current_);
             current_ = nullptr;
-            if (scannerWaits_)
+            if (scannerWaits_ && free_.size() >= kWakeScanner)
                 changed_.notify_all();
         }
         parserWaits_ = true;
@@ -293,9 +296,11 @@ public:
             if (parserWaits_)
                 changed_.notify_all();
         }
-        scannerWaits_ = true;
-        changed_.wait(lock, [this] { return stop_ || !free_.empty(); });
-        scannerWaits_ = false;
+        if (free_.empty()) {
+            scannerWaits_ = true;
+            changed_.wait(lock, [this] { return stop_ || free_.size() >= kWakeScanner; });
+            scannerWaits_ = false;
+        }
         if (stop_)
             return nullptr;
         Batch *empty = free_.front();
