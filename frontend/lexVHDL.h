@@ -26,6 +26,7 @@ const char *lexTokenText();
 void yyrestart(FILE *input);
 // Text of the token returned last (the empty string at the end of the input).
 extern char *yytext;
+extern int yyleng;
 extern FILE *yyin;
 
 // A new heap copy of yytext (new[]; the caller owns it).

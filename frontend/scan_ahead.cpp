@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -62,7 +63,7 @@ void reportKeywordCase(int level, const char *text) {
 
 // One thing the scanner did, in the order it did it.
 struct Event {
-    enum Kind : std::uint8_t { token, lines, comment, malformed, stray, keywordCase, fatal };
+    enum Kind : std::uint8_t { token, lines, comment, malformed, stray, keywordCase, fatal, thrown };
     Kind kind;
     bool insideExtended;  // token: the scanner's state after it
     std::int16_t start;
@@ -91,6 +92,9 @@ constexpr std::size_t kBatchEvents = 1024;
 // run of stray characters), so the memory read ahead stays bounded.
 constexpr std::size_t kMostEvents = 4 * kBatchEvents;
 constexpr std::size_t kBatchTexts = 8 * 1024;
+// A token text longer than this is not copied when its value holds it.
+constexpr std::size_t kLongText = 256;
+constexpr std::uint32_t kSpelledAsValue = ~std::uint32_t(0);
 constexpr std::size_t kBatches = 8;
 // A scanner that ran out of empty batches waits until this many are empty
 // again: one wake for several batches.
@@ -226,12 +230,16 @@ public:
                 const Event &event = *at_++;
                 if (event.kind == Event::token) {
                     yylval.text = event.text;
-                    aheadText = current_->texts.data() + event.spelled;
+                    aheadText = event.spelled == kSpelledAsValue
+                                    ? event.text
+                                    : current_->texts.data() + event.spelled;
                     lastState_ = LexState{event.start, event.insideExtended};
                     if (event.value == 0)
                         ended_ = true;
                     return event.value;
                 }
+                if (event.kind == Event::thrown)
+                    std::rethrow_exception(thrown_);
                 replay(event);
             }
             // Only a stop asked for ends a scan without the end of the
@@ -254,7 +262,8 @@ private:
             delete[] event.text;
             break;
         case Event::fatal: reportFatal(event.text, event.value);
-        case Event::token: break;
+        case Event::token:
+        case Event::thrown: break;
         }
     }
 
@@ -320,8 +329,12 @@ public:
                     // A spill inside the token may have moved on to another batch.
                     Batch &batch = *recording;
                     const LexState state = lexState();
-                    const auto spelled = static_cast<std::uint32_t>(batch.texts.size());
-                    batch.texts.append(yytext).push_back('\0');
+                    std::uint32_t spelled = kSpelledAsValue;
+                    if (!spelledAsValue()) {
+                        spelled = static_cast<std::uint32_t>(batch.texts.size());
+                        batch.texts.append(yytext, static_cast<std::size_t>(yyleng))
+                            .push_back('\0');
+                    }
                     batch.events.push_back(Event{Event::token, state.insideExtended,
                                                  static_cast<std::int16_t>(state.start), token,
                                                  lexText, spelled});
@@ -330,10 +343,13 @@ public:
             } catch (const ScanFailed &failed) {
                 fail(failed);
                 ended = true;
-            } catch (const std::bad_alloc &) {
-                fail(ScanFailed{"memory exhausted", 0});
-                ended = true;
             } catch (const ScanStopped &) {
+                ended = true;
+            } catch (...) {
+                // Anything else the scanner throws (exhausted memory) is
+                // thrown again on the parser's thread when it gets there.
+                thrown_ = std::current_exception();
+                recording->events.push_back(Event{Event::thrown, false, 0, 0, nullptr, 0});
                 ended = true;
             }
             Batch *filled = recording;
@@ -347,6 +363,14 @@ public:
             }
             recording = handOver(filled);
         }
+    }
+
+    // Whether the token's text is kept as its value's: a long token whose
+    // value is its text as written is not copied again. The parser reads the
+    // text of a token only while its value is still the look-ahead's.
+    static bool spelledAsValue() {
+        const auto length = static_cast<std::size_t>(yyleng);
+        return lexText && length > kLongText && std::memcmp(lexText, yytext, length + 1) == 0;
     }
 
     // A fatal error ends the batch being filled. Its text is one of the
@@ -371,6 +395,7 @@ public:
     bool stop_ = false;
     bool parserWaits_ = false;
     bool scannerWaits_ = false;
+    std::exception_ptr thrown_;  // set before the event that carries it is handed over
 
     // The parser's side only.
     Batch *current_ = nullptr;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -22,6 +23,19 @@
 #include "lexVHDL.h"
 #include "parseVHDL.hpp"
 #include "scan_ahead.h"
+
+// Heap copies asked for without an exception fail, while this is set, from
+// this size on: exhausted memory for the scanner.
+static std::size_t failNothrowFrom = 0;
+void *operator new[](std::size_t size, const std::nothrow_t &) noexcept {
+    if (failNothrowFrom && size >= failNothrowFrom)
+        return nullptr;
+    try {
+        return ::operator new[](size);
+    } catch (...) {
+        return nullptr;
+    }
+}
 
 // What the parser module defines, for a scanner linked without it.
 YYSTYPE yylval;
@@ -829,6 +843,8 @@ TEST(ScanAhead, GivesWhatTheScannerGives) {
         // Extended identifiers at VHDL-93, and backslashes at VHDL-87.
         {"\\ab\\ \\a\\\\b\\ \\ x\\\ny\\", 1},
         {"\\ab\\ \\a\\\\b\\ \\ x\\\ny\\", 0},
+        // Long literals whose values are rewritten from their texts.
+        {"16:" + std::string(300, 'F') + ": %" + std::string(400, 'p') + "% x"},
         // Texts longer than a batch keeps, and comments without a last line end.
         {"w" + std::string(20000, 'x') + " \"" + std::string(30000, 's') + "\" -- " +
          std::string(10000, 'c')},
@@ -928,4 +944,30 @@ TEST(ScanAhead, OnlyRegularFilesAreReadAhead) {
         EXPECT_FALSE(reader.running());
     }
     std::fclose(f);
+}
+
+// Exhausted memory while copying a token's value ends the run with the
+// scanner's fatal message and status 2, read ahead or not.
+TEST(ScannerDeathTest, ExhaustedMemoryIsFatal) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const bool ahead : {false, true}) {
+        EXPECT_EXIT(
+            {
+                std::optional<ForcedScanAhead> forced;
+                if (ahead)
+                    forced.emplace();
+                errCtl.label = "t.vhd";
+                errCtl.line = 1;
+                FILE *f = streamOf("a;\n b " + std::string(5000, 'w') + " c");
+                yyrestart(f);
+                const ScanAhead reader(f);
+                failNothrowFrom = 4000;
+                while (yylex() != 0) {
+                }
+                std::_Exit(0);
+            },
+            testing::ExitedWithCode(2),
+            "^t.vhd\\(2\\): fatal error: out of memory while reading the source\\.\n$")
+            << (ahead ? "read ahead" : "read in turn");
+    }
 }
