@@ -223,21 +223,31 @@ public:
     Reader(const Reader &) = delete;
     Reader &operator=(const Reader &) = delete;
 
-    // The next token for the parser, after doing what the scanner did before it.
+    // The next token for the parser, after doing what the scanner did
+    // before it: a token next in the batch is taken at once.
     int next() {
+        if (at_ != end_ && at_->kind == Event::token)
+            return give(*at_++);
+        return nextAfterEffects();
+    }
+
+private:
+    int give(const Event &token) {
+        yylval.text = token.text;
+        aheadText = token.spelled == kSpelledAsValue ? token.text
+                                                     : current_->texts.data() + token.spelled;
+        lastState_ = LexState{token.start, token.insideExtended};
+        if (token.value == 0)
+            ended_ = true;
+        return token.value;
+    }
+
+    [[gnu::noinline]] int nextAfterEffects() {
         for (;;) {
             while (at_ != end_) {
                 const Event &event = *at_++;
-                if (event.kind == Event::token) {
-                    yylval.text = event.text;
-                    aheadText = event.spelled == kSpelledAsValue
-                                    ? event.text
-                                    : current_->texts.data() + event.spelled;
-                    lastState_ = LexState{event.start, event.insideExtended};
-                    if (event.value == 0)
-                        ended_ = true;
-                    return event.value;
-                }
+                if (event.kind == Event::token)
+                    return give(event);
                 if (event.kind == Event::thrown)
                     std::rethrow_exception(thrown_);
                 replay(event);
@@ -250,7 +260,6 @@ public:
         }
     }
 
-private:
     static void replay(const Event &event) {
         switch (event.kind) {
         case Event::lines: errCtl.line += event.value; break;
