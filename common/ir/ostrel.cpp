@@ -27,8 +27,6 @@ class ValueTable {
     };
 
 public:
-    bool empty() const { return entries_.empty(); }
-
     void add(const Value *node, double value) {
         if (4 * (entries_.size() + 1) > 3 * slots_.size())
             grow();
@@ -157,22 +155,22 @@ ValueTable *table = nullptr;
 
 }  // namespace
 
-Value::~Value() {
-    if (table && !table->empty())
-        table->erase(this);
-}
+void Value::forget() { table->erase(this); }
 
 void Value::add_values(double value) {
     if (!table)
         table = new ValueTable;
     table->add(this, value);
+    listed = true;
 }
 
-SLList<double> Value::gen_values() const { return table ? table->values(this) : SLList<double>(); }
+SLList<double> Value::gen_values() const {
+    return listed ? table->values(this) : SLList<double>();
+}
 
-int Value::count_values() const { return table ? table->count(this) : 0; }
+int Value::countListed() const { return table->count(this); }
 
-bool Value::first_value(double &value) const { return table && table->first(this, value); }
+bool Value::firstListed(double &value) const { return table->first(this, value); }
 
 namespace {
 bool pooled(std::size_t size) { return pool::enabled && size <= pool::SizeClasses::kLargest; }

@@ -11,11 +11,15 @@
 
 // The static values of a node, filled by static evaluation as a cache. Few
 // nodes ever get values, so they are kept in one table beside the nodes
-// (ostrel.cpp) and a node spends no bytes on them.
+// (ostrel.cpp); a node keeps only a mark that the table holds some of its,
+// so that a node without values is answered, and deleted, without a probe.
 class Value {
 public:
     Value() = default;
-    ~Value();
+    ~Value() {
+        if (listed)
+            forget();
+    }
     Value(const Value &) = delete;
     Value &operator=(const Value &) = delete;
 
@@ -23,8 +27,19 @@ public:
     SLList<double> gen_values() const;
     // For readers that need no list: how many values, and the first one
     // (false, leaving `value` alone, when there is none).
-    int count_values() const;
-    bool first_value(double &value) const;
+    int count_values() const { return listed ? countListed() : 0; }
+    bool first_value(double &value) const { return listed && firstListed(value); }
+
+private:
+    // The table's answers for a node it holds values of.
+    int countListed() const;
+    bool firstListed(double &value) const;
+    // Drops the node's values from the table.
+    void forget();
+
+    // Set by the first value and never cleared: a node loses its values
+    // only with its life, and a node made in its memory starts unmarked.
+    bool listed = false;
 };
 
 // Declares a node class's own passes over one node: VHDL text (common/print,
@@ -35,7 +50,7 @@ public:
     void dump() override;                                                       \
     void check() override;
 
-class Basic : public virtual Value {
+class Basic : public Value {
 public:
     Basic(int id, int line) : id_number(id), line_number(line), flag(nullptr) {}
     // Virtual so that deleting a node through `Basic *` is never undefined,
