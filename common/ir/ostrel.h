@@ -5,19 +5,20 @@
 #define HOX_OSTREL_H
 
 #include <cstddef>
+#include <cstdint>
 
 #include "ir/intrinsic.h"
 #include "ir/sllist.h"
 
 // The static values of a node, filled by static evaluation as a cache. Few
 // nodes ever get values, so they are kept in one table beside the nodes
-// (ostrel.cpp); a node keeps only a mark that the table holds some of its,
-// so that a node without values is answered, and deleted, without a probe.
+// (ostrel.cpp); a node keeps only the position of its entry there, so that a
+// node without values is answered, and deleted, without asking the table.
 class Value {
 public:
     Value() = default;
     ~Value() {
-        if (listed)
+        if (entry)
             forget();
     }
     Value(const Value &) = delete;
@@ -27,19 +28,20 @@ public:
     SLList<double> gen_values() const;
     // For readers that need no list: how many values, and the first one
     // (false, leaving `value` alone, when there is none).
-    int count_values() const { return listed ? countListed() : 0; }
-    bool first_value(double &value) const { return listed && firstListed(value); }
+    int count_values() const { return entry ? countListed() : 0; }
+    bool first_value(double &value) const { return entry && firstListed(value); }
 
 private:
-    // The table's answers for a node it holds values of.
+    // The table's answers for a node that has an entry.
     int countListed() const;
     bool firstListed(double &value) const;
-    // Drops the node's values from the table.
+    // Drops the node's entry; the entry that takes its place gets its position.
     void forget();
 
-    // Set by the first value and never cleared: a node loses its values
-    // only with its life, and a node made in its memory starts unmarked.
-    bool listed = false;
+    // 1 + the position of the node's entry in the table, 0 without values.
+    // Made by the first value; it changes only when the table moves the
+    // entry, and goes with the node, so a node made in its memory has none.
+    std::uint32_t entry = 0;
 };
 
 // Declares a node class's own passes over one node: VHDL text (common/print,
