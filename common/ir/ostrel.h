@@ -5,17 +5,22 @@
 #define HOX_OSTREL_H
 
 #include <cstddef>
+#include <cstdint>
 
 #include "ir/intrinsic.h"
 #include "ir/sllist.h"
 
 // The static values of a node, filled by static evaluation as a cache. Few
 // nodes ever get values, so they are kept in one table beside the nodes
-// (ostrel.cpp) and a node spends no bytes on them.
+// (ostrel.cpp); a node keeps only the position of its entry there, so that a
+// node without values is answered, and deleted, without asking the table.
 class Value {
 public:
     Value() = default;
-    ~Value();
+    ~Value() {
+        if (entry)
+            forget();
+    }
     Value(const Value &) = delete;
     Value &operator=(const Value &) = delete;
 
@@ -23,8 +28,20 @@ public:
     SLList<double> gen_values() const;
     // For readers that need no list: how many values, and the first one
     // (false, leaving `value` alone, when there is none).
-    int count_values() const;
-    bool first_value(double &value) const;
+    int count_values() const { return entry ? countListed() : 0; }
+    bool first_value(double &value) const { return entry && firstListed(value); }
+
+private:
+    // The table's answers for a node that has an entry.
+    int countListed() const;
+    bool firstListed(double &value) const;
+    // Drops the node's entry; the entry that takes its place gets its position.
+    void forget();
+
+    // 1 + the position of the node's entry in the table, 0 without values.
+    // Made by the first value; it changes only when the table moves the
+    // entry, and goes with the node, so a node made in its memory has none.
+    std::uint32_t entry = 0;
 };
 
 // Declares a node class's own passes over one node: VHDL text (common/print,
@@ -35,7 +52,7 @@ public:
     void dump() override;                                                       \
     void check() override;
 
-class Basic : public virtual Value {
+class Basic : public Value {
 public:
     Basic(int id, int line) : id_number(id), line_number(line), flag(nullptr) {}
     // Virtual so that deleting a node through `Basic *` is never undefined,
@@ -72,54 +89,63 @@ public:
 #include "ir/list_views.def"
 #undef LIST_VIEW
 
+    // The object kind, asked of the node's class once and kept, as a node
+    // never changes class. obj_invalid, the answer of a class without a
+    // kind, is not kept: asking again reports again.
+    object_type objectKind() const {
+        if (keptKind == obj_invalid)
+            keptKind = get_object_type();
+        return keptKind;
+    }
+
     // Classification predicates. A second code is asked only after the
     // object kind or a class question guarantees the node has it. They are
     // asked of nearly every node a pass meets, so the small ones are inline
     // and each asks for the object kind once; the rest are in intrinsic.cpp.
-    int isRight(object_type t) const { return get_object_type() == t; }
+    int isRight(object_type t) const { return objectKind() == t; }
     int isRight(literal_kind k) const {
-        return get_object_type() == obj_literal && get_literal_kind() == k;
+        return objectKind() == obj_literal && get_literal_kind() == k;
     }
     int isRight(operator_kind k) const {
-        return get_object_type() == obj_operator && get_operator_kind() == k;
+        return objectKind() == obj_operator && get_operator_kind() == k;
     }
     int isRight(stmt_kind k) const {
-        return get_object_type() == obj_statement && get_stmt_kind() == k;
+        return objectKind() == obj_statement && get_stmt_kind() == k;
     }
     int isRight(subprog_kind k) const {
-        return get_object_type() == obj_subprogram && get_subprog_kind() == k;
+        return objectKind() == obj_subprogram && get_subprog_kind() == k;
     }
     int isRight(type_kind k) const {
-        return get_object_type() == obj_type && get_type_kind() == k;
+        return objectKind() == obj_type && get_type_kind() == k;
     }
 
     // constant, file, signal or variable
-    int isObject() const { return isObjectKind(get_object_type()); }
+    int isObject() const { return isObjectKind(objectKind()); }
     // procedure declaration or body
     int isProcedure() const {
-        if (get_object_type() != obj_subprogram)
+        if (objectKind() != obj_subprogram)
             return 0;
         const subprog_kind k = get_subprog_kind();
         return k == sub_procedure || k == sub_proc_body;
     }
     // function declaration or body
     int isFunction() const {
-        if (get_object_type() != obj_subprogram)
+        if (objectKind() != obj_subprogram)
             return 0;
         const subprog_kind k = get_subprog_kind();
         return k == sub_function || k == sub_func_body;
     }
     // statement kinds 1-8, 21, 22
     int isConcStmt() const {
-        return get_object_type() == obj_statement && isConcStmtKind(get_stmt_kind());
+        return objectKind() == obj_statement && isConcStmtKind(get_stmt_kind());
     }
     // statement kinds 9-20, 23, 24
     int isSequStmt() const {
-        return get_object_type() == obj_statement && isSequStmtKind(get_stmt_kind());
+        return objectKind() == obj_statement && isSequStmtKind(get_stmt_kind());
     }
     // arrow or choice operator
     int isAssociation() const {
-        if (get_object_type() != obj_operator)
+        if (objectKind() != obj_operator)
             return 0;
         const operator_kind k = get_operator_kind();
         return k == op_arrow || k == op_choice;
@@ -128,11 +154,11 @@ public:
     int isRangeConstraint() const;  // to, downto, 'RANGE, 'REVERSE_RANGE
     // A range or an index constraint.
     int isConstraint() const {
-        return get_object_type() == obj_operator && operatorIsConstraint();
+        return objectKind() == obj_operator && operatorIsConstraint();
     }
     // Any type node, or a 'BASE attribute name.
     int isType() const {
-        const object_type t = get_object_type();
+        const object_type t = objectKind();
         return t == obj_type || (t == obj_operator && operatorIsType());
     }
     // Objects, aliases, literals, enumeration literals, physical units,
@@ -141,7 +167,7 @@ public:
     // REVERSE_RANGE answer 0. The three are asked of nearly every node an
     // expression pass meets: the object kind settles all but operators here.
     int isExpression() const {
-        const object_type t = get_object_type();
+        const object_type t = objectKind();
         if (t == obj_type) {
             const type_kind k = get_type_kind();
             return k == type_element || k == type_unit;
@@ -164,6 +190,7 @@ private:
 
     int id_number;
     int line_number;
+    mutable object_type keptKind = obj_invalid;  // objectKind's answer once asked
     void *flag;
 };
 

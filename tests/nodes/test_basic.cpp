@@ -106,6 +106,22 @@ TEST(Basic, UnsupportedOperationsReportWithTheCurrentLabelAndLine) {
               "top.vhd(31): relation error: Nonexisting member function\n");
 }
 
+// A node whose class has no object kind reports at every classification that
+// asks for it, not only at the first.
+TEST(Basic, ClassificationOfANodeWithoutKindReportsEachTime) {
+    Reports reports;
+    Basic node(1, 2);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(node.isRight(obj_signal));
+        EXPECT_FALSE(node.isObject());
+        EXPECT_FALSE(node.isType());
+    }
+    std::string expected;
+    for (int i = 0; i < 6; ++i)
+        expected += "line(0): relation error: Nonexisting member function\n";
+    EXPECT_EQ(reports.take(), expected);
+}
+
 // Unsupported operations count like every relation error: the twelfth counted
 // report after a reset ends the process.
 TEST(BasicDeathTest, TwelfthUnsupportedCallEndsTheProcess) {

@@ -33,6 +33,44 @@ TEST(NodeMemory, DeletedNodeIsReusedBySameSizeOnly) {
     delete signal;
 }
 
+// A node made in the memory of a deleted node of another class answers its
+// own kind to every classification, whatever the deleted node was asked.
+TEST(NodeMemory, NodeInADeletedNodesMemoryAnswersItsOwnKind) {
+    if (!pool::enabled)
+        GTEST_SKIP() << "plain new and delete under the sanitizer";
+    static_assert(sizeof(Constant) == sizeof(Variable), "the test needs one size class");
+    static_assert(sizeof(abstract_literal) == sizeof(enum_type), "the test needs one size class");
+    struct Case {
+        Basic *(*before)();
+        Basic *(*after)();
+        object_type kind;
+        bool expression;
+        bool type;
+    };
+    const Case cases[] = {
+        {[]() -> Basic * { return new Constant(1, 1, "c", mode_in); },
+         []() -> Basic * { return new Variable(2, 2, "v", mode_inout); }, obj_variable, true, false},
+        {[]() -> Basic * { return new abstract_literal(1, 1, lit_integer, "7", 7); },
+         []() -> Basic * { return new enum_type(2, 2, "t"); }, obj_type, false, true},
+        {[]() -> Basic * { return new enum_type(1, 1, "t"); },
+         []() -> Basic * { return new abstract_literal(2, 2, lit_integer, "7", 7); }, obj_literal,
+         true, false},
+    };
+    for (const Case &c : cases) {
+        Basic *old = c.before();
+        EXPECT_FALSE(old->isRight(c.kind));
+        void *const where = dynamic_cast<void *>(old);
+        delete old;
+        Basic *fresh = c.after();
+        ASSERT_EQ(dynamic_cast<void *>(fresh), where);
+        EXPECT_TRUE(fresh->isRight(c.kind)) << objectType[c.kind];
+        EXPECT_EQ(fresh->isExpression(), c.expression) << objectType[c.kind];
+        EXPECT_EQ(fresh->isType(), c.type) << objectType[c.kind];
+        EXPECT_EQ(fresh->isObject(), c.kind == obj_variable) << objectType[c.kind];
+        delete fresh;
+    }
+}
+
 TEST(NodeMemory, LiveNodesKeepTheirOwnFields) {
     // Many nodes of several sizes, some deleted on the way, so that fresh
     // chunks, reused blocks and chunk ends all serve them.
