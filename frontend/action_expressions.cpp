@@ -103,7 +103,7 @@ castNode *foldSign(operator_kind kind, castNode *operand) {
     const bool literal = operand->get_name_kind() == nk_literal && object->isRight(obj_literal) &&
                          (object->get_literal_kind() == lit_integer ||
                           object->get_literal_kind() == lit_float);
-    const bool physical = object->isRight(obj_operator) && object->isRight(op_physical);
+    const bool physical = object->isRight(op_physical);
     Basic *old = literal ? object : physical ? object->get_literal() : nullptr;
     if (!old || !old->get_string())
         return nullptr;
@@ -172,10 +172,10 @@ bool isArrayPrefix(Basic *prefix) {
     if (!prefix || !(prefix->isType() || prefix->isExpression()))
         return false;
     Basic *type = getExprType(prefix);
-    for (int steps = 0; type && type->isRight(obj_type) && type->isRight(type_access); ++steps)
+    for (int steps = 0; type && type->isRight(type_access); ++steps)
         type = steps < 100000 ? type->get_type() : nullptr;
     type = type ? getBaseType(type) : nullptr;
-    return type && type->isRight(obj_type) && type->isRight(type_array);
+    return type && type->isRight(type_array);
 }
 
 }  // namespace

@@ -92,14 +92,14 @@ namespace {
 
 // A formal's type followed through subtypes.
 Basic *stripSubtypes(Basic *type) {
-    for (int steps = 0; type && type->isRight(obj_type) && type->isRight(type_subtype); ++steps)
+    for (int steps = 0; type && type->isRight(type_subtype); ++steps)
         type = steps < 100000 ? type->get_type() : nullptr;
     return type;
 }
 
 bool isArrow(castNode *node) {
     return node && node->get_name_kind() == nk_object && node->get_object() &&
-           node->get_object()->isRight(obj_operator) && node->get_object()->isRight(op_arrow);
+           node->get_object()->isRight(op_arrow);
 }
 
 bool isAggregate(castNode *node) {
@@ -448,7 +448,7 @@ int extractParenthKind(castNode *node, Basic *candidate) {
     case nk_selected:
         a->examine_prefix(0);
         for (Basic *c : a->symbols())
-            if (c && !c->isExpression() && !(c->isRight(obj_type) && c->isRight(type_field)))
+            if (c && !c->isExpression() && !c->isRight(type_field))
                 return op_slice;
         return op_indexed;
     case nk_attribute: {

@@ -16,11 +16,11 @@ namespace {
 bool isNamedElement(castNode *element) {
     Basic *op = element ? element->get_object() : nullptr;
     return element && element->get_name_kind() == nk_object && op &&
-           op->isRight(obj_operator) && op->isRight(op_choice);
+           op->isRight(op_choice);
 }
 
 bool isKind(Basic *type, type_kind kind) {
-    return type && type->isRight(obj_type) && type->isRight(kind);
+    return type && type->isRight(kind);
 }
 
 // The dimension that the array aggregate being resolved stands for, and the

@@ -14,7 +14,7 @@ namespace {
 const char *textOf(const char *text) { return text ? text : ""; }
 
 bool isArrowNode(Basic *node) {
-    return node && node->isRight(obj_operator) && node->isRight(op_arrow);
+    return node && node->isRight(op_arrow);
 }
 
 // A subtype or access type followed to the type it constrains; a chain
@@ -107,7 +107,7 @@ SLList<Basic *> castNode::resolve_index_constraint(Basic *) {
     answer.append(mark);
     Basic *array = constrainedType(mark);
     SLList<Basic *> indexes;
-    if (array && array->isRight(obj_type) && array->isRight(type_array))
+    if (array && array->isRight(type_array))
         indexes = array->gen_indexs();
     if (indexes.length() != arguments.length() - 1) {
         errCtl.error(st_syntactic, "castNode::resolve_index_constraint()",

@@ -34,7 +34,7 @@ Basic *castNode::resolve_literal(Basic *expected) {
     Basic *base = getBaseType(expected);
     bool fits;
     if (kind == lit_string) {
-        Basic *element = base && base->isRight(obj_type) && base->isRight(type_array)
+        Basic *element = base && base->isRight(type_array)
                              ? base->get_type()
                              : nullptr;
         fits = element && isCharacterType(getBaseType(element));

@@ -95,7 +95,7 @@ Basic *castNode::resolve_dispatch(Basic *expected) {
     Basic *p = resolve_prefix(expected);
     if (!p)
         return nullptr;
-    if (p->isRight(obj_type) && p->isRight(type_unit)) {
+    if (p->isRight(type_unit)) {
         // A unit name alone stands for one unit.
         Basic *one = curDesign->create_literal(errCtl.line, "1");
         Basic *physical = curDesign->create_operator(errCtl.line, op_physical, attr_invalid);
@@ -181,7 +181,8 @@ Basic *castNode::resolve_simple_name(Basic *expected) {
                        ct->get_type_kind() == base->get_type_kind())))
             continue;
         ++typed;
-        const bool object = candidate->isRight(obj_signal) || candidate->isRight(obj_variable);
+        const object_type what = candidate->get_object_type();
+        const bool object = what == obj_signal || what == obj_variable;
         if (!object || scopeFlag || isWithinFunction(candidate, curScope))
             if (stayed++ == 0)
                 chosen = candidate;

@@ -17,7 +17,7 @@ namespace {
 bool isTypeNode(const Basic *node) { return node && node->isType(); }
 
 bool isAccessType(const Basic *node) {
-    return node && node->isRight(obj_type) && node->isRight(type_access);
+    return node && node->isRight(type_access);
 }
 
 const char *textOf(const char *text) { return text ? text : ""; }
@@ -54,7 +54,7 @@ int resolve_subtype_indication(Basic *decl, SLList<castNode *> *items) {
     // The program's variant: a declaration that is no subtype takes its
     // resolution function and constraint through a subtype of its own.
     if (resolverVariant.dummySubtypes && (resolved.front() || resolved.size() > 2) &&
-        !(decl->isRight(obj_type) && decl->isRight(type_subtype))) {
+        !decl->isRight(type_subtype)) {
         Basic *dummy = build_dummy_type();
         if (!dummy || !decl->set_type(dummy))
             return 0;
