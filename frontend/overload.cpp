@@ -236,15 +236,18 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag, bool
         return 0;
     const Actuals actuals(call);
     const SLList<Basic *> &parameters = parameterList(subprogram);
-    const auto required = std::count_if(parameters.begin(), parameters.end(),
-                                        [](Basic *p) { return !hasDefault(p); });
-    if (required > static_cast<long>(actuals.size()))
+    const size_t count = static_cast<size_t>(parameters.length());
+    // Fewer actuals than parameters: those without a default must not outnumber them.
+    if (actuals.size() < count &&
+        std::count_if(parameters.begin(), parameters.end(),
+                      [](Basic *p) { return !hasDefault(p); }) > static_cast<long>(actuals.size()))
         return 0;
 
     // Which parameters the actuals associate: positional ones by position,
     // named ones by name, so that F(B => 2) never stands for A.
-    Associated associated(static_cast<size_t>(parameters.length()));
+    Associated associated(count);
     bool everyNameKnown = true;
+    bool someNamed = false;
     auto positional = parameters.begin();
     size_t next = 0;
     for (castNode *actual : actuals) {
@@ -262,6 +265,7 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag, bool
             castNode *value = actual->argument(1);
             if (!formal)
                 return 0;
+            someNamed = true;
             parameter = namedFormal(formal, subprogram);
             if (parameter)
                 associated.mark(static_cast<size_t>(positionOf(parameters, parameter)));
@@ -305,7 +309,9 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag, bool
         if (!fitsByCandidates(actual, formalType))
             return 0;
     }
-    if (everyNameKnown) {
+    // Positional actuals alone, as many as the parameters, associate them all.
+    const bool allPositional = !someNamed && next >= count;
+    if (everyNameKnown && !allPositional) {
         size_t position = 0;
         for (Basic *parameter : parameters) {
             if (!hasDefault(parameter) && !associated.marked(position))
