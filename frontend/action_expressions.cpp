@@ -49,6 +49,27 @@ bool contains(const std::vector<Basic *> &list, Basic *node) {
     return false;
 }
 
+// The next position from `at` whose first formal is among the left operand's
+// types, or `at` itself when the operand is not tested by its types; the end
+// of the list when none is left.
+size_t nextByLeftType(const OperatorCandidates &candidates, size_t at, bool byLeftType,
+                      const std::vector<Basic *> &leftTypes) {
+    const std::vector<Basic *> &formals = candidates.firstFormals;
+    const size_t end = formals.size();
+    if (!byLeftType)
+        return at;
+    if (leftTypes.size() == 1) {
+        // The usual operand, of one type: a scan for one pointer.
+        Basic *const only = leftTypes.front();
+        while (at < end && formals[at] != only)
+            ++at;
+        return at;
+    }
+    while (at < end && !contains(leftTypes, formals[at]))
+        ++at;
+    return at;
+}
+
 // The operator functions that fit the operands: searched by the quoted
 // operator symbol from curScope, with the right number of parameters, the
 // operands fitting, and none hidden by one kept before. A literal operand fits
@@ -74,10 +95,9 @@ void gatherOperatorCandidates(castNode *node, operator_kind kind, int parameters
     // The node is new: the kept functions become its list in one piece.
     const std::shared_ptr<CandidateList> list = newCandidateList();
     std::vector<Basic *> &kept = list->items;
-    for (size_t i = 0; i < subprograms.size(); ++i) {
+    for (size_t i = nextByLeftType(*candidates, 0, byLeftType, leftTypes); i < subprograms.size();
+         i = nextByLeftType(*candidates, i + 1, byLeftType, leftTypes)) {
         Basic *found = subprograms[i];
-        if (byLeftType && !contains(leftTypes, candidates->firstFormals[i]))
-            continue;
         if (!matchArguments(node, found, 1, byLeftType))
             continue;
         bool hidden = false;
