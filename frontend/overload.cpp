@@ -161,16 +161,19 @@ long positionOf(const SLList<Basic *> &parameters, Basic *parameter) {
 }
 
 bool inConfigurationItem() {
-    return curRegion && (curRegion->isRight(obj_conf_spec) || curRegion->isRight(obj_comp_conf));
+    const object_type region = curRegion ? curRegion->get_object_type() : obj_invalid;
+    return region == obj_conf_spec || region == obj_comp_conf;
 }
 
 // Examines an actual as matching sees it: in a configuration item, from the
-// component whose ports and generics its names denote.
+// component whose ports and generics its names denote. An operator or other
+// object node has its candidates from the grammar.
 void examineActual(castNode *actual) {
+    if (actual->get_name_kind() == nk_object)
+        return;
     Basic *component = inConfigurationItem() ? curRegion->get_component() : nullptr;
     Restore<Basic *> scope(curScope, component ? component : curScope);
-    if (actual->get_name_kind() != nk_object)
-        actual->examine_prefix(0);
+    actual->examine_prefix(0);
 }
 
 // The types and base types of an examined actual's candidates (see
