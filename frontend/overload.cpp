@@ -103,8 +103,7 @@ bool isArrow(castNode *node) {
 }
 
 bool isAggregate(castNode *node) {
-    return node->get_object() && node->get_object()->isRight(obj_operator) &&
-           node->get_object()->isRight(op_aggregate);
+    return node->get_object() && node->get_object()->isRight(op_aggregate);
 }
 
 bool hasDefault(Basic *parameter) { return parameter && parameter->get_expression(); }
@@ -294,8 +293,7 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag, bool
             continue;
         case nk_object:
             if (isAggregate(actual)) {
-                if (!formalType->isRight(obj_type) ||
-                    !(formalType->isRight(type_array) || formalType->isRight(type_record)))
+                if (!formalType->isRight(type_array) && !formalType->isRight(type_record))
                     return 0;
                 continue;
             }

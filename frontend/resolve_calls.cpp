@@ -21,9 +21,7 @@ bool isArrowNode(Basic *node) {
 // that comes round again (possible through incomplete types) gives null.
 Basic *constrainedType(Basic *mark) {
     Basic *t = mark;
-    for (int steps = 0; t && t->isRight(obj_type) &&
-                        (t->isRight(type_access) || t->isRight(type_subtype));
-         ++steps)
+    for (int steps = 0; t && (t->isRight(type_access) || t->isRight(type_subtype)); ++steps)
         t = steps < 100000 ? t->get_type() : nullptr;
     return t;
 }

@@ -60,49 +60,54 @@ bool operandsDenote(const castNode &node, Basic *function) {
     return position > 0;
 }
 
+const char *symbolOf(Basic *op) {
+    const operator_kind kind = op->get_operator_kind();
+    return kind > 0 && kind < operatorKindSize ? operatorKind[kind] : "";
+}
+
 // The operator's function chosen by the expected type: exactly one
 // candidate must return its base, or, among several, exactly one must work
 // on INTEGER or REAL alone while the others are reached only through
 // literals. Reported and null otherwise.
 Basic *chooseFunction(const castNode &node, Basic *op, Basic *expected) {
     Basic *base = expectedBase(expected);
-    ScratchList<Basic *> keptList;
-    std::vector<Basic *> &kept = *keptList;
+    auto returnsBase = [base](Basic *candidate) {
+        return candidate && (!base || getBaseType(candidate->get_type()) == base);
+    };
+    // Counted first: the usual single one needs no list.
+    size_t count = 0;
+    Basic *first = nullptr;
+    for (Basic *candidate : node.symbols())
+        if (returnsBase(candidate) && count++ == 0)
+            first = candidate;
+    if (count == 1)
+        return first;
+    if (count == 0) {
+        errCtl.error(st_syntactic, "castNode::resolve_arithmetic()",
+                     "Operator `%s' is not of the required type.", symbolOf(op));
+        return nullptr;
+    }
+    std::vector<Basic *> standard;
+    bool otherMeant = false;
     for (Basic *candidate : node.symbols()) {
-        if (!candidate)
+        if (!returnsBase(candidate))
             continue;
-        if (!base || getBaseType(candidate->get_type()) == base)
-            kept.push_back(candidate);
+        if (isOnStandardNumbers(candidate))
+            standard.push_back(candidate);
+        else if (operandsDenote(node, candidate))
+            otherMeant = true;
     }
-    const operator_kind kind = op->get_operator_kind();
-    const char *symbol = kind > 0 && kind < operatorKindSize ? operatorKind[kind] : "";
-    if (kept.empty()) {
-        errCtl.error(st_syntactic, "castNode::resolve_arithmetic()",
-                     "Operator `%s' is not of the required type.", symbol);
-        return nullptr;
-    }
-    if (kept.size() > 1) {
-        std::vector<Basic *> standard;
-        bool otherMeant = false;
-        for (Basic *candidate : kept) {
-            if (isOnStandardNumbers(candidate))
-                standard.push_back(candidate);
-            else if (operandsDenote(node, candidate))
-                otherMeant = true;
-        }
-        if (standard.size() == 1 && !otherMeant)
-            return standard.front();
-        errCtl.error(st_syntactic, "castNode::resolve_arithmetic()",
-                     "Operators `%s' are overloaded ambiguously.", symbol);
-        return nullptr;
-    }
-    return kept.front();
+    if (standard.size() == 1 && !otherMeant)
+        return standard.front();
+    errCtl.error(st_syntactic, "castNode::resolve_arithmetic()",
+                 "Operators `%s' are overloaded ambiguously.", symbolOf(op));
+    return nullptr;
 }
 
-// A left operand that continues the chain: an operator node not yet visited.
-castNode *chainedLeft(castNode *node) {
-    Basic *op = node->get_object();
-    if (!op || !op->isBinaryOperator())
+// The left operand of a binary operator node that continues the chain: an
+// operator node not yet visited.
+castNode *chainedLeft(castNode *node, bool binary) {
+    if (!binary)
         return nullptr;
     castNode *left = node->argument(0);
     if (!left || left->get_name_kind() != nk_object || left->check_visit() ||
@@ -111,10 +116,12 @@ castNode *chainedLeft(castNode *node) {
     return left;
 }
 
-// One operator of a left spine and the function it chose.
+// One operator of a left spine, the function it chose and whether it has
+// two operands.
 struct Level {
     castNode *node;
     Basic *function;
+    bool binary;
 };
 
 }  // namespace
@@ -135,8 +142,9 @@ Basic *castNode::resolve_arithmetic(Basic *expected) {
         if (!function)
             return nullptr;
         op->set_function(function);
-        chain.push_back({node, function});
-        castNode *next = chainedLeft(node);
+        const bool binary = op->isBinaryOperator();
+        chain.push_back({node, function, binary});
+        castNode *next = chainedLeft(node, binary);
         if (!next)
             break;
         want = parameterType(function, 0);
@@ -149,7 +157,7 @@ Basic *castNode::resolve_arithmetic(Basic *expected) {
         castNode *current = level->node;
         Basic *op = current->get_object();
         int position = 0;
-        if (op->isBinaryOperator()) {
+        if (level->binary) {
             if (level == chain.rbegin()) {
                 castNode *left = current->argument(0);
                 below = left ? left->resolve(parameterType(level->function, 0)) : nullptr;

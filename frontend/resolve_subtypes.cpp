@@ -109,8 +109,7 @@ int resolve_access_type(Basic *access) {
             a = designated;
             continue;
         }
-        if (!designated || !designated->isRight(obj_type) ||
-            !designated->isRight(type_incomplete))
+        if (!designated || !designated->isRight(type_incomplete))
             return 1;
         Basic *region = designated->hasScope() ? designated->get_scope() : nullptr;
         const char *name = designated->get_name();
