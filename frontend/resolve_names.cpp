@@ -151,7 +151,7 @@ namespace {
 // The complete declaration of an incomplete type, found in its own region;
 // the incomplete type itself when the region holds none.
 Basic *completeType(Basic *type) {
-    if (!type || !type->isRight(obj_type) || !type->isRight(type_incomplete))
+    if (!type || !type->isRight(type_incomplete))
         return type;
     Basic *region = type->hasScope() ? type->get_scope() : nullptr;
     if (!region || !type->get_name())
