@@ -104,9 +104,17 @@ SLList<Basic *> castNode::resolve_index_constraint(Basic *) {
         return answer;
     answer.append(mark);
     Basic *array = constrainedType(mark);
-    SLList<Basic *> indexes;
-    if (array && array->isRight(type_array))
-        indexes = array->gen_indexs();
+    // The array type's own index list, read in place where the node lends it.
+    SLList<Basic *> copied;
+    const SLList<Basic *> *view = nullptr;
+    if (array && array->isRight(type_array)) {
+        view = array->view_indexs();
+        if (!view) {
+            copied = array->gen_indexs();
+            view = &copied;
+        }
+    }
+    const SLList<Basic *> &indexes = view ? *view : copied;
     if (indexes.length() != arguments.length() - 1) {
         errCtl.error(st_syntactic, "castNode::resolve_index_constraint()",
                      "Illegal index constraint for non-array type.");
