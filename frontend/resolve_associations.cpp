@@ -13,9 +13,7 @@ namespace {
 
 bool isField(Basic *node) { return node && node->isRight(type_field); }
 
-bool isRecordType(Basic *node) {
-    return node && node->isRight(type_record);
-}
+bool isRecordType(Basic *node) { return node && node->isRight(type_record); }
 
 Basic *newOperator(operator_kind kind, attr_kind attribute = attr_invalid) {
     return curDesign->create_operator(errCtl.line, kind, attribute);

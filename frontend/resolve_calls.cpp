@@ -13,9 +13,7 @@ namespace {
 
 const char *textOf(const char *text) { return text ? text : ""; }
 
-bool isArrowNode(Basic *node) {
-    return node && node->isRight(op_arrow);
-}
+bool isArrowNode(Basic *node) { return node && node->isRight(op_arrow); }
 
 // A subtype or access type followed to the type it constrains; a chain
 // that comes round again (possible through incomplete types) gives null.

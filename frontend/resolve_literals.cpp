@@ -34,13 +34,11 @@ Basic *castNode::resolve_literal(Basic *expected) {
     Basic *base = getBaseType(expected);
     bool fits;
     if (kind == lit_integer || kind == lit_float) {
-        // The literal-class test on a base type, which getBaseType answers:
-        // the type's own class.
+        // The literal-class test on the base type at hand: a type of the
+        // literal's own class.
         fits = base && base->isRight(kind == lit_integer ? type_integer : type_float);
     } else if (kind == lit_string) {
-        Basic *element = base && base->isRight(type_array)
-                             ? base->get_type()
-                             : nullptr;
+        Basic *element = base && base->isRight(type_array) ? base->get_type() : nullptr;
         fits = element && isCharacterType(getBaseType(element));
     } else {
         fits = base && isSameLiteralType(lit, base, 1);
