@@ -104,25 +104,45 @@ Basic *chooseFunction(const castNode &node, Basic *op, Basic *expected) {
     return nullptr;
 }
 
-// The left operand of a binary operator node that continues the chain: an
+// One operator of a left spine: its node, the function it chose, whether it
+// has two operands, its operands (the left one null for a unary operator)
+// and the types of the function's first two parameters, each read once.
+struct Level {
+    castNode *node;
+    Basic *function;
+    bool binary;
+    castNode *left;
+    castNode *right;
+    Basic *formals[2];
+};
+
+Level levelOf(castNode *node, Basic *function, bool binary) {
+    Level level{node, function, binary, nullptr, nullptr, {nullptr, nullptr}};
+    int at = 0;
+    for (Basic *parameter : parameterList(function)) {
+        if (at == 2)
+            break;
+        level.formals[at++] = parameter ? parameter->get_type() : nullptr;
+    }
+    auto operand = node->args().begin();
+    if (binary && operand != node->args().end()) {
+        level.left = *operand;
+        ++operand;
+    }
+    if (operand != node->args().end())
+        level.right = *operand;
+    return level;
+}
+
+// The left operand of a binary operator that continues the chain: an
 // operator node not yet visited.
-castNode *chainedLeft(castNode *node, bool binary) {
-    if (!binary)
-        return nullptr;
-    castNode *left = node->argument(0);
+castNode *chainedLeft(const Level &level) {
+    castNode *left = level.binary ? level.left : nullptr;
     if (!left || left->get_name_kind() != nk_object || left->check_visit() ||
         !left->get_object() || !left->get_object()->isArithmeticalOperator())
         return nullptr;
     return left;
 }
-
-// One operator of a left spine, the function it chose and whether it has
-// two operands.
-struct Level {
-    castNode *node;
-    Basic *function;
-    bool binary;
-};
 
 }  // namespace
 
@@ -142,33 +162,27 @@ Basic *castNode::resolve_arithmetic(Basic *expected) {
         if (!function)
             return nullptr;
         op->set_function(function);
-        const bool binary = op->isBinaryOperator();
-        chain.push_back({node, function, binary});
-        castNode *next = chainedLeft(node, binary);
+        chain.push_back(levelOf(node, function, op->isBinaryOperator()));
+        castNode *next = chainedLeft(chain.back());
         if (!next)
             break;
-        want = parameterType(function, 0);
+        want = chain.back().formals[0];
         node = next;
     }
     // Back up: the innermost left operand, then at each level the left link
     // and the right operand.
     Basic *below = nullptr;
     for (auto level = chain.rbegin(); level != chain.rend(); ++level) {
-        castNode *current = level->node;
-        Basic *op = current->get_object();
-        int position = 0;
+        Basic *op = level->node->get_object();
         if (level->binary) {
-            if (level == chain.rbegin()) {
-                castNode *left = current->argument(0);
-                below = left ? left->resolve(parameterType(level->function, 0)) : nullptr;
-            }
+            if (level == chain.rbegin())
+                below = level->left ? level->left->resolve(level->formals[0]) : nullptr;
             if (!below)
                 return nullptr;
             op->set_left(below);
-            position = 1;
         }
-        castNode *right = current->argument(position);
-        Basic *resolved = right ? right->resolve(parameterType(level->function, position)) : nullptr;
+        Basic *wanted = level->formals[level->binary ? 1 : 0];
+        Basic *resolved = level->right ? level->right->resolve(wanted) : nullptr;
         if (!resolved)
             return nullptr;
         op->set_right(resolved);
