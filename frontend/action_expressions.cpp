@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "action.h"
 #include "action_support.h"
@@ -38,6 +40,36 @@ const char *designatorOf(operator_kind kind) {
     return designators[at];
 }
 
+// Whether a short list holds the node: a plain scan, the lists being a
+// candidate's few types.
+bool contains(const std::vector<Basic *> &list, Basic *node) {
+    for (Basic *item : list)
+        if (item == node)
+            return true;
+    return false;
+}
+
+// The next position from `at` whose first formal is among the left operand's
+// types, or `at` itself when the operand is not tested by its types; the end
+// of the list when none is left.
+size_t nextByLeftType(const OperatorCandidates &candidates, size_t at, bool byLeftType,
+                      const std::vector<Basic *> &leftTypes) {
+    const std::vector<Basic *> &formals = candidates.firstFormals;
+    const size_t end = formals.size();
+    if (!byLeftType)
+        return at;
+    if (leftTypes.size() == 1) {
+        // The usual operand, of one type: a scan for one pointer.
+        Basic *const only = leftTypes.front();
+        while (at < end && formals[at] != only)
+            ++at;
+        return at;
+    }
+    while (at < end && !contains(leftTypes, formals[at]))
+        ++at;
+    return at;
+}
+
 // The operator functions that fit the operands: searched by the quoted
 // operator symbol from curScope, with the right number of parameters, the
 // operands fitting, and none hidden by one kept before. A literal operand fits
@@ -48,8 +80,8 @@ const char *designatorOf(operator_kind kind) {
 void gatherOperatorCandidates(castNode *node, operator_kind kind, int parameters) {
     if (!curScope)
         return;
-    ScratchList<Basic *> keptList, leftList;
-    std::vector<Basic *> &kept = *keptList, &leftTypes = *leftList;
+    ScratchList<Basic *> leftList;
+    std::vector<Basic *> &leftTypes = *leftList;
     // Held here: matching may examine operands, whose searches can drop kept answers.
     const auto candidates = operatorCandidates(curScope, designatorOf(kind), parameters);
     const std::vector<Basic *> &subprograms = candidates->subprograms;
@@ -60,11 +92,12 @@ void gatherOperatorCandidates(castNode *node, operator_kind kind, int parameters
         std::any_of(candidates->firstFormals.begin(), candidates->firstFormals.end(),
                     [](Basic *formal) { return formal != nullptr; }) &&
         firstActualTypes(node, leftTypes);
-    for (size_t i = 0; i < subprograms.size(); ++i) {
+    // The node is new: the kept functions become its list in one piece.
+    const std::shared_ptr<CandidateList> list = newCandidateList();
+    std::vector<Basic *> &kept = list->items;
+    for (size_t i = nextByLeftType(*candidates, 0, byLeftType, leftTypes); i < subprograms.size();
+         i = nextByLeftType(*candidates, i + 1, byLeftType, leftTypes)) {
         Basic *found = subprograms[i];
-        if (byLeftType && std::find(leftTypes.begin(), leftTypes.end(),
-                                    candidates->firstFormals[i]) == leftTypes.end())
-            continue;
         if (!matchArguments(node, found, 1, byLeftType))
             continue;
         bool hidden = false;
@@ -76,8 +109,8 @@ void gatherOperatorCandidates(castNode *node, operator_kind kind, int parameters
         if (!hidden)
             kept.push_back(found);
     }
-    for (Basic *candidate : kept)
-        node->add_symbols(candidate);
+    if (!kept.empty())
+        node->share_symbols(list);
 }
 
 // In the source of STANDARD, -5 and -1 ns are literals: the sign joins the
@@ -90,7 +123,7 @@ castNode *foldSign(operator_kind kind, castNode *operand) {
     const bool literal = operand->get_name_kind() == nk_literal && object->isRight(obj_literal) &&
                          (object->get_literal_kind() == lit_integer ||
                           object->get_literal_kind() == lit_float);
-    const bool physical = object->isRight(obj_operator) && object->isRight(op_physical);
+    const bool physical = object->isRight(op_physical);
     Basic *old = literal ? object : physical ? object->get_literal() : nullptr;
     if (!old || !old->get_string())
         return nullptr;
@@ -122,11 +155,25 @@ bool isVhdl93Kind(attr_kind kind) {
     }
 }
 
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char &c : lower)
+        c = asciiLower(c);
+    return lower;
+}
+
+// The predefined attribute a designator names, its letters in any case;
+// attr_user for any other. The kind names are read once into a map by their
+// lower-case text, the lowest code kept for a text.
 attr_kind attributeKindOf(const char *designator) {
-    for (int code = attr_base; code < attrKindSize - 1; ++code)
-        if (sameName(attrKind[code], designator))
-            return static_cast<attr_kind>(code);
-    return attr_user;
+    static const std::unordered_map<std::string, attr_kind> kinds = [] {
+        std::unordered_map<std::string, attr_kind> byText;
+        for (int code = attr_base; code < attrKindSize - 1; ++code)
+            byText.emplace(lowerCase(attrKind[code]), static_cast<attr_kind>(code));
+        return byText;
+    }();
+    const auto found = kinds.find(lowerCase(designator));
+    return found == kinds.end() ? attr_user : found->second;
 }
 
 // The array form of a bound attribute of an array prefix.
@@ -145,10 +192,10 @@ bool isArrayPrefix(Basic *prefix) {
     if (!prefix || !(prefix->isType() || prefix->isExpression()))
         return false;
     Basic *type = getExprType(prefix);
-    for (int steps = 0; type && type->isRight(obj_type) && type->isRight(type_access); ++steps)
+    for (int steps = 0; type && type->isRight(type_access); ++steps)
         type = steps < 100000 ? type->get_type() : nullptr;
     type = type ? getBaseType(type) : nullptr;
-    return type && type->isRight(obj_type) && type->isRight(type_array);
+    return type && type->isRight(type_array);
 }
 
 }  // namespace

@@ -92,19 +92,18 @@ namespace {
 
 // A formal's type followed through subtypes.
 Basic *stripSubtypes(Basic *type) {
-    for (int steps = 0; type && type->isRight(obj_type) && type->isRight(type_subtype); ++steps)
+    for (int steps = 0; type && type->isRight(type_subtype); ++steps)
         type = steps < 100000 ? type->get_type() : nullptr;
     return type;
 }
 
 bool isArrow(castNode *node) {
     return node && node->get_name_kind() == nk_object && node->get_object() &&
-           node->get_object()->isRight(obj_operator) && node->get_object()->isRight(op_arrow);
+           node->get_object()->isRight(op_arrow);
 }
 
 bool isAggregate(castNode *node) {
-    return node->get_object() && node->get_object()->isRight(obj_operator) &&
-           node->get_object()->isRight(op_aggregate);
+    return node->get_object() && node->get_object()->isRight(op_aggregate);
 }
 
 bool hasDefault(Basic *parameter) { return parameter && parameter->get_expression(); }
@@ -161,16 +160,19 @@ long positionOf(const SLList<Basic *> &parameters, Basic *parameter) {
 }
 
 bool inConfigurationItem() {
-    return curRegion && (curRegion->isRight(obj_conf_spec) || curRegion->isRight(obj_comp_conf));
+    const object_type region = curRegion ? curRegion->get_object_type() : obj_invalid;
+    return region == obj_conf_spec || region == obj_comp_conf;
 }
 
 // Examines an actual as matching sees it: in a configuration item, from the
-// component whose ports and generics its names denote.
+// component whose ports and generics its names denote. An operator or other
+// object node has its candidates from the grammar.
 void examineActual(castNode *actual) {
+    if (actual->get_name_kind() == nk_object)
+        return;
     Basic *component = inConfigurationItem() ? curRegion->get_component() : nullptr;
     Restore<Basic *> scope(curScope, component ? component : curScope);
-    if (actual->get_name_kind() != nk_object)
-        actual->examine_prefix(0);
+    actual->examine_prefix(0);
 }
 
 // The types and base types of an examined actual's candidates (see
@@ -236,15 +238,18 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag, bool
         return 0;
     const Actuals actuals(call);
     const SLList<Basic *> &parameters = parameterList(subprogram);
-    const auto required = std::count_if(parameters.begin(), parameters.end(),
-                                        [](Basic *p) { return !hasDefault(p); });
-    if (required > static_cast<long>(actuals.size()))
+    const size_t count = static_cast<size_t>(parameters.length());
+    // Fewer actuals than parameters: those without a default must not outnumber them.
+    if (actuals.size() < count &&
+        std::count_if(parameters.begin(), parameters.end(),
+                      [](Basic *p) { return !hasDefault(p); }) > static_cast<long>(actuals.size()))
         return 0;
 
     // Which parameters the actuals associate: positional ones by position,
     // named ones by name, so that F(B => 2) never stands for A.
-    Associated associated(static_cast<size_t>(parameters.length()));
+    Associated associated(count);
     bool everyNameKnown = true;
+    bool someNamed = false;
     auto positional = parameters.begin();
     size_t next = 0;
     for (castNode *actual : actuals) {
@@ -262,6 +267,7 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag, bool
             castNode *value = actual->argument(1);
             if (!formal)
                 return 0;
+            someNamed = true;
             parameter = namedFormal(formal, subprogram);
             if (parameter)
                 associated.mark(static_cast<size_t>(positionOf(parameters, parameter)));
@@ -287,8 +293,7 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag, bool
             continue;
         case nk_object:
             if (isAggregate(actual)) {
-                if (!formalType->isRight(obj_type) ||
-                    !(formalType->isRight(type_array) || formalType->isRight(type_record)))
+                if (!formalType->isRight(type_array) && !formalType->isRight(type_record))
                     return 0;
                 continue;
             }
@@ -305,7 +310,9 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag, bool
         if (!fitsByCandidates(actual, formalType))
             return 0;
     }
-    if (everyNameKnown) {
+    // Positional actuals alone, as many as the parameters, associate them all.
+    const bool allPositional = !someNamed && next >= count;
+    if (everyNameKnown && !allPositional) {
         size_t position = 0;
         for (Basic *parameter : parameters) {
             if (!hasDefault(parameter) && !associated.marked(position))
@@ -448,7 +455,7 @@ int extractParenthKind(castNode *node, Basic *candidate) {
     case nk_selected:
         a->examine_prefix(0);
         for (Basic *c : a->symbols())
-            if (c && !c->isExpression() && !(c->isRight(obj_type) && c->isRight(type_field)))
+            if (c && !c->isExpression() && !c->isRight(type_field))
                 return op_slice;
         return op_indexed;
     case nk_attribute: {

@@ -15,13 +15,10 @@ namespace {
 
 bool isNamedElement(castNode *element) {
     Basic *op = element ? element->get_object() : nullptr;
-    return element && element->get_name_kind() == nk_object && op &&
-           op->isRight(obj_operator) && op->isRight(op_choice);
+    return element && element->get_name_kind() == nk_object && op && op->isRight(op_choice);
 }
 
-bool isKind(Basic *type, type_kind kind) {
-    return type && type->isRight(obj_type) && type->isRight(kind);
-}
+bool isKind(Basic *type, type_kind kind) { return type && type->isRight(kind); }
 
 // The dimension that the array aggregate being resolved stands for, and the
 // dimensions saved while the elements of a last dimension are resolved.

@@ -11,11 +11,9 @@
 
 namespace {
 
-bool isField(Basic *node) { return node && node->isRight(obj_type) && node->isRight(type_field); }
+bool isField(Basic *node) { return node && node->isRight(type_field); }
 
-bool isRecordType(Basic *node) {
-    return node && node->isRight(obj_type) && node->isRight(type_record);
-}
+bool isRecordType(Basic *node) { return node && node->isRight(type_record); }
 
 Basic *newOperator(operator_kind kind, attr_kind attribute = attr_invalid) {
     return curDesign->create_operator(errCtl.line, kind, attribute);
@@ -104,7 +102,7 @@ Basic *castNode::resolve_arrow(Basic *expected) {
             return nullptr;
         arrow->set_formal(resolved);
         actualType = evaluateActualType(formal, actual, curPrefix);
-        if (resolved->isRight(obj_operator) && resolved->isRight(op_func_call))
+        if (resolved->isRight(op_func_call))
             for (Basic *association : resolved->gen_parameter_maps())
                 association->set_flag(reinterpret_cast<void *>(1));
     }

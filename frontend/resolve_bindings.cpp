@@ -18,7 +18,7 @@ const char *const kConfSpecWhere = "resolve_conf_spec()";
 const char *const kBindingWhere = "resolve_binding_indication()";
 
 bool isInstanceOf(Basic *statement, const Basic *component) {
-    return statement && statement->isRight(obj_statement) && statement->isRight(stmt_comp_inst) &&
+    return statement && statement->isRight(stmt_comp_inst) &&
            statement->get_component() == component;
 }
 

@@ -13,17 +13,13 @@ namespace {
 
 const char *textOf(const char *text) { return text ? text : ""; }
 
-bool isArrowNode(Basic *node) {
-    return node && node->isRight(obj_operator) && node->isRight(op_arrow);
-}
+bool isArrowNode(Basic *node) { return node && node->isRight(op_arrow); }
 
 // A subtype or access type followed to the type it constrains; a chain
 // that comes round again (possible through incomplete types) gives null.
 Basic *constrainedType(Basic *mark) {
     Basic *t = mark;
-    for (int steps = 0; t && t->isRight(obj_type) &&
-                        (t->isRight(type_access) || t->isRight(type_subtype));
-         ++steps)
+    for (int steps = 0; t && (t->isRight(type_access) || t->isRight(type_subtype)); ++steps)
         t = steps < 100000 ? t->get_type() : nullptr;
     return t;
 }
@@ -106,9 +102,17 @@ SLList<Basic *> castNode::resolve_index_constraint(Basic *) {
         return answer;
     answer.append(mark);
     Basic *array = constrainedType(mark);
-    SLList<Basic *> indexes;
-    if (array && array->isRight(obj_type) && array->isRight(type_array))
-        indexes = array->gen_indexs();
+    // The array type's own index list, read in place where the node lends it.
+    SLList<Basic *> copied;
+    const SLList<Basic *> *view = nullptr;
+    if (array && array->isRight(type_array)) {
+        view = array->view_indexs();
+        if (!view) {
+            copied = array->gen_indexs();
+            view = &copied;
+        }
+    }
+    const SLList<Basic *> &indexes = view ? *view : copied;
     if (indexes.length() != arguments.length() - 1) {
         errCtl.error(st_syntactic, "castNode::resolve_index_constraint()",
                      "Illegal index constraint for non-array type.");

@@ -15,11 +15,13 @@ Basic *castNode::resolve_literal(Basic *expected) {
         return nullptr;
     const literal_kind kind = lit->get_literal_kind();
     const char *where = "castNode::resolve_literal()";
-    // The text of a string or bit-string literal is what stands between its quotes.
-    const char *text = kind == lit_string || kind == lit_bit_string ? lit->get_string_value()
-                                                                     : lit->get_string();
-    if (!text)
-        text = "";
+    // The text the reports show: for a string or bit-string literal what
+    // stands between its quotes.
+    auto text = [lit, kind] {
+        const char *shown = kind == lit_string || kind == lit_bit_string ? lit->get_string_value()
+                                                                          : lit->get_string();
+        return shown ? shown : "";
+    };
     if (!expected) {
         if (kind == lit_integer)
             expected = standardDeclaration("integer");
@@ -28,21 +30,23 @@ Basic *castNode::resolve_literal(Basic *expected) {
     }
     if (!expected) {
         errCtl.error(st_syntactic, where, "Type of literal `%s' can not be determinable by itself.",
-                     text);
+                     text());
         return nullptr;
     }
     Basic *base = getBaseType(expected);
     bool fits;
-    if (kind == lit_string) {
-        Basic *element = base && base->isRight(obj_type) && base->isRight(type_array)
-                             ? base->get_type()
-                             : nullptr;
+    if (kind == lit_integer || kind == lit_float) {
+        // The literal-class test on the base type at hand: a type of the
+        // literal's own class.
+        fits = base && base->isRight(kind == lit_integer ? type_integer : type_float);
+    } else if (kind == lit_string) {
+        Basic *element = base && base->isRight(type_array) ? base->get_type() : nullptr;
         fits = element && isCharacterType(getBaseType(element));
     } else {
         fits = base && isSameLiteralType(lit, base, 1);
     }
     if (!fits) {
-        errCtl.error(st_syntactic, where, "Literal `%s' is not of the requried type.", text);
+        errCtl.error(st_syntactic, where, "Literal `%s' is not of the requried type.", text());
         return nullptr;
     }
     lit->set_type(expected);

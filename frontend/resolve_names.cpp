@@ -27,6 +27,7 @@ long stackBudget() {
 const char *base = nullptr;
 int depth = 0;
 bool reported = false;
+long budget = 0;  // found when the first tree starts
 
 const char *textOf(const char *name) { return name ? name : ""; }
 
@@ -37,8 +38,9 @@ ResolveDepth::ResolveDepth() {
     if (depth++ == 0) {
         base = &here;
         reported = false;
+        if (budget == 0)
+            budget = stackBudget();
     }
-    static const long budget = stackBudget();
     const long used = base > &here ? static_cast<long>(base - &here)
                                    : static_cast<long>(&here - base);
     ok_ = used < budget;
@@ -95,7 +97,9 @@ Basic *castNode::resolve_dispatch(Basic *expected) {
     Basic *p = resolve_prefix(expected);
     if (!p)
         return nullptr;
-    if (p->isRight(obj_type) && p->isRight(type_unit)) {
+    // One question of the object kind settles the usual name, neither unit nor function.
+    const object_type what = p->get_object_type();
+    if (what == obj_type && p->get_type_kind() == type_unit) {
         // A unit name alone stands for one unit.
         Basic *one = curDesign->create_literal(errCtl.line, "1");
         Basic *physical = curDesign->create_operator(errCtl.line, op_physical, attr_invalid);
@@ -107,7 +111,7 @@ Basic *castNode::resolve_dispatch(Basic *expected) {
         set_object(physical);
         return physical;
     }
-    if (p->isFunction()) {
+    if (what == obj_subprogram && p->isFunction()) {
         Basic *call = build_function_call(p);
         set_object(call);
         return call;
@@ -147,7 +151,7 @@ namespace {
 // The complete declaration of an incomplete type, found in its own region;
 // the incomplete type itself when the region holds none.
 Basic *completeType(Basic *type) {
-    if (!type || !type->isRight(obj_type) || !type->isRight(type_incomplete))
+    if (!type || !type->isRight(type_incomplete))
         return type;
     Basic *region = type->hasScope() ? type->get_scope() : nullptr;
     if (!region || !type->get_name())
@@ -181,7 +185,8 @@ Basic *castNode::resolve_simple_name(Basic *expected) {
                        ct->get_type_kind() == base->get_type_kind())))
             continue;
         ++typed;
-        const bool object = candidate->isRight(obj_signal) || candidate->isRight(obj_variable);
+        const object_type what = candidate->get_object_type();
+        const bool object = what == obj_signal || what == obj_variable;
         if (!object || scopeFlag || isWithinFunction(candidate, curScope))
             if (stayed++ == 0)
                 chosen = candidate;

@@ -60,62 +60,89 @@ bool operandsDenote(const castNode &node, Basic *function) {
     return position > 0;
 }
 
+const char *symbolOf(Basic *op) {
+    const operator_kind kind = op->get_operator_kind();
+    return kind > 0 && kind < operatorKindSize ? operatorKind[kind] : "";
+}
+
 // The operator's function chosen by the expected type: exactly one
 // candidate must return its base, or, among several, exactly one must work
 // on INTEGER or REAL alone while the others are reached only through
 // literals. Reported and null otherwise.
 Basic *chooseFunction(const castNode &node, Basic *op, Basic *expected) {
     Basic *base = expectedBase(expected);
-    ScratchList<Basic *> keptList;
-    std::vector<Basic *> &kept = *keptList;
+    auto returnsBase = [base](Basic *candidate) {
+        return candidate && (!base || getBaseType(candidate->get_type()) == base);
+    };
+    // Counted first: the usual single one needs no list.
+    size_t count = 0;
+    Basic *first = nullptr;
+    for (Basic *candidate : node.symbols())
+        if (returnsBase(candidate) && count++ == 0)
+            first = candidate;
+    if (count == 1)
+        return first;
+    if (count == 0) {
+        errCtl.error(st_syntactic, "castNode::resolve_arithmetic()",
+                     "Operator `%s' is not of the required type.", symbolOf(op));
+        return nullptr;
+    }
+    std::vector<Basic *> standard;
+    bool otherMeant = false;
     for (Basic *candidate : node.symbols()) {
-        if (!candidate)
+        if (!returnsBase(candidate))
             continue;
-        if (!base || getBaseType(candidate->get_type()) == base)
-            kept.push_back(candidate);
+        if (isOnStandardNumbers(candidate))
+            standard.push_back(candidate);
+        else if (operandsDenote(node, candidate))
+            otherMeant = true;
     }
-    const operator_kind kind = op->get_operator_kind();
-    const char *symbol = kind > 0 && kind < operatorKindSize ? operatorKind[kind] : "";
-    if (kept.empty()) {
-        errCtl.error(st_syntactic, "castNode::resolve_arithmetic()",
-                     "Operator `%s' is not of the required type.", symbol);
-        return nullptr;
-    }
-    if (kept.size() > 1) {
-        std::vector<Basic *> standard;
-        bool otherMeant = false;
-        for (Basic *candidate : kept) {
-            if (isOnStandardNumbers(candidate))
-                standard.push_back(candidate);
-            else if (operandsDenote(node, candidate))
-                otherMeant = true;
-        }
-        if (standard.size() == 1 && !otherMeant)
-            return standard.front();
-        errCtl.error(st_syntactic, "castNode::resolve_arithmetic()",
-                     "Operators `%s' are overloaded ambiguously.", symbol);
-        return nullptr;
-    }
-    return kept.front();
+    if (standard.size() == 1 && !otherMeant)
+        return standard.front();
+    errCtl.error(st_syntactic, "castNode::resolve_arithmetic()",
+                 "Operators `%s' are overloaded ambiguously.", symbolOf(op));
+    return nullptr;
 }
 
-// A left operand that continues the chain: an operator node not yet visited.
-castNode *chainedLeft(castNode *node) {
-    Basic *op = node->get_object();
-    if (!op || !op->isBinaryOperator())
-        return nullptr;
-    castNode *left = node->argument(0);
+// One operator of a left spine: its node, the function it chose, whether it
+// has two operands, its operands (the left one null for a unary operator)
+// and the types of the function's first two parameters, each read once.
+struct Level {
+    castNode *node;
+    Basic *function;
+    bool binary;
+    castNode *left;
+    castNode *right;
+    Basic *formals[2];
+};
+
+Level levelOf(castNode *node, Basic *function, bool binary) {
+    Level level{node, function, binary, nullptr, nullptr, {nullptr, nullptr}};
+    int at = 0;
+    for (Basic *parameter : parameterList(function)) {
+        if (at == 2)
+            break;
+        level.formals[at++] = parameter ? parameter->get_type() : nullptr;
+    }
+    auto operand = node->args().begin();
+    if (binary && operand != node->args().end()) {
+        level.left = *operand;
+        ++operand;
+    }
+    if (operand != node->args().end())
+        level.right = *operand;
+    return level;
+}
+
+// The left operand of a binary operator that continues the chain: an
+// operator node not yet visited.
+castNode *chainedLeft(const Level &level) {
+    castNode *left = level.binary ? level.left : nullptr;
     if (!left || left->get_name_kind() != nk_object || left->check_visit() ||
         !left->get_object() || !left->get_object()->isArithmeticalOperator())
         return nullptr;
     return left;
 }
-
-// One operator of a left spine and the function it chose.
-struct Level {
-    castNode *node;
-    Basic *function;
-};
 
 }  // namespace
 
@@ -135,32 +162,27 @@ Basic *castNode::resolve_arithmetic(Basic *expected) {
         if (!function)
             return nullptr;
         op->set_function(function);
-        chain.push_back({node, function});
-        castNode *next = chainedLeft(node);
+        chain.push_back(levelOf(node, function, op->isBinaryOperator()));
+        castNode *next = chainedLeft(chain.back());
         if (!next)
             break;
-        want = parameterType(function, 0);
+        want = chain.back().formals[0];
         node = next;
     }
     // Back up: the innermost left operand, then at each level the left link
     // and the right operand.
     Basic *below = nullptr;
     for (auto level = chain.rbegin(); level != chain.rend(); ++level) {
-        castNode *current = level->node;
-        Basic *op = current->get_object();
-        int position = 0;
-        if (op->isBinaryOperator()) {
-            if (level == chain.rbegin()) {
-                castNode *left = current->argument(0);
-                below = left ? left->resolve(parameterType(level->function, 0)) : nullptr;
-            }
+        Basic *op = level->node->get_object();
+        if (level->binary) {
+            if (level == chain.rbegin())
+                below = level->left ? level->left->resolve(level->formals[0]) : nullptr;
             if (!below)
                 return nullptr;
             op->set_left(below);
-            position = 1;
         }
-        castNode *right = current->argument(position);
-        Basic *resolved = right ? right->resolve(parameterType(level->function, position)) : nullptr;
+        Basic *wanted = level->formals[level->binary ? 1 : 0];
+        Basic *resolved = level->right ? level->right->resolve(wanted) : nullptr;
         if (!resolved)
             return nullptr;
         op->set_right(resolved);

@@ -11,13 +11,9 @@
 
 namespace {
 
-bool isKind(Basic *type, type_kind kind) {
-    return type && type->isRight(obj_type) && type->isRight(kind);
-}
+bool isKind(Basic *type, type_kind kind) { return type && type->isRight(kind); }
 
-bool isArrowNode(Basic *node) {
-    return node && node->isRight(obj_operator) && node->isRight(op_arrow);
-}
+bool isArrowNode(Basic *node) { return node && node->isRight(op_arrow); }
 
 // Access types followed to their designated types (a cycle ends there).
 Basic *throughAccess(Basic *type) {

@@ -35,7 +35,7 @@ Basic *castNode::resolve_allocator(Basic *expected) {
         return nullptr;
     Basic *base = expectedBase(expected);
     Basic *designated = base;
-    if (base && base->isRight(obj_type) && base->isRight(type_access))
+    if (base && base->isRight(type_access))
         designated = base->get_type();
     if (arguments.length() >= 2) {
         clear_visit();

@@ -13,9 +13,7 @@ namespace {
 
 const char *suffixText(const char *name) { return name ? name : "All"; }
 
-bool isKind(Basic *type, type_kind kind) {
-    return type && type->isRight(obj_type) && type->isRight(kind);
-}
+bool isKind(Basic *type, type_kind kind) { return type && type->isRight(kind); }
 
 // The base type of a declaration's type; a function counts by its result.
 Basic *baseOf(Basic *declaration) {

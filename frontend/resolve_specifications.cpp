@@ -198,8 +198,7 @@ bool aliasOf(Basic *target, const EntityClass &c) {
 // subprogram.
 SLList<Basic *> interfaceObjects(Basic *region) {
     SLList<Basic *> objects;
-    if (region->isRight(obj_entity) ||
-        (region->isRight(obj_statement) && region->isRight(stmt_block))) {
+    if (region->isRight(obj_entity) || region->isRight(stmt_block)) {
         objects = region->gen_generics();
         for (Basic *port : region->gen_ports())
             objects.append(port);
@@ -251,7 +250,7 @@ int match_signature(castNode *designator, Basic *entity) {
     }
     // An enumeration literal is a function without parameters that returns
     // its type: [return T] matches when T is that type.
-    if (target->isRight(obj_type) && target->isRight(type_element)) {
+    if (target->isRight(type_element)) {
         if (marks != 1 || !returnType)
             return 0;
         return getBaseType(returnType) == getBaseType(target->get_scope()) ? 1 : 0;

@@ -5,71 +5,80 @@
 #include "internal.h"
 
 #include <unordered_set>
-#include <vector>
 
 #include "eval/glossary.h"
 #include "ir/fennick.h"
 #include "ir/sllist_iterator.h"
-#include "scratch.h"
 
 namespace {
 
 bool isTypeNode(const Basic *node) { return node && node->isType(); }
 
-bool isAccessType(const Basic *node) {
-    return node && node->isRight(obj_type) && node->isRight(type_access);
-}
+bool isAccessType(const Basic *node) { return node && node->isRight(type_access); }
 
 const char *textOf(const char *text) { return text ? text : ""; }
+
+// The item at a position (0 first) of a subtype indication, null past the end.
+castNode *itemAt(const SLList<castNode *> &items, int position) {
+    for (castNode *item : items)
+        if (position-- == 0)
+            return item;
+    return nullptr;
+}
 
 }  // namespace
 
 int resolve_subtype_indication(Basic *decl, SLList<castNode *> *items) {
     if (!decl || !items)
         return 0;
-    ScratchList<castNode *> partList;
-    std::vector<castNode *> &parts = *partList;
-    parts.assign(items->begin(), items->end());
-    ScratchList<Basic *> resolvedList;
-    std::vector<Basic *> &resolved = *resolvedList;
-    castNode *function = parts.size() > 0 ? parts[0] : nullptr;
-    resolved.push_back(function ? function->resolve_name(nullptr) : nullptr);
+    castNode *function = itemAt(*items, 0);
+    Basic *resolution = function ? function->resolve_name(nullptr) : nullptr;
 
-    castNode *mark = parts.size() > 1 ? parts[1] : nullptr;
+    // The type mark and the constraints that follow it, as resolved (null
+    // where one failed): an index constraint answers them all in one list.
+    SLList<Basic *> constrained;
+    Basic *single[2] = {nullptr, nullptr};
+    int singles = 0;
+    castNode *mark = itemAt(*items, 1);
     if (mark && mark->get_name_kind() == nk_parenth) {
-        for (Basic *node : mark->resolve_index_constraint(nullptr))
-            resolved.push_back(node);
+        constrained = mark->resolve_index_constraint(nullptr);
     } else if (mark) {
         Basic *type = mark->resolve_name(nullptr);
-        resolved.push_back(type);
+        single[singles++] = type;
         if (type && !type->isType())
             errCtl.error(st_syntactic, "resolve_subtype_indication()",
                          "Symbol `%s' must denote a type or a subtype.", textOf(mark->get_name()));
-        if (parts.size() > 2 && parts[2]) {
+        if (castNode *constraint = itemAt(*items, 2)) {
             Basic *hint = isTypeNode(type) && isScalarType(getBaseType(type)) ? type : nullptr;
-            resolved.push_back(parts[2]->resolve(hint));
+            single[singles++] = constraint->resolve(hint);
         }
     }
+    const int count = singles + constrained.length();
 
     // The program's variant: a declaration that is no subtype takes its
     // resolution function and constraint through a subtype of its own.
-    if (resolverVariant.dummySubtypes && (resolved.front() || resolved.size() > 2) &&
-        !(decl->isRight(obj_type) && decl->isRight(type_subtype))) {
+    if (resolverVariant.dummySubtypes && (resolution || count > 1) &&
+        !decl->isRight(type_subtype)) {
         Basic *dummy = build_dummy_type();
         if (!dummy || !decl->set_type(dummy))
             return 0;
         decl = dummy;
     }
-    if (resolved.front() && !decl->set_res_func(resolved.front()))
+    if (resolution && !decl->set_res_func(resolution))
         return 0;
-    if (resolved.size() <= 1)
+    if (count == 0)
         return 0;
-    Basic *type = resolved[1];
+    Basic *type = singles ? single[0] : constrained.front();
     if (!isTypeNode(type) || !decl->set_type(type))
         return 0;
-    for (size_t i = 2; i < resolved.size(); ++i)
-        if (!decl->add_ranges(resolved[i]))
+    if (singles > 1 && !decl->add_ranges(single[1]))
+        return 0;
+    bool first = true;
+    for (Basic *range : constrained) {
+        if (!first && !decl->add_ranges(range))
             return 0;
+        first = false;
+    }
     return 1;
 }
 
@@ -100,8 +109,7 @@ int resolve_access_type(Basic *access) {
             a = designated;
             continue;
         }
-        if (!designated || !designated->isRight(obj_type) ||
-            !designated->isRight(type_incomplete))
+        if (!designated || !designated->isRight(type_incomplete))
             return 1;
         Basic *region = designated->hasScope() ? designated->get_scope() : nullptr;
         const char *name = designated->get_name();
