@@ -959,9 +959,10 @@ TEST(ScannerDeathTest, ExhaustedMemoryIsFatal) {
                 errCtl.label = "t.vhd";
                 errCtl.line = 1;
                 FILE *f = streamOf("a;\n b " + std::string(5000, 'w') + " c");
+                // Before a scanner thread starts: it may read the file at once.
+                failNothrowFrom = 4000;
                 yyrestart(f);
                 const ScanAhead reader(f);
-                failNothrowFrom = 4000;
                 while (yylex() != 0) {
                 }
                 std::_Exit(0);
