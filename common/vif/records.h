@@ -79,9 +79,10 @@ constexpr bool assigningStatement(int kind) {
     return kind == stmt_cond_sig_assign || kind == stmt_sel_sig_assign || kind == stmt_sig_assign;
 }
 
-// Writes one item of the node; inline, as the writer of a unit file asks
-// for one to three items of every node.
-inline void writeItem(FileCtl<FILE *> &file, Item item, Basic *node) {
+// Writes one item of the node to `file`, a stream or a FileCursor; inline,
+// as the writer of a unit file asks for one to three items of every node.
+template <class Out>
+inline void writeItem(Out &file, Item item, Basic *node) {
     switch (item) {
     case Item::name: file.writeString(node->get_name()); break;
     case Item::text: file.writeString(node->get_string()); break;
