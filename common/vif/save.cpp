@@ -267,48 +267,64 @@ inline int saveReferences(Design &unit, FileCursor &out, const SLList<Basic *> &
     return 1;
 }
 
-}  // namespace
-
-int Design::saveAttributes(int index) {
-    Basic *node = nodes.data(index);
-    if (!node)
-        return 0;
-    // The factories enter every node under its own object kind.
-    const object_type type = nodes.key(index);
+// The attribute records of the nodes from `first` up to `last`, through one
+// cursor; 0 at the first node that is missing or has no record.
+int attributeRecords(FileCtl<FILE *> &file, const LinearMap<object_type, Basic *> &nodes,
+                     int first, int last) {
     FileCursor out(file);
-    out.writeByte(type);
-    out.writeWord(node->get_line_number());
-    const vif::AttrRecord *record = vif::attrRecord(type);
-    if (!record)
-        return 0;
-    for (int k = 0; k < record->size; ++k)
-        vif::writeItem(out, record->items[k], node);
+    for (int i = first; i < last; ++i) {
+        Basic *node = nodes.data(i);
+        if (!node)
+            return 0;
+        // The factories enter every node under its own object kind.
+        const object_type type = nodes.key(i);
+        out.writeByte(type);
+        out.writeWord(node->get_line_number());
+        const vif::AttrRecord *record = vif::attrRecord(type);
+        if (!record)
+            return 0;
+        for (int k = 0; k < record->size; ++k)
+            vif::writeItem(out, record->items[k], node);
+    }
     return 1;
 }
 
-int Design::saveRelations(int index) {
-    Basic *node = nodes.data(index);
-    if (!node)
-        return 0;
+// The relation records of the nodes of `unit` from `first` up to `last`,
+// through one cursor; 0 at the first that cannot be written.
+int relationRecords(Design &unit, FileCtl<FILE *> &file,
+                    const LinearMap<object_type, Basic *> &nodes, int first, int last) {
     FileCursor out(file);
-    out.writeWord(static_cast<int>(reinterpret_cast<std::intptr_t>(node->get_flag())));
-    const vif::Record *record = vif::relationRecord(nodes.key(index), node);
-    if (!record)
-        return 0;
-    for (const vif::Field &field : *record) {
-        if (!vif::fieldApplies(field, node))
-            continue;
-        int ok;
-        if (field.shape != vif::Field::list)
-            ok = saveReference(*this, out, (node->*field.get)());
-        else if (const SLList<Basic *> *list = (node->*field.view)())
-            ok = saveReferences(*this, out, *list);
-        else
-            ok = saveReferences(*this, out, (node->*field.gen)());
-        if (!ok)
+    for (int i = first; i < last; ++i) {
+        Basic *node = nodes.data(i);
+        if (!node)
             return 0;
+        out.writeWord(static_cast<int>(reinterpret_cast<std::intptr_t>(node->get_flag())));
+        const vif::Record *record = vif::relationRecord(nodes.key(i), node);
+        if (!record)
+            return 0;
+        for (const vif::Field &field : *record) {
+            if (!vif::fieldApplies(field, node))
+                continue;
+            int ok;
+            if (field.shape != vif::Field::list)
+                ok = saveReference(unit, out, (node->*field.get)());
+            else if (const SLList<Basic *> *list = (node->*field.view)())
+                ok = saveReferences(unit, out, *list);
+            else
+                ok = saveReferences(unit, out, (node->*field.gen)());
+            if (!ok)
+                return 0;
+        }
     }
     return 1;
+}
+
+}  // namespace
+
+int Design::saveAttributes(int index) { return attributeRecords(file, nodes, index, index + 1); }
+
+int Design::saveRelations(int index) {
+    return relationRecords(*this, file, nodes, index, index + 1);
 }
 
 int Design::untieExternalLink(Basic *node) {
@@ -408,13 +424,11 @@ Design *Design::save(int headerOnly) {
         forgetLinks();
         linkedUnits.clear();
         file.writeWord(vif::kEnd);
-        for (int i = 0; ok && i < nodes.count(); ++i)
-            ok = saveAttributes(i);
+        ok = attributeRecords(file, nodes, 0, nodes.count());
     }
     if (ok) {
         file.writeWord(vif::kEnd);
-        for (int i = 0; ok && i < nodes.count(); ++i)
-            ok = saveRelations(i);
+        ok = relationRecords(*this, file, nodes, 0, nodes.count());
     }
     if (ok)
         file.writeWord(vif::kEnd);
