@@ -69,8 +69,17 @@ struct AttrRecord {
     Basic *(*make)(Design &unit, const AttrValues &values);
 };
 
-// The record of an object kind, or null outside 1 to 28.
-const AttrRecord *attrRecord(int type);
+// Object kinds 0 to 28.
+constexpr int kObjectKinds = 29;
+
+// The records by object kind (0, invalid, has none).
+extern const AttrRecord kAttrRecords[kObjectKinds];
+
+// The record of an object kind, or null outside 1 to 28; inline, as the
+// writer asks for it at every node.
+inline const AttrRecord *attrRecord(int type) {
+    return type > obj_invalid && type < kObjectKinds ? &kAttrRecords[type] : nullptr;
+}
 
 // The statement kinds without a name, written with the empty label.
 constexpr bool unnamedStatement(int kind) { return kind >= stmt_cond_wave && kind <= stmt_waveform; }
@@ -144,10 +153,23 @@ struct Record {
     const Field *end() const { return fields + size; }
 };
 
+// The relation records of the object kinds that have one whatever the node,
+// by object kind; null for the others.
+extern const Record *const kFixedRecords[kObjectKinds];
+// The record of an operator, statement, subprogram or type, by the node's
+// own kind (a kind without a record has no fields); null for another type.
+const Record *recordOfKind(object_type type, const Basic *node);
+
 // The fields of a node entered under `type`, chosen for operators, statements,
 // subprograms and types by the node's own kind (a kind without a record has
-// no fields). Null for an object kind outside 1 to 28.
-const Record *relationRecord(object_type type, const Basic *node);
+// no fields). Null for an object kind outside 1 to 28. Inline, as the writer
+// and the reader ask for it at every node.
+inline const Record *relationRecord(object_type type, const Basic *node) {
+    if (type <= obj_invalid || type >= kObjectKinds)
+        return nullptr;
+    const Record *fixed = kFixedRecords[type];
+    return fixed ? fixed : recordOfKind(type, node);
+}
 
 // Whether a field applies to this node (binaryLink only for two operands).
 inline bool fieldApplies(const Field &field, const Basic *node) {
