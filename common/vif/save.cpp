@@ -242,12 +242,19 @@ int Design::saveHeader() {
 // handed back to it for its link record.
 namespace {
 
-inline int saveReference(Design &unit, FileCursor &out, Basic *node) {
+// As Design::owns, its id tested once against the node table it indexes.
+inline bool ownNode(const LinearMap<object_type, Basic *> &nodes, Basic *node) {
+    const auto id = static_cast<unsigned>(node->get_id_number());
+    return id < static_cast<unsigned>(nodes.count()) && nodes.data(static_cast<int>(id)) == node;
+}
+
+inline int saveReference(Design &unit, const LinearMap<object_type, Basic *> &nodes,
+                         FileCursor &out, Basic *node) {
     if (!node) {
         out.writeWord(vif::kEnd);
         return 1;
     }
-    if (unit.owns(node)) {
+    if (ownNode(nodes, node)) {
         out.writeWord(node->get_id_number());
         return 1;
     }
@@ -257,10 +264,11 @@ inline int saveReference(Design &unit, FileCursor &out, Basic *node) {
     return ok;
 }
 
-inline int saveReferences(Design &unit, FileCursor &out, const SLList<Basic *> &list) {
+inline int saveReferences(Design &unit, const LinearMap<object_type, Basic *> &nodes,
+                          FileCursor &out, const SLList<Basic *> &list) {
     for (Basic *node : list) {
         // A list holds no null element; one would read back as the list's end.
-        if (!node || !saveReference(unit, out, node))
+        if (!node || !saveReference(unit, nodes, out, node))
             return 0;
     }
     out.writeWord(vif::kEnd);
@@ -307,11 +315,11 @@ int relationRecords(Design &unit, FileCtl<FILE *> &file,
                 continue;
             int ok;
             if (field.shape != vif::Field::list)
-                ok = saveReference(unit, out, (node->*field.get)());
+                ok = saveReference(unit, nodes, out, (node->*field.get)());
             else if (const SLList<Basic *> *list = (node->*field.view)())
-                ok = saveReferences(unit, out, *list);
+                ok = saveReferences(unit, nodes, out, *list);
             else
-                ok = saveReferences(unit, out, (node->*field.gen)());
+                ok = saveReferences(unit, nodes, out, (node->*field.gen)());
             if (!ok)
                 return 0;
         }
