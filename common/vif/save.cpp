@@ -149,7 +149,7 @@ LinkedUnits linkedUnits;
 // ---------------------------------------------------------------------------
 // The link table and its hash index.
 
-int Design::findLink(Basic *node, std::size_t &slot) const {
+inline int Design::findLink(Basic *node, std::size_t &slot) const {
     if (linkSlots.empty())
         return 0;
     const std::size_t mask = linkSlots.size() - 1;
