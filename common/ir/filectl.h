@@ -211,7 +211,17 @@ public:
         }
         *room_.at++ = static_cast<unsigned char>(value);
     }
-    void writeDouble(double value) { room_ = file_.doubleAfter(room_.at, value); }
+    void writeDouble(double value) {
+        if (free() < 8) {
+            room_ = file_.doubleAfter(room_.at, value);
+            return;
+        }
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (int i = 0; i < 8; ++i)
+            room_.at[i] = static_cast<unsigned char>(bits >> (56 - 8 * i));
+        room_.at += 8;
+    }
     // As FileCtl::writeString: 0x22, the characters, 00; a null string is 00.
     void writeString(const char *s) {
         if (!s) {

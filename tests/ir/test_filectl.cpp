@@ -356,8 +356,8 @@ struct Element {
 using Sequence = std::vector<Element>;
 
 // Every kind of element, a string longer than a block, runs of short
-// strings, then runs of words and of bytes alone, so that each kind of
-// element meets the end of the room; `seed` varies contents and sizes.
+// strings, then runs of words, of bytes and of doubles alone, so that each
+// kind of element meets the end of the room; `seed` varies contents and sizes.
 Sequence sampleSequence(int seed, int bulk) {
     Sequence s;
     s.push_back({Element::word, 0x01030507 + seed});
@@ -376,6 +376,8 @@ Sequence sampleSequence(int seed, int bulk) {
         s.push_back({Element::word, -i});
     for (int i = 0; i < bulk; ++i)
         s.push_back({Element::byte, i});
+    for (int i = 0; i < bulk; ++i)
+        s.push_back({Element::real, i - seed});
     s.push_back({Element::word, -1});
     return s;
 }
