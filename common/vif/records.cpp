@@ -122,10 +122,17 @@ bool readItem(FileCtl<FILE *> &file, Item item, AttrValues &v) {
 
 namespace {
 
-#define LINK(n) Field{Field::link, #n, &Basic::get_##n, nullptr, nullptr, &Basic::set_##n}
-#define LIST(n) Field{Field::list, #n, nullptr, &Basic::gen_##n, &Basic::view_##n, &Basic::add_##n}
-#define BINARY_LINK(n) \
-    Field{Field::binaryLink, #n, &Basic::get_##n, nullptr, nullptr, &Basic::set_##n}
+// A link's getter and a list's view as plain functions, for the writer.
+#define READ(n) [](const Basic *node) { return node->get_##n(); }
+#define READ_VIEW(n) [](const Basic *node) { return node->view_##n(); }
+#define LINK(n) \
+    Field{Field::link, #n, &Basic::get_##n, nullptr, nullptr, &Basic::set_##n, READ(n), nullptr}
+#define LIST(n)                                                                        \
+    Field{Field::list, #n, nullptr, &Basic::gen_##n, &Basic::view_##n, &Basic::add_##n, \
+          nullptr, READ_VIEW(n)}
+#define BINARY_LINK(n)                                                                      \
+    Field{Field::binaryLink, #n, &Basic::get_##n, nullptr, nullptr, &Basic::set_##n, READ(n), \
+          nullptr}
 #define RECORD(name, ...)                                  \
     const Field name##Fields[] = {__VA_ARGS__};            \
     const Record name = {name##Fields, int(sizeof(name##Fields) / sizeof(Field))};
@@ -255,6 +262,8 @@ const Record *const kOperators[] = {
     &kChoice,    &kRange,    &kBounds,      &kBounds,      &kSelected,  &kIndexed,  &kSlice,
     &kAttributeName};
 
+#undef READ
+#undef READ_VIEW
 #undef LINK
 #undef LIST
 #undef BINARY_LINK

@@ -144,6 +144,10 @@ struct Field {
     SLList<Basic *> (Basic::*gen)();
     const SLList<Basic *> *(Basic::*view)() const;
     int (Basic::*put)(Basic *);
+    // get_<name>, or view_<name> of a list, as plain functions for the
+    // writer: a call through one costs less than through a member pointer.
+    Basic *(*read)(const Basic *);
+    const SLList<Basic *> *(*readView)(const Basic *);
 };
 
 struct Record {

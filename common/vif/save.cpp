@@ -315,8 +315,8 @@ int relationRecords(Design &unit, FileCtl<FILE *> &file,
                 continue;
             int ok;
             if (field.shape != vif::Field::list)
-                ok = saveReference(unit, nodes, out, (node->*field.get)());
-            else if (const SLList<Basic *> *list = (node->*field.view)())
+                ok = saveReference(unit, nodes, out, field.read(node));
+            else if (const SLList<Basic *> *list = field.readView(node))
                 ok = saveReferences(unit, nodes, out, *list);
             else
                 ok = saveReferences(unit, nodes, out, (node->*field.gen)());

@@ -201,6 +201,11 @@ TEST_P(RecordKind, WriteReadWriteGivesTheSameBytesAndTheSameNode) {
                       std::vector<Basic *>(copy.begin(), copy.end()))
                 << field.name;
             EXPECT_EQ(view->length(), filled) << field.name;
+            // The writer's plain view function shows that same list.
+            EXPECT_EQ(field.readView(node), view) << field.name;
+        } else {
+            // The writer's plain read function answers the field's getter.
+            EXPECT_EQ(field.read(node), (node->*field.get)()) << field.name;
         }
     }
     reports.take();  // the refusals of the pool walk
