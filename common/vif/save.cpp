@@ -157,8 +157,9 @@ inline int Design::findLink(Basic *node, std::size_t &slot) const {
         const int position = linkSlots[slot];
         if (position < 0)
             return 0;
+        // addLink gives the link at `position` this code.
         if (links.key(position) == node)
-            return links.data(position);
+            return vif::kFirstLinkCode - position;
     }
 }
 
