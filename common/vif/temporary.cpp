@@ -124,8 +124,8 @@ std::string directoryOf(const char *path) {
 }
 
 // Links an anonymous file under `name`; answers 0 or the error. The link
-// names the descriptor under /proc, its number written out by hand: a
-// formatted print would cost more than the rest of a small unit's save.
+// names the descriptor under /proc; every save writes its number, with
+// to_chars, at a small part of the cost of a formatted print.
 int linkAnonymous(int fd, const char *name) {
     const char *const prefix = forcedTemporary() == ForcedTemporary::noProc
                                    ? "/proc/self/fd-none/"
