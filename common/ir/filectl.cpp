@@ -207,6 +207,30 @@ void FileCtl<FILE *>::flushGathered() {
     gathered_->size = 0;
 }
 
+FileCtl<FILE *>::Room FileCtl<FILE *>::wordAfter(const unsigned char *at, int value) {
+    fill(at);
+    writeWord(value);
+    return room();
+}
+
+FileCtl<FILE *>::Room FileCtl<FILE *>::byteAfter(const unsigned char *at, int value) {
+    fill(at);
+    writeByte(value);
+    return room();
+}
+
+FileCtl<FILE *>::Room FileCtl<FILE *>::doubleAfter(const unsigned char *at, double value) {
+    fill(at);
+    writeDouble(value);
+    return room();
+}
+
+FileCtl<FILE *>::Room FileCtl<FILE *>::stringAfter(const unsigned char *at, const char *s) {
+    fill(at);
+    writeString(s);
+    return room();
+}
+
 void FileCtl<FILE *>::writeZeros(long n) {
     if (n <= 0)
         return;

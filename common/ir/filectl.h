@@ -78,6 +78,35 @@ public:
     }
     // `n` zero bytes.
     void writeZeros(long n);
+    // Elements encoded beforehand, written as they are.
+    void writeEncoded(const unsigned char *bytes, std::size_t n) {
+        writeBytes(bytes, static_cast<int>(n));
+    }
+
+    // The free room of the gathered block, for a writer that keeps its own
+    // cursor (FileCursor): bytes stored from `at` on count as written once
+    // the cursor is handed back by fill(). Empty when nothing is gathered.
+    struct Room {
+        unsigned char *at;
+        unsigned char *end;
+    };
+    Room room() const {
+        if (!gathered_)
+            return {nullptr, nullptr};
+        unsigned char *block = gathered_->block.get();
+        return {block + gathered_->size, block + gathered_->capacity};
+    }
+    void fill(const unsigned char *at) {
+        if (gathered_ && at)
+            gathered_->size = static_cast<std::size_t>(at - gathered_->block.get());
+    }
+    // An element that did not fit in the room at `at`: the bytes before it
+    // are counted, the element is written as by the write of its own, and
+    // the room after it is answered.
+    Room wordAfter(const unsigned char *at, int value);
+    Room byteAfter(const unsigned char *at, int value);
+    Room doubleAfter(const unsigned char *at, double value);
+    Room stringAfter(const unsigned char *at, const char *s);
 
     // Reads throw UnitReadAbandoned when no file is open or the element is cut
     // by the end of the file or a read error.
@@ -147,6 +176,82 @@ private:
     long flushed_ = 0;  // bytes already handed to the descriptor
     Gathered *gathered_ = nullptr;
     std::unique_ptr<Gathered> ownGathered_;  // made when first needed
+};
+
+// Writes many small elements straight into the gathered block of a stream
+// through a cursor of its own, which stays in registers when the writer is
+// a local; the stream counts the bytes when the writer is done or hands the
+// stream over (release). An element that does not fit, or a stream that
+// gathers nothing, is written by the stream itself, which makes room as for
+// any write of its own, so the bytes and the moments they go out are the
+// same as with the stream's writes.
+class FileCursor {
+public:
+    explicit FileCursor(FileCtl<FILE *> &file) : file_(file), room_(file.room()) {}
+    ~FileCursor() { release(); }
+    FileCursor(const FileCursor &) = delete;
+    FileCursor &operator=(const FileCursor &) = delete;
+
+    void writeWord(int value) {
+        if (free() < 4) {
+            room_ = file_.wordAfter(room_.at, value);
+            return;
+        }
+        const auto v = static_cast<std::uint32_t>(value);
+        room_.at[0] = static_cast<unsigned char>(v >> 24);
+        room_.at[1] = static_cast<unsigned char>(v >> 16);
+        room_.at[2] = static_cast<unsigned char>(v >> 8);
+        room_.at[3] = static_cast<unsigned char>(v);
+        room_.at += 4;
+    }
+    void writeByte(int value) {
+        if (free() < 1) {
+            room_ = file_.byteAfter(room_.at, value);
+            return;
+        }
+        *room_.at++ = static_cast<unsigned char>(value);
+    }
+    void writeDouble(double value) {
+        if (free() < 8) {
+            room_ = file_.doubleAfter(room_.at, value);
+            return;
+        }
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (int i = 0; i < 8; ++i)
+            room_.at[i] = static_cast<unsigned char>(bits >> (56 - 8 * i));
+        room_.at += 8;
+    }
+    // As FileCtl::writeString: 0x22, the characters, 00; a null string is 00.
+    void writeString(const char *s) {
+        if (!s) {
+            writeByte(0);
+            return;
+        }
+        const std::size_t n = std::strlen(s);
+        if (free() < n + 2) {
+            room_ = file_.stringAfter(room_.at, s);
+            return;
+        }
+        room_.at[0] = 0x22;
+        std::memcpy(room_.at + 1, s, n);
+        room_.at[n + 1] = 0;
+        room_.at += n + 2;
+    }
+
+    // The stream counts what was written, so that it can be written to
+    // directly; resume() takes up the cursor again after such writes.
+    void release() {
+        file_.fill(room_.at);
+        room_ = {nullptr, nullptr};
+    }
+    void resume() { room_ = file_.room(); }
+
+private:
+    std::size_t free() const { return static_cast<std::size_t>(room_.end - room_.at); }
+
+    FileCtl<FILE *> &file_;
+    FileCtl<FILE *>::Room room_;
 };
 
 #endif

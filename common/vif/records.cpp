@@ -40,7 +40,10 @@ constexpr Item kGroupTempl[] = {I::name, I::entry};
 using V = const AttrValues &;
 // The reader's call of the factory, with the values of the record.
 #define MAKE(call) [](Design &d, V v) -> Basic * { return d.call; }
-const AttrRecord kAttrRecords[] = {
+
+}  // namespace
+
+const AttrRecord kAttrRecords[kObjectKinds] = {
     {obj_invalid, NO_ITEMS, nullptr},
     {obj_alias, ITEMS(kName), MAKE(create_alias(v.line, v.name))},
     {obj_arch_body, ITEMS(kName), MAKE(create_arch_body(v.line, v.name))},
@@ -76,19 +79,10 @@ const AttrRecord kAttrRecords[] = {
     {obj_group_temp, ITEMS(kGroupTempl), MAKE(create_group_templ(v.line, v.name, v.entry))},
     {obj_group, ITEMS(kName), MAKE(create_group(v.line, v.name))},
 };
-constexpr int kAttrRecordCount = int(sizeof(kAttrRecords) / sizeof(kAttrRecords[0]));
 
 #undef ITEMS
 #undef NO_ITEMS
 #undef MAKE
-
-}  // namespace
-
-const AttrRecord *attrRecord(int type) {
-    if (type <= obj_invalid || type >= kAttrRecordCount)
-        return nullptr;
-    return &kAttrRecords[type];
-}
 
 bool readItem(FileCtl<FILE *> &file, Item item, AttrValues &v) {
     switch (item) {
@@ -128,10 +122,17 @@ bool readItem(FileCtl<FILE *> &file, Item item, AttrValues &v) {
 
 namespace {
 
-#define LINK(n) Field{Field::link, #n, &Basic::get_##n, nullptr, nullptr, &Basic::set_##n}
-#define LIST(n) Field{Field::list, #n, nullptr, &Basic::gen_##n, &Basic::view_##n, &Basic::add_##n}
-#define BINARY_LINK(n) \
-    Field{Field::binaryLink, #n, &Basic::get_##n, nullptr, nullptr, &Basic::set_##n}
+// A link's getter and a list's view as plain functions, for the writer.
+#define READ(n) [](const Basic *node) { return node->get_##n(); }
+#define READ_VIEW(n) [](const Basic *node) { return node->view_##n(); }
+#define LINK(n) \
+    Field{Field::link, #n, &Basic::get_##n, nullptr, nullptr, &Basic::set_##n, READ(n), nullptr}
+#define LIST(n)                                                                        \
+    Field{Field::list, #n, nullptr, &Basic::gen_##n, &Basic::view_##n, &Basic::add_##n, \
+          nullptr, READ_VIEW(n)}
+#define BINARY_LINK(n)                                                                      \
+    Field{Field::binaryLink, #n, &Basic::get_##n, nullptr, nullptr, &Basic::set_##n, READ(n), \
+          nullptr}
 #define RECORD(name, ...)                                  \
     const Field name##Fields[] = {__VA_ARGS__};            \
     const Record name = {name##Fields, int(sizeof(name##Fields) / sizeof(Field))};
@@ -261,6 +262,8 @@ const Record *const kOperators[] = {
     &kChoice,    &kRange,    &kBounds,      &kBounds,      &kSelected,  &kIndexed,  &kSlice,
     &kAttributeName};
 
+#undef READ
+#undef READ_VIEW
 #undef LINK
 #undef LIST
 #undef BINARY_LINK
@@ -273,41 +276,50 @@ const Record *byKind(const Record *const (&table)[N], int kind) {
 
 }  // namespace
 
-const Record *relationRecord(object_type type, const Basic *node) {
+// By object kind; null where the node's own kind chooses (recordOfKind).
+const Record *const kFixedRecords[kObjectKinds] = {
+    nullptr,          // invalid
+    &kAlias,          // alias
+    &kArchBody,       // arch_body
+    &kAttribute,      // attribute
+    &kAttrSpec,       // attr_spec
+    &kBlockConf,      // block_conf
+    &kEmpty,          // comment
+    &kComponent,      // component
+    &kCompConf,       // comp_conf
+    &kConfiguration,  // configuration
+    &kConfSpec,       // conf_spec
+    &kObject,         // constant
+    &kContext,        // context
+    &kDiscSpec,       // disc_spec
+    &kEntity,         // entity
+    &kFile,           // file
+    &kScopeOnly,      // library
+    &kLiteralRec,     // literal
+    nullptr,          // operator
+    &kPackage,        // package
+    &kPackBody,       // pack_body
+    &kSignalRec,      // signal
+    nullptr,          // statement
+    nullptr,          // subprogram
+    nullptr,          // type
+    &kUse,            // use
+    &kObject,         // variable
+    &kEmpty,          // group_temp
+    &kGroup,          // group
+};
+
+const Record *recordOfKind(object_type type, const Basic *node) {
     switch (type) {
-    case obj_alias: return &kAlias;
-    case obj_arch_body: return &kArchBody;
-    case obj_attribute: return &kAttribute;
-    case obj_attr_spec: return &kAttrSpec;
-    case obj_block_conf: return &kBlockConf;
-    case obj_comment: return &kEmpty;
-    case obj_component: return &kComponent;
-    case obj_comp_conf: return &kCompConf;
-    case obj_configuration: return &kConfiguration;
-    case obj_conf_spec: return &kConfSpec;
-    case obj_constant: return &kObject;
-    case obj_context: return &kContext;
-    case obj_disc_spec: return &kDiscSpec;
-    case obj_entity: return &kEntity;
-    case obj_file: return &kFile;
-    case obj_library: return &kScopeOnly;
-    case obj_literal: return &kLiteralRec;
     case obj_operator: {
         const int kind = node->get_operator_kind();
         if (kind >= op_aggregate && kind <= op_attribute)
             return kOperators[kind - op_aggregate];
         return &kPredefined;
     }
-    case obj_package: return &kPackage;
-    case obj_pack_body: return &kPackBody;
-    case obj_signal: return &kSignalRec;
     case obj_statement: return byKind(kStatements, node->get_stmt_kind());
     case obj_subprogram: return byKind(kSubprograms, node->get_subprog_kind());
     case obj_type: return byKind(kTypes, node->get_type_kind());
-    case obj_use: return &kUse;
-    case obj_variable: return &kObject;
-    case obj_group_temp: return &kEmpty;
-    case obj_group: return &kGroup;
     default: return nullptr;
     }
 }

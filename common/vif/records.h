@@ -69,8 +69,17 @@ struct AttrRecord {
     Basic *(*make)(Design &unit, const AttrValues &values);
 };
 
-// The record of an object kind, or null outside 1 to 28.
-const AttrRecord *attrRecord(int type);
+// Object kinds 0 to 28.
+constexpr int kObjectKinds = 29;
+
+// The records by object kind (0, invalid, has none).
+extern const AttrRecord kAttrRecords[kObjectKinds];
+
+// The record of an object kind, or null outside 1 to 28; inline, as the
+// writer asks for it at every node.
+inline const AttrRecord *attrRecord(int type) {
+    return type > obj_invalid && type < kObjectKinds ? &kAttrRecords[type] : nullptr;
+}
 
 // The statement kinds without a name, written with the empty label.
 constexpr bool unnamedStatement(int kind) { return kind >= stmt_cond_wave && kind <= stmt_waveform; }
@@ -79,9 +88,10 @@ constexpr bool assigningStatement(int kind) {
     return kind == stmt_cond_sig_assign || kind == stmt_sel_sig_assign || kind == stmt_sig_assign;
 }
 
-// Writes one item of the node; inline, as the writer of a unit file asks
-// for one to three items of every node.
-inline void writeItem(FileCtl<FILE *> &file, Item item, Basic *node) {
+// Writes one item of the node to `file`, a stream or a FileCursor; inline,
+// as the writer of a unit file asks for one to three items of every node.
+template <class Out>
+inline void writeItem(Out &file, Item item, Basic *node) {
     switch (item) {
     case Item::name: file.writeString(node->get_name()); break;
     case Item::text: file.writeString(node->get_string()); break;
@@ -134,6 +144,10 @@ struct Field {
     SLList<Basic *> (Basic::*gen)();
     const SLList<Basic *> *(Basic::*view)() const;
     int (Basic::*put)(Basic *);
+    // get_<name>, or view_<name> of a list, as plain functions for the
+    // writer: a call through one costs less than through a member pointer.
+    Basic *(*read)(const Basic *);
+    const SLList<Basic *> *(*readView)(const Basic *);
 };
 
 struct Record {
@@ -143,10 +157,23 @@ struct Record {
     const Field *end() const { return fields + size; }
 };
 
+// The relation records of the object kinds that have one whatever the node,
+// by object kind; null for the others.
+extern const Record *const kFixedRecords[kObjectKinds];
+// The record of an operator, statement, subprogram or type, by the node's
+// own kind (a kind without a record has no fields); null for another type.
+const Record *recordOfKind(object_type type, const Basic *node);
+
 // The fields of a node entered under `type`, chosen for operators, statements,
 // subprograms and types by the node's own kind (a kind without a record has
-// no fields). Null for an object kind outside 1 to 28.
-const Record *relationRecord(object_type type, const Basic *node);
+// no fields). Null for an object kind outside 1 to 28. Inline, as the writer
+// and the reader ask for it at every node.
+inline const Record *relationRecord(object_type type, const Basic *node) {
+    if (type <= obj_invalid || type >= kObjectKinds)
+        return nullptr;
+    const Record *fixed = kFixedRecords[type];
+    return fixed ? fixed : recordOfKind(type, node);
+}
 
 // Whether a field applies to this node (binaryLink only for two operands).
 inline bool fieldApplies(const Field &field, const Basic *node) {

@@ -78,21 +78,9 @@ Basic *unitNodeOf(Basic *node) {
 }
 
 // The names a link record gives for a design unit: its library, primary
-// and secondary names. Those of the unit last linked into are kept for the
-// rest of a save, as most new links of a unit lead into a few units; every
-// save starts without them, since names may change between saves.
-struct UnitNames {
-    Basic *unit = nullptr;
-    const char *library = nullptr;
-    const char *primary = nullptr;
-    const char *secondary = nullptr;
-};
-UnitNames lastLinkedUnit;
-
-// The names of a design-unit node; false (leaving no unit in `names`) when
-// a reader could not find the unit again by them.
-bool unitNamesOf(Basic *unit, UnitNames &names) {
-    names.unit = nullptr;
+// and secondary names, as the bytes of the three strings; false when a
+// reader could not find the unit again by them.
+bool unitNamesOf(Basic *unit, std::string &bytes) {
     Basic *library = unit->hasScope() ? unit->get_scope() : nullptr;
     if (!library || !library->hasName() || !library->get_name())
         return false;
@@ -110,16 +98,58 @@ bool unitNamesOf(Basic *unit, UnitNames &names) {
     }
     if (!primary || !secondary)
         return false;
-    names = {unit, library->get_name(), primary, secondary};
+    // As FileCtl::writeString writes each.
+    bytes.clear();
+    for (const char *name : {library->get_name(), primary, secondary}) {
+        bytes += '\x22';
+        bytes += name;
+        bytes += '\0';
+    }
     return true;
 }
+
+// The link-record names of the units the save in progress links into: most
+// new links of a unit lead into a few units. Every save starts without them,
+// since names may change between saves; past kKept units, the one kept
+// longest makes room.
+class LinkedUnits {
+public:
+    void clear() {
+        for (Entry &entry : entries_)
+            entry.unit = nullptr;
+        next_ = 0;
+    }
+    // The names of the unit; null when a reader could not find it by them.
+    const std::string *namesOf(Basic *unit) {
+        for (const Entry &entry : entries_)
+            if (entry.unit == unit)
+                return &entry.names;
+        Entry &entry = entries_[next_];
+        entry.unit = nullptr;
+        if (!unitNamesOf(unit, entry.names))
+            return nullptr;
+        entry.unit = unit;
+        next_ = (next_ + 1) % kKept;
+        return &entry.names;
+    }
+
+private:
+    static constexpr std::size_t kKept = 8;
+    struct Entry {
+        Basic *unit = nullptr;
+        std::string names;
+    };
+    Entry entries_[kKept];
+    std::size_t next_ = 0;
+};
+LinkedUnits linkedUnits;
 
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // The link table and its hash index.
 
-int Design::findLink(Basic *node, std::size_t &slot) const {
+inline int Design::findLink(Basic *node, std::size_t &slot) const {
     if (linkSlots.empty())
         return 0;
     const std::size_t mask = linkSlots.size() - 1;
@@ -127,8 +157,9 @@ int Design::findLink(Basic *node, std::size_t &slot) const {
         const int position = linkSlots[slot];
         if (position < 0)
             return 0;
+        // addLink gives the link at `position` this code.
         if (links.key(position) == node)
-            return links.data(position);
+            return vif::kFirstLinkCode - position;
     }
 }
 
@@ -206,69 +237,103 @@ int Design::saveHeader() {
 // ---------------------------------------------------------------------------
 // Records.
 
-// A reference is written for every link and list item of every node: the
-// two are inline in the writing of a relation record, only a link to another
-// unit's node is out of line.
-inline int Design::saveOne(Basic *node) {
-    if (!node) {
-        file.writeWord(vif::kEnd);
-        return 1;
-    }
-    if (owns(node)) {
-        file.writeWord(node->get_id_number());
-        return 1;
-    }
-    return untieExternalLink(node);
+// A reference is written for every link and list item of every node, through
+// the cursor of the record: the two are inline in the writing of a relation
+// record, only a link to another unit's node is out of line, with the stream
+// handed back to it for its link record.
+namespace {
+
+// As Design::owns, its id tested once against the node table it indexes.
+inline bool ownNode(const LinearMap<object_type, Basic *> &nodes, Basic *node) {
+    const auto id = static_cast<unsigned>(node->get_id_number());
+    return id < static_cast<unsigned>(nodes.count()) && nodes.data(static_cast<int>(id)) == node;
 }
 
-inline int Design::saveLst(const SLList<Basic *> &list) {
+inline int saveReference(Design &unit, const LinearMap<object_type, Basic *> &nodes,
+                         FileCursor &out, Basic *node) {
+    if (!node) {
+        out.writeWord(vif::kEnd);
+        return 1;
+    }
+    if (ownNode(nodes, node)) {
+        out.writeWord(node->get_id_number());
+        return 1;
+    }
+    out.release();
+    const int ok = unit.untieExternalLink(node);
+    out.resume();
+    return ok;
+}
+
+inline int saveReferences(Design &unit, const LinearMap<object_type, Basic *> &nodes,
+                          FileCursor &out, const SLList<Basic *> &list) {
     for (Basic *node : list) {
         // A list holds no null element; one would read back as the list's end.
-        if (!node || !saveOne(node))
+        if (!node || !saveReference(unit, nodes, out, node))
             return 0;
     }
-    file.writeWord(vif::kEnd);
+    out.writeWord(vif::kEnd);
     return 1;
 }
 
-int Design::saveAttributes(int index) {
-    Basic *node = nodes.data(index);
-    if (!node)
-        return 0;
-    // The factories enter every node under its own object kind.
-    const object_type type = nodes.key(index);
-    file.writeByte(type);
-    file.writeWord(node->get_line_number());
-    const vif::AttrRecord *record = vif::attrRecord(type);
-    if (!record)
-        return 0;
-    for (int k = 0; k < record->size; ++k)
-        vif::writeItem(file, record->items[k], node);
+// The attribute records of the nodes from `first` up to `last`, through one
+// cursor; 0 at the first node that is missing or has no record.
+int attributeRecords(FileCtl<FILE *> &file, const LinearMap<object_type, Basic *> &nodes,
+                     int first, int last) {
+    FileCursor out(file);
+    for (int i = first; i < last; ++i) {
+        Basic *node = nodes.data(i);
+        if (!node)
+            return 0;
+        // The factories enter every node under its own object kind.
+        const object_type type = nodes.key(i);
+        out.writeByte(type);
+        out.writeWord(node->get_line_number());
+        const vif::AttrRecord *record = vif::attrRecord(type);
+        if (!record)
+            return 0;
+        for (int k = 0; k < record->size; ++k)
+            vif::writeItem(out, record->items[k], node);
+    }
     return 1;
 }
+
+// The relation records of the nodes of `unit` from `first` up to `last`,
+// through one cursor; 0 at the first that cannot be written.
+int relationRecords(Design &unit, FileCtl<FILE *> &file,
+                    const LinearMap<object_type, Basic *> &nodes, int first, int last) {
+    FileCursor out(file);
+    for (int i = first; i < last; ++i) {
+        Basic *node = nodes.data(i);
+        if (!node)
+            return 0;
+        out.writeWord(static_cast<int>(reinterpret_cast<std::intptr_t>(node->get_flag())));
+        const vif::Record *record = vif::relationRecord(nodes.key(i), node);
+        if (!record)
+            return 0;
+        for (const vif::Field &field : *record) {
+            if (!vif::fieldApplies(field, node))
+                continue;
+            int ok;
+            if (field.shape != vif::Field::list)
+                ok = saveReference(unit, nodes, out, field.read(node));
+            else if (const SLList<Basic *> *list = field.readView(node))
+                ok = saveReferences(unit, nodes, out, *list);
+            else
+                ok = saveReferences(unit, nodes, out, (node->*field.gen)());
+            if (!ok)
+                return 0;
+        }
+    }
+    return 1;
+}
+
+}  // namespace
+
+int Design::saveAttributes(int index) { return attributeRecords(file, nodes, index, index + 1); }
 
 int Design::saveRelations(int index) {
-    Basic *node = nodes.data(index);
-    if (!node)
-        return 0;
-    file.writeWord(static_cast<int>(reinterpret_cast<std::intptr_t>(node->get_flag())));
-    const vif::Record *record = vif::relationRecord(nodes.key(index), node);
-    if (!record)
-        return 0;
-    for (const vif::Field &field : *record) {
-        if (!vif::fieldApplies(field, node))
-            continue;
-        int ok;
-        if (field.shape != vif::Field::list)
-            ok = saveOne((node->*field.get)());
-        else if (const SLList<Basic *> *list = (node->*field.view)())
-            ok = saveLst(*list);
-        else
-            ok = saveLst((node->*field.gen)());
-        if (!ok)
-            return 0;
-    }
-    return 1;
+    return relationRecords(*this, file, nodes, index, index + 1);
 }
 
 int Design::untieExternalLink(Basic *node) {
@@ -286,14 +351,14 @@ int Design::untieExternalLink(Basic *node) {
     const char *name = unit && node->hasName() ? node->get_name() : nullptr;
     if (!name)
         return 0;
-    if (unit != lastLinkedUnit.unit && !unitNamesOf(unit, lastLinkedUnit))
+    const std::string *unitNames = linkedUnits.namesOf(unit);
+    if (!unitNames)
         return 0;
 
     addLink(node, slot);
     file.writeWord(vif::kNewLink);
-    file.writeString(lastLinkedUnit.library);
-    file.writeString(lastLinkedUnit.primary);
-    file.writeString(lastLinkedUnit.secondary);
+    file.writeEncoded(reinterpret_cast<const unsigned char *>(unitNames->data()),
+                      unitNames->size());
     file.writeString(name);
     file.writeWord(node->get_id_number());
     return 1;
@@ -366,15 +431,13 @@ Design *Design::save(int headerOnly) {
     bool ok = saveHeader();
     if (ok) {
         forgetLinks();
-        lastLinkedUnit = UnitNames();
+        linkedUnits.clear();
         file.writeWord(vif::kEnd);
-        for (int i = 0; ok && i < nodes.count(); ++i)
-            ok = saveAttributes(i);
+        ok = attributeRecords(file, nodes, 0, nodes.count());
     }
     if (ok) {
         file.writeWord(vif::kEnd);
-        for (int i = 0; ok && i < nodes.count(); ++i)
-            ok = saveRelations(i);
+        ok = relationRecords(*this, file, nodes, 0, nodes.count());
     }
     if (ok)
         file.writeWord(vif::kEnd);

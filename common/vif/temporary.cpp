@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -122,14 +123,19 @@ std::string directoryOf(const char *path) {
     return slash ? std::string(path, slash - path + 1) : std::string();
 }
 
-// Links an anonymous file under `name`; answers 0 or the error.
-int linkAnonymous(int fd, const std::string &name) {
+// Links an anonymous file under `name`; answers 0 or the error. The link
+// names the descriptor under /proc; every save writes its number, with
+// to_chars, at a small part of the cost of a formatted print.
+int linkAnonymous(int fd, const char *name) {
+    const char *const prefix = forcedTemporary() == ForcedTemporary::noProc
+                                   ? "/proc/self/fd-none/"
+                                   : "/proc/self/fd/";
     char link[64];
-    std::snprintf(link, sizeof link,
-                  forcedTemporary() == ForcedTemporary::noProc ? "/proc/self/fd-none/%d"
-                                                               : "/proc/self/fd/%d",
-                  fd);
-    return linkat(AT_FDCWD, link, AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+    const std::size_t length = std::strlen(prefix);
+    std::memcpy(link, prefix, length);
+    char *const end = std::to_chars(link + length, link + sizeof link - 1, fd).ptr;
+    *end = '\0';
+    return linkat(AT_FDCWD, link, AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
 // Links an anonymous file under a new temporary name beside `target`;
@@ -138,7 +144,7 @@ int linkTemporaryName(int fd, const char *target, std::string &name) {
     const std::string stem = directoryOf(target) + nameTag();
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const std::string candidate = stem + std::to_string(++serial);
-        const int error = linkAnonymous(fd, candidate);
+        const int error = linkAnonymous(fd, candidate.c_str());
         if (error == EEXIST)
             continue;
         if (error == 0)
@@ -208,7 +214,7 @@ bool publishAnonymous(Temporary &temporary, const char *target, bool &linked) {
             if (appeared >= 0)
                 ::close(appeared);
         }
-        error = linkAnonymous(fd, std::string(target));
+        error = linkAnonymous(fd, target);
         linked = error == 0;
         if (linked)
             return true;

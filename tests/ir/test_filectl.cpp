@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -331,4 +332,147 @@ TEST(FileCtl, DescriptorFailuresAreReportedByClose) {
     f.writeWord(7);
     EXPECT_EQ(f.close(), 1);
     EXPECT_EQ(u.bytes(), (Bytes{0, 0, 0, 7}));
+}
+
+// ---------------------------------------------------------------------------
+// Writing through a FileCursor: the cursor keeps its place in the gathered
+// block of the stream, hands it back for writes of the stream's own, and
+// lets the stream write what does not fit.
+
+namespace {
+
+// One element of a written sequence; `direct` ones are written by the
+// stream itself between release() and resume(), as a unit file's link
+// records are.
+struct Element {
+    enum Kind { word, byte, real, string, nullString, zeros };
+    Element(Kind k, int v = 0, std::string t = {}, bool d = false)
+        : kind(k), value(v), text(std::move(t)), direct(d) {}
+    Kind kind;
+    int value;
+    std::string text;
+    bool direct;
+};
+using Sequence = std::vector<Element>;
+
+// Every kind of element, a string longer than a block, runs of short
+// strings, then runs of words, of bytes and of doubles alone, so that each
+// kind of element meets the end of the room; `seed` varies contents and sizes.
+Sequence sampleSequence(int seed, int bulk) {
+    Sequence s;
+    s.push_back({Element::word, 0x01030507 + seed});
+    s.push_back({Element::string, 0, "2.8"});
+    s.push_back({Element::zeros, seed % 300, "", true});
+    s.push_back({Element::byte, -seed});
+    s.push_back({Element::real, seed});
+    s.push_back({Element::nullString});
+    if (bulk)
+        s.push_back({Element::string, 0, std::string(70000 + seed, 'x')});
+    for (int i = 0; i < bulk; ++i) {
+        s.push_back({Element::string, 0, "name_" + std::to_string(seed) + "_" + std::to_string(i)});
+        s.push_back({Element::word, i, "", i % 7 == 3});
+    }
+    for (int i = 0; i < bulk; ++i)
+        s.push_back({Element::word, -i});
+    for (int i = 0; i < bulk; ++i)
+        s.push_back({Element::byte, i});
+    for (int i = 0; i < bulk; ++i)
+        s.push_back({Element::real, i - seed});
+    s.push_back({Element::word, -1});
+    return s;
+}
+
+void writeByStream(FileCtl<FILE *> &f, const Element &e) {
+    switch (e.kind) {
+    case Element::word: f.writeWord(e.value); break;
+    case Element::byte: f.writeByte(e.value); break;
+    case Element::real: f.writeDouble(e.value * 0.5); break;
+    case Element::string: f.writeString(e.text.c_str()); break;
+    case Element::nullString: f.writeString(nullptr); break;
+    case Element::zeros: f.writeZeros(e.value); break;
+    }
+}
+
+void writeByCursor(FileCtl<FILE *> &f, const Sequence &sequence) {
+    FileCursor out(f);
+    for (const Element &e : sequence) {
+        if (e.direct || e.kind == Element::zeros) {
+            out.release();
+            writeByStream(f, e);
+            out.resume();
+            continue;
+        }
+        switch (e.kind) {
+        case Element::word: out.writeWord(e.value); break;
+        case Element::byte: out.writeByte(e.value); break;
+        case Element::real: out.writeDouble(e.value * 0.5); break;
+        case Element::string: out.writeString(e.text.c_str()); break;
+        case Element::nullString: out.writeString(nullptr); break;
+        case Element::zeros: break;
+        }
+    }
+}
+
+// The bytes of the stream's own writes of the sequence, to a path.
+Bytes byStream(const Sequence &sequence) {
+    TempFile t;
+    FileCtl<FILE *> f;
+    EXPECT_EQ(f.wopen(t.path()), 1);
+    for (const Element &e : sequence)
+        writeByStream(f, e);
+    EXPECT_EQ(f.close(), 1);
+    return t.bytes();
+}
+
+// How often a held stream ran its beforeSpill.
+int spills = 0;
+
+}  // namespace
+
+// Every way a stream takes bytes: by path (no gathered block, so every
+// element goes through the stream), through a descriptor in blocks, and
+// held whole up to a limit that the file may pass. The file holds exactly
+// the bytes of the stream's own writes, and tell() counts them all.
+TEST(FileCursor, WritesTheBytesOfTheStreamsOwnWrites) {
+    enum class Way { path, descriptor, held };
+    struct Case {
+        Way way;
+        int seed, bulk;
+        std::size_t limit;  // for `held`
+    };
+    const Case cases[] = {
+        {Way::path, 1, 0, 0},
+        {Way::path, 2, 3000, 0},
+        {Way::descriptor, 3, 0, 0},
+        {Way::descriptor, 4, 20000, 0},   // outgrows a block
+        {Way::descriptor, 5, 90000, 0},   // many blocks' worth
+        {Way::descriptor, 6, 90001, 0},   // the same, each element shifted
+        {Way::held, 7, 30000, 8u << 20},  // held whole
+        {Way::held, 8, 60000, 300000},    // passes the limit, then goes out in blocks
+        {Way::descriptor, 9, 2, 0},       // short again after long ones
+    };
+    for (const Case &c : cases) {
+        const Sequence sequence = sampleSequence(c.seed, c.bulk);
+        TempFile t;
+        FileCtl<FILE *> f;
+        spills = 0;
+        if (c.way == Way::path) {
+            ASSERT_EQ(f.wopen(t.path()), 1);
+        } else {
+            ASSERT_EQ(f.wopenDescriptor(createFor(t)), 1);
+            if (c.way == Way::held)
+                f.holdGathered(c.limit, [] { ++spills; });
+        }
+        writeByCursor(f, sequence);
+        const long told = f.tell();
+        const bool heldWhole = f.holdsWhole();
+        ASSERT_EQ(f.close(), 1);
+        const Bytes expected = byStream(sequence);
+        EXPECT_EQ(t.bytes(), expected) << c.seed;
+        EXPECT_EQ(told, static_cast<long>(expected.size())) << c.seed;
+        if (c.way == Way::held) {
+            EXPECT_EQ(heldWhole, expected.size() <= c.limit) << c.seed;
+            EXPECT_EQ(spills, heldWhole ? 0 : 1) << c.seed;
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ir/fennick.h"
@@ -200,6 +201,11 @@ TEST_P(RecordKind, WriteReadWriteGivesTheSameBytesAndTheSameNode) {
                       std::vector<Basic *>(copy.begin(), copy.end()))
                 << field.name;
             EXPECT_EQ(view->length(), filled) << field.name;
+            // The writer's plain view function shows that same list.
+            EXPECT_EQ(field.readView(node), view) << field.name;
+        } else {
+            // The writer's plain read function answers the field's getter.
+            EXPECT_EQ(field.read(node), (node->*field.get)()) << field.name;
         }
     }
     reports.take();  // the refusals of the pool walk
@@ -311,5 +317,56 @@ TEST(LinkRecords, NameEachUnitAsItIsAtTheSave) {
     EXPECT_NE(bytes.find(linkNames("liba", "ent2", "rtl", "s1")), std::string::npos);
     EXPECT_NE(bytes.find(linkNames("liba", "ent2", "rtl", "s2")), std::string::npos);
     EXPECT_EQ(bytes.find("ent1"), std::string::npos);
+    EXPECT_EQ(reports.take(), "");
+}
+
+// New links into more units than a save keeps the names of at once, first
+// to one node of each unit and then to another in the same order: every
+// link record names its own node's unit, also a unit whose names had to
+// make room for others and are found again.
+TEST(LinkRecords, NameTheirUnitAmongManyUnits) {
+    Reports reports;
+    const std::string hox = vifsample::makeHoxTree();
+    gLib libraries;
+    Lib *liba = libraries.open("liba");
+    ASSERT_NE(liba, nullptr);
+
+    constexpr int kUnits = 20;
+    std::vector<std::pair<Basic *, Basic *>> constants;  // a and b of each package
+    for (int i = 0; i < kUnits; ++i) {
+        Design *d = new Design;
+        Basic *lib = d->create_library(1, "liba");
+        Basic *pk = d->create_package(1, intern("pk" + std::to_string(i)));
+        ASSERT_EQ(pk->set_scope(lib), 1);
+        Basic *a = d->create_constant(2, "a", mode_in);
+        Basic *b = d->create_constant(3, "b", mode_in);
+        ASSERT_EQ(pk->add_constants(a), 1);
+        ASSERT_EQ(pk->add_constants(b), 1);
+        liba->add_designs(d);
+        constants.emplace_back(a, b);
+    }
+
+    Design *host = new Design;
+    Basic *hostLib = host->create_library(1, "liba");
+    Basic *hostPk = host->create_package(1, "host");
+    ASSERT_EQ(hostPk->set_scope(hostLib), 1);
+    auto aliasOf = [&](Basic *target) {
+        Basic *alias = host->create_alias(2, "al");
+        ASSERT_EQ(alias->set_aliased_object(target), 1);
+        ASSERT_EQ(hostPk->add_aliases(alias), 1);
+    };
+    for (const auto &ab : constants)
+        aliasOf(ab.first);
+    for (const auto &ab : constants)
+        aliasOf(ab.second);
+    host->set_path(intern(hox + "/liba/host.if"));
+    ASSERT_NE(host->save(0), nullptr) << reports.take();
+    const std::string bytes = readFile(host->get_path());
+    for (int i = 0; i < kUnits; ++i) {
+        const std::string pk = "pk" + std::to_string(i);
+        for (const char *constant : {"a", "b"})
+            EXPECT_NE(bytes.find(linkNames("liba", pk.c_str(), "", constant)), std::string::npos)
+                << pk << "." << constant;
+    }
     EXPECT_EQ(reports.take(), "");
 }
