@@ -343,19 +343,30 @@ SLList<Basic *> searchUsesBackwards(const SLList<Basic *> &uses, const char *nam
     return found;
 }
 
-// The matching items of the lists in order; with `deep` the enclosing scope.
-SLList<Basic *> searchLists(Basic *region, std::initializer_list<const SLList<Basic *> *> lists,
-                            const char *name, int deep) {
-    ownlist::SearchGuard guard(region, name, deep);
-    if (guard.skip())
-        return {};
+// The matching items of the lists.
+SLList<Basic *> matchingItems(std::initializer_list<const SLList<Basic *> *> lists,
+                              const char *name) {
     SLList<Basic *> found;
     const SearchKey key(name);
     for (const SLList<Basic *> *list : lists)
         for (Basic *item : *list)
             if (nameMatches(item, key.get()))
                 found.append(item);
-    if (deep && region->hasScope())
+    return found;
+}
+
+// The matching items of the lists in order; with `deep` the enclosing scope.
+SLList<Basic *> searchLists(Basic *region, std::initializer_list<const SLList<Basic *> *> lists,
+                            const char *name, int deep) {
+    // A shallow search reads the lists and nothing else, so it cannot come
+    // back to itself: it needs no guard.
+    if (!deep)
+        return name && *name ? matchingItems(lists, name) : SLList<Basic *>();
+    ownlist::SearchGuard guard(region, name, deep);
+    if (guard.skip())
+        return {};
+    SLList<Basic *> found = matchingItems(lists, name);
+    if (region->hasScope())
         if (Basic *scope = region->get_scope())
             appendAll(found, scope->search(name, deep));
     return found;
