@@ -19,6 +19,7 @@
 #include "nodes/own_lists.h"
 #include "nodes/specifications.h"
 #include "nodes/subprograms.h"
+#include "nodes/units.h"
 
 String symbolKey(const char *name) {
     if (!name || !*name)
@@ -442,6 +443,94 @@ SLList<Basic *> Component::search(const char *name, int deep) {
     return searchLists(this, {&generics_view(), &ports_view()}, name, deep);
 }
 
+namespace {
+
+// Where the selected name of a use clause leads: the node it ends on (null
+// when it leads back to itself or to nothing) and whether it ends with .all.
+struct UseTarget {
+    Basic *node = nullptr;
+    bool all = false;
+};
+
+UseTarget useTarget(const Basic *use) {
+    UseTarget to;
+    Basic *target = use->get_ext_ref();
+    // A selected name that leads back to itself ends the walk; names are
+    // short, so the first ones passed are kept on the stack.
+    constexpr size_t kLocal = 8;
+    Basic *local[kLocal];
+    size_t count = 0;
+    std::vector<Basic *> more;
+    while (target && target->isRight(op_selected)) {
+        for (size_t i = 0; i < count; ++i)
+            if ((i < kLocal ? local[i] : more[i - kLocal]) == target)
+                return UseTarget{};
+        if (count < kLocal)
+            local[count] = target;
+        else
+            more.push_back(target);
+        ++count;
+        if (Basic *suffix = target->get_suffix()) {
+            target = suffix;
+        } else {
+            to.all = true;
+            target = target->get_prefix();
+        }
+    }
+    to.node = target;
+    return to;
+}
+
+// A use clause of a context clause as its searches need it: a package named
+// with .all answers what its own table holds under the key, searched
+// directly; any other clause is searched as written.
+struct ResolvedUse {
+    const _symbols *table;
+    Basic *use;
+};
+
+ResolvedUse resolveUse(Basic *use) {
+    const UseTarget to = use->isRight(obj_use) ? useTarget(use) : UseTarget{};
+    if (to.all && to.node && typeid(*to.node) == typeid(Package))
+        return ResolvedUse{&wholeAs<Package>(to.node), nullptr};
+    return ResolvedUse{nullptr, use};
+}
+
+// The use clauses of recently searched context clauses, resolved once for
+// many searches instead of walking each clause's selected name every time.
+// An entry holds while searchEpoch is unchanged: adding or removing a use
+// clause, setting a clause's name, and loading or unloading a unit all raise
+// it, so a clause changed, or a context clause or package freed and another
+// made at its address, is resolved afresh.
+class ResolvedContexts {
+public:
+    const std::vector<ResolvedUse> &of(const Basic *context, const SLList<Basic *> &uses) {
+        const auto bits = reinterpret_cast<std::uintptr_t>(context) * 0x9E3779B97F4A7C15ull;
+        Entry &entry = entries_[(bits >> 32) % kEntries];
+        if (entry.context == context && entry.epoch == searchEpoch)
+            return entry.uses;
+        entry.context = context;
+        entry.epoch = searchEpoch;
+        entry.uses.clear();
+        for (Basic *use : uses)
+            entry.uses.push_back(resolveUse(use));
+        return entry.uses;
+    }
+
+private:
+    struct Entry {
+        const Basic *context = nullptr;
+        unsigned long epoch = 0;
+        std::vector<ResolvedUse> uses;
+    };
+    static constexpr std::size_t kEntries = 8;
+    Entry entries_[kEntries];
+};
+
+ResolvedContexts resolvedContexts;
+
+}  // namespace
+
 // Its library clauses, the last matching one first, then what its use
 // clauses make visible, the last clause first.
 SLList<Basic *> Context::search(const char *name, int) {
@@ -453,7 +542,10 @@ SLList<Basic *> Context::search(const char *name, int) {
     for (Basic *library : libraries)
         if (nameMatches(library, key.get()))
             found.prepend(library);
-    appendAll(found, searchUsesBackwards(uses_list, name, 0));
+    const std::vector<ResolvedUse> &uses = resolvedContexts.of(this, uses_list);
+    for (auto use = uses.rbegin(); use != uses.rend(); ++use)
+        appendAll(found, use->table ? use->table->lookupKey(key.get())
+                                    : use->use->search(name, 0));
     return found;
 }
 
@@ -465,33 +557,11 @@ SLList<Basic *> Use::search(const char *name, int) {
     if (guard.skip())
         return {};
     SLList<Basic *> found;
-    Basic *target = get_ext_ref();
-    bool all = false;
-    // A selected name that leads back to itself ends the walk; names are
-    // short, so the first ones passed are kept on the stack.
-    constexpr size_t kLocal = 8;
-    Basic *local[kLocal];
-    size_t count = 0;
-    std::vector<Basic *> more;
-    while (target && target->isRight(op_selected)) {
-        for (size_t i = 0; i < count; ++i)
-            if ((i < kLocal ? local[i] : more[i - kLocal]) == target)
-                return found;
-        if (count < kLocal)
-            local[count] = target;
-        else
-            more.push_back(target);
-        ++count;
-        if (Basic *suffix = target->get_suffix()) {
-            target = suffix;
-        } else {
-            all = true;
-            target = target->get_prefix();
-        }
-    }
+    const UseTarget to = useTarget(this);
+    Basic *target = to.node;
     if (!target)
         return found;
-    if (all && target->isRight(obj_library)) {
+    if (to.all && target->isRight(obj_library)) {
         Lib *lib = gLib().open(target->get_name());
         Design *unit = lib ? lib->search(name, "") : nullptr;
         // Only a primary unit is named so: a name holding "__" (no VHDL
@@ -502,7 +572,7 @@ SLList<Basic *> Use::search(const char *name, int) {
                 found.append(top);
         return found;
     }
-    if (all)
+    if (to.all)
         return target->search(name, 0);
     if (target->hasName() && nameMatches(target, internedKey(name)))
         found.append(target);

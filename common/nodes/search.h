@@ -66,6 +66,8 @@ public:
 
     // The nodes registered under the key of `name`, newest first.
     SLList<Basic *> lookup(const char *name) const;
+    // The same for a key that internedKey answered.
+    SLList<Basic *> lookupKey(const char *key) const { return symbols.lookup(key); }
 
     // What search(name, 0) answers, kept to the implicit subprograms (those
     // with a negative line): found without listing the explicit homographs,

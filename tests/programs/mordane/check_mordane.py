@@ -607,6 +607,24 @@ def check_setup_faults(c):
                  "create it first.\n" % (prog, os.path.realpath(run))))
 
 
+def check_use_clauses(c):
+    """Units one after another in one run, each seeing what its own use
+    clauses make visible and nothing that those of the unit before it did: a
+    name of a package a unit does not use, or of one it uses for one name
+    only, is reported. A package analysed again in a later file of the run is
+    seen with its new declarations and without its old ones."""
+    root = check_standard(c)
+    r = c.run(root, ["-s", "1", "use_clauses.vhd", "use_clauses_again.vhd"])
+    c.expect("use clauses reports", re.findall(r"use_clauses\w*.vhd\(\d+\): .*", r.stderr), [
+        "use_clauses.vhd(35): syntactic error: Use symbol `k2' without declaration.",
+        "use_clauses.vhd(40): syntactic error: Use symbol `k1' without declaration.",
+        "use_clauses_again.vhd(7): syntactic error: Use symbol `k2' without declaration.",
+    ])
+    c.expect("use clauses status", r.returncode, 1)
+    c.expect("use clauses units", units(root, "run/work"),
+             ["e1.if", "e2.if", "e3.if", "e3__a.if", "p1.if", "p2.if"])
+
+
 def main():
     c = Checker(*sys.argv[1:5])
     for check in (check_usage_paths, check_work_library_and_levels, check_missing_file,
@@ -614,7 +632,7 @@ def main():
                   check_library_read_lazily, check_failed_save, check_broken_rule,
                   check_instances, check_bindings, check_designators,
                   check_ieee_designs, check_units_read_back, check_standard_then_design,
-                  check_setup_faults):
+                  check_setup_faults, check_use_clauses):
         check(c)
     print("%d failure(s)" % c.failures)
     return 1 if c.failures else 0
