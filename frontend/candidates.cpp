@@ -210,6 +210,30 @@ std::unordered_map<OperatorKey, OperatorAnswer, OperatorKeyHash, std::equal_to<O
                    Recycling<std::pair<const OperatorKey, OperatorAnswer>>>
     operatorAnswers;
 
+// The operators that a region sees only through its unit's context clause,
+// when that clause names packages with .all: the same for every unit whose
+// clause names the same packages (sharedContextShape), so kept across units
+// while the designator's key and the packages' tables are unchanged
+// (keyEpoch, sharedTablesGeneration).
+struct SharedOperatorKey {
+    long shape;
+    const char *key;  // internedKey of the designator
+    int parameters;
+    bool operator<(const SharedOperatorKey &o) const {
+        if (shape != o.shape)
+            return shape < o.shape;
+        if (key != o.key)
+            return std::less<const char *>()(key, o.key);
+        return parameters < o.parameters;
+    }
+};
+struct SharedOperatorAnswer {
+    unsigned long nameEpoch;
+    unsigned long tables;
+    std::shared_ptr<const OperatorCandidates> candidates;
+};
+std::map<SharedOperatorKey, SharedOperatorAnswer> sharedOperatorAnswers;
+
 // An answer from before the last change to unit links can never be used
 // again: all are dropped at once instead of kept for the run.
 void dropAnswersOfOlderLinks() {
@@ -260,6 +284,42 @@ Basic *throughAccess(Basic *t) {
     return isAccessType(t) ? nullptr : t;
 }
 
+// The subprograms among the declarations found that take `parameters`
+// parameters, in their order, with the type of each one's first formal.
+std::shared_ptr<const OperatorCandidates> operatorsAmong(const SLList<Basic *> &visible,
+                                                         int parameters) {
+    auto answer = std::allocate_shared<OperatorCandidates>(Recycling<OperatorCandidates>());
+    answer->subprograms.reserve(static_cast<size_t>(visible.length()));
+    answer->firstFormals.reserve(static_cast<size_t>(visible.length()));
+    for (Basic *found : visible) {
+        if (!found || !found->isRight(obj_subprogram))
+            continue;
+        const SLList<Basic *> &formals = parameterList(found);
+        if (formals.length() != parameters)
+            continue;
+        answer->subprograms.push_back(found);
+        // A subprogram's profile changes only with the epoch of its name.
+        answer->firstFormals.push_back(firstFormalType(formals));
+    }
+    return answer;
+}
+
+// The operators a context clause of the given shape makes visible, kept
+// across units.
+std::shared_ptr<const OperatorCandidates> sharedOperators(long shape, Basic *context,
+                                                          const char *designator,
+                                                          int parameters) {
+    const char *name = internedKey(designator);
+    SharedOperatorAnswer &kept = sharedOperatorAnswers[SharedOperatorKey{shape, name, parameters}];
+    if (kept.candidates && kept.nameEpoch == keyEpoch(name) &&
+        kept.tables == sharedTablesGeneration())
+        return kept.candidates;
+    std::shared_ptr<const OperatorCandidates> answer =
+        operatorsAmong(context->search(designator, 1), parameters);
+    kept = SharedOperatorAnswer{keyEpoch(name), sharedTablesGeneration(), answer};
+    return answer;
+}
+
 }  // namespace
 
 void forgetSearchCache() {
@@ -290,20 +350,26 @@ std::shared_ptr<const OperatorCandidates> operatorCandidates(Basic *region, cons
             operatorAnswers[key] = OperatorAnswer{epoch, curDesign, top, workLibName, shared};
         return shared;
     }
-    auto answer = std::allocate_shared<OperatorCandidates>(Recycling<OperatorCandidates>());
-    const SLList<Basic *> visible = region->search(designator, 1);
-    answer->subprograms.reserve(static_cast<size_t>(visible.length()));
-    answer->firstFormals.reserve(static_cast<size_t>(visible.length()));
-    for (Basic *found : visible) {
-        if (!found || !found->isRight(obj_subprogram))
-            continue;
-        const SLList<Basic *> &formals = parameterList(found);
-        if (formals.length() != parameters)
-            continue;
-        answer->subprograms.push_back(found);
-        // A subprogram's profile changes only with the epoch of its name.
-        answer->firstFormals.push_back(firstFormalType(formals));
+    SLList<Basic *> visible;
+    Basic *context = nullptr;
+    {
+        const DeferredContext deferred(designator);
+        visible = region->search(designator, 1);
+        context = deferred.context();
     }
+    std::shared_ptr<const OperatorCandidates> answer;
+    if (context) {
+        const long shape = visible.empty() ? sharedContextShape(context, designator) : -1;
+        if (shape >= 0) {
+            answer = sharedOperators(shape, context, designator, parameters);
+        } else {
+            const SLList<Basic *> more = context->search(designator, 1);
+            for (Basic *found : more)
+                visible.append(found);
+        }
+    }
+    if (!answer)
+        answer = operatorsAmong(visible, parameters);
     // A search that changed unit links (a library named in a use clause is
     // read on first use) gives an answer that is not kept.
     if (searchEpoch == linksBefore)

@@ -140,7 +140,16 @@ void touchName(const char *name) {
 // Out of line for the reason given in ambrel.h.
 _symbols::_symbols() : Basic(-1, 0), _name(nullptr) {}
 
-_symbols::~_symbols() = default;
+namespace {
+unsigned long tablesFreed = 0;
+}  // namespace
+
+_symbols::~_symbols() {
+    if (shared_)
+        ++tablesFreed;
+}
+
+unsigned long sharedTablesGeneration() { return tablesFreed; }
 
 _context::_context() : Basic(-1, 0), _name(nullptr) {}
 _context::~_context() = default;
@@ -375,6 +384,176 @@ SLList<Basic *> searchLists(Basic *region, std::initializer_list<const SLList<Ba
 
 }  // namespace
 
+namespace {
+
+// Where the selected name of a use clause leads: the node it ends on (null
+// when it leads back to itself or to nothing) and whether it ends with .all.
+struct UseTarget {
+    Basic *node = nullptr;
+    bool all = false;
+};
+
+UseTarget useTarget(const Basic *use) {
+    UseTarget to;
+    Basic *target = use->get_ext_ref();
+    // A selected name that leads back to itself ends the walk; names are
+    // short, so the first ones passed are kept on the stack.
+    constexpr size_t kLocal = 8;
+    Basic *local[kLocal];
+    size_t count = 0;
+    std::vector<Basic *> more;
+    while (target && target->isRight(op_selected)) {
+        for (size_t i = 0; i < count; ++i)
+            if ((i < kLocal ? local[i] : more[i - kLocal]) == target)
+                return UseTarget{};
+        if (count < kLocal)
+            local[count] = target;
+        else
+            more.push_back(target);
+        ++count;
+        if (Basic *suffix = target->get_suffix()) {
+            target = suffix;
+        } else {
+            to.all = true;
+            target = target->get_prefix();
+        }
+    }
+    to.node = target;
+    return to;
+}
+
+// A use clause of a context clause as its searches need it: a package named
+// with .all answers what its own table holds under the key, searched
+// directly; any other clause is searched as written.
+struct ResolvedUse {
+    _symbols *table;
+    Basic *use;
+};
+
+ResolvedUse resolveUse(Basic *use) {
+    const UseTarget to = use->isRight(obj_use) ? useTarget(use) : UseTarget{};
+    if (to.all && to.node && typeid(*to.node) == typeid(Package))
+        return ResolvedUse{const_cast<Package *>(&wholeAs<Package>(to.node)), nullptr};
+    return ResolvedUse{nullptr, use};
+}
+
+// A number for each sequence of package tables that context clauses name,
+// given out in the order first seen. Found by a hash of the sequence, so that
+// finding a known one allocates nothing. Its tables are marked shared each
+// time: a table made at the address of a freed one has the same number.
+long shapeOf(const std::vector<ResolvedUse> &uses) {
+    static std::vector<std::vector<const _symbols *>> shapes;
+    static std::unordered_map<std::uint64_t, std::vector<long>> byHash;
+    std::uint64_t hash = uses.size();
+    for (const ResolvedUse &use : uses) {
+        if (!use.table)
+            return -1;
+        hash = (hash ^ reinterpret_cast<std::uintptr_t>(use.table)) * 0x9E3779B97F4A7C15ull;
+    }
+    for (const ResolvedUse &use : uses)
+        use.table->shareAnswers();
+    const auto same = [&uses](const std::vector<const _symbols *> &tables) {
+        if (tables.size() != uses.size())
+            return false;
+        for (std::size_t i = 0; i < tables.size(); ++i)
+            if (tables[i] != uses[i].table)
+                return false;
+        return true;
+    };
+    std::vector<long> &candidates = byHash[hash];
+    for (const long shape : candidates)
+        if (same(shapes[static_cast<std::size_t>(shape)]))
+            return shape;
+    std::vector<const _symbols *> tables;
+    for (const ResolvedUse &use : uses)
+        tables.push_back(use.table);
+    const long shape = static_cast<long>(shapes.size());
+    shapes.push_back(std::move(tables));
+    candidates.push_back(shape);
+    return shape;
+}
+
+// The use clauses of recently searched context clauses, resolved once for
+// many searches instead of walking each clause's selected name every time.
+// An entry holds while searchEpoch is unchanged: adding or removing a use
+// clause, setting a clause's name, and loading or unloading a unit all raise
+// it, so a clause changed, or a context clause or package freed and another
+// made at its address, is resolved afresh.
+class ResolvedContexts {
+public:
+    // The clause's use clauses, resolved, and the number of the packages
+    // they name (shapeOf).
+    struct Entry {
+        const Basic *context = nullptr;
+        unsigned long epoch = 0;
+        std::vector<ResolvedUse> uses;
+        long shape = -1;
+    };
+
+    const Entry &of(const Basic *context, const SLList<Basic *> &uses) {
+        const auto bits = reinterpret_cast<std::uintptr_t>(context) * 0x9E3779B97F4A7C15ull;
+        Entry &entry = entries_[(bits >> 32) % kEntries];
+        if (entry.context == context && entry.epoch == searchEpoch)
+            return entry;
+        entry.context = context;
+        entry.epoch = searchEpoch;
+        entry.uses.clear();
+        for (Basic *use : uses)
+            entry.uses.push_back(resolveUse(use));
+        entry.shape = shapeOf(entry.uses);
+        return entry;
+    }
+
+private:
+    static constexpr std::size_t kEntries = 8;
+    Entry entries_[kEntries];
+};
+
+ResolvedContexts resolvedContexts;
+
+}  // namespace
+
+namespace {
+// The name and the clause left out for the innermost DeferredContext.
+const char *deferredName = nullptr;
+Basic *deferredContext = nullptr;
+
+// Whether a design unit leaves its context clause out of a search of `name`.
+bool defers(Basic *context, const char *name) {
+    if (!deferredName || name != deferredName || deferredContext)
+        return false;
+    const SLList<Basic *> *uses = context->view_uses();
+    if (!uses || resolvedContexts.of(context, *uses).shape < 0)
+        return false;
+    deferredContext = context;
+    return true;
+}
+}  // namespace
+
+DeferredContext::DeferredContext(const char *name)
+    : outerName_(deferredName), outerContext_(deferredContext) {
+    deferredName = name;
+    deferredContext = nullptr;
+}
+
+DeferredContext::~DeferredContext() {
+    deferredName = outerName_;
+    deferredContext = outerContext_;
+}
+
+Basic *DeferredContext::context() const { return deferredContext; }
+
+long sharedContextShape(Basic *context, const char *name) {
+    if (!context || !context->isRight(obj_context) || !name || !*name)
+        return -1;
+    const char *key = internedKey(name);
+    for (Basic *library : *context->view_libraries())
+        if (nameMatches(library, key))
+            return -1;
+    const SLList<Basic *> *uses = context->view_uses();
+    return uses ? resolvedContexts.of(context, *uses).shape : -1;
+}
+
 SLList<Basic *> _symbols::search(const char *name, int deep) {
     // An architecture body or configuration sees its entity's declarations, a
     // package body its package's.
@@ -420,7 +599,8 @@ SLList<Basic *> _symbols::search(const char *name, int deep) {
     // A design unit ends with its context clause; other regions climb.
     if (hasContext()) {
         if (Basic *context = get_context())
-            appendAll(found, context->search(name, deep));
+            if (!defers(context, name))
+                appendAll(found, context->search(name, deep));
         return found;
     }
     if (Basic *scope = get_scope())
@@ -443,94 +623,6 @@ SLList<Basic *> Component::search(const char *name, int deep) {
     return searchLists(this, {&generics_view(), &ports_view()}, name, deep);
 }
 
-namespace {
-
-// Where the selected name of a use clause leads: the node it ends on (null
-// when it leads back to itself or to nothing) and whether it ends with .all.
-struct UseTarget {
-    Basic *node = nullptr;
-    bool all = false;
-};
-
-UseTarget useTarget(const Basic *use) {
-    UseTarget to;
-    Basic *target = use->get_ext_ref();
-    // A selected name that leads back to itself ends the walk; names are
-    // short, so the first ones passed are kept on the stack.
-    constexpr size_t kLocal = 8;
-    Basic *local[kLocal];
-    size_t count = 0;
-    std::vector<Basic *> more;
-    while (target && target->isRight(op_selected)) {
-        for (size_t i = 0; i < count; ++i)
-            if ((i < kLocal ? local[i] : more[i - kLocal]) == target)
-                return UseTarget{};
-        if (count < kLocal)
-            local[count] = target;
-        else
-            more.push_back(target);
-        ++count;
-        if (Basic *suffix = target->get_suffix()) {
-            target = suffix;
-        } else {
-            to.all = true;
-            target = target->get_prefix();
-        }
-    }
-    to.node = target;
-    return to;
-}
-
-// A use clause of a context clause as its searches need it: a package named
-// with .all answers what its own table holds under the key, searched
-// directly; any other clause is searched as written.
-struct ResolvedUse {
-    const _symbols *table;
-    Basic *use;
-};
-
-ResolvedUse resolveUse(Basic *use) {
-    const UseTarget to = use->isRight(obj_use) ? useTarget(use) : UseTarget{};
-    if (to.all && to.node && typeid(*to.node) == typeid(Package))
-        return ResolvedUse{&wholeAs<Package>(to.node), nullptr};
-    return ResolvedUse{nullptr, use};
-}
-
-// The use clauses of recently searched context clauses, resolved once for
-// many searches instead of walking each clause's selected name every time.
-// An entry holds while searchEpoch is unchanged: adding or removing a use
-// clause, setting a clause's name, and loading or unloading a unit all raise
-// it, so a clause changed, or a context clause or package freed and another
-// made at its address, is resolved afresh.
-class ResolvedContexts {
-public:
-    const std::vector<ResolvedUse> &of(const Basic *context, const SLList<Basic *> &uses) {
-        const auto bits = reinterpret_cast<std::uintptr_t>(context) * 0x9E3779B97F4A7C15ull;
-        Entry &entry = entries_[(bits >> 32) % kEntries];
-        if (entry.context == context && entry.epoch == searchEpoch)
-            return entry.uses;
-        entry.context = context;
-        entry.epoch = searchEpoch;
-        entry.uses.clear();
-        for (Basic *use : uses)
-            entry.uses.push_back(resolveUse(use));
-        return entry.uses;
-    }
-
-private:
-    struct Entry {
-        const Basic *context = nullptr;
-        unsigned long epoch = 0;
-        std::vector<ResolvedUse> uses;
-    };
-    static constexpr std::size_t kEntries = 8;
-    Entry entries_[kEntries];
-};
-
-ResolvedContexts resolvedContexts;
-
-}  // namespace
-
 // Its library clauses, the last matching one first, then what its use
 // clauses make visible, the last clause first.
 SLList<Basic *> Context::search(const char *name, int) {
@@ -542,7 +634,7 @@ SLList<Basic *> Context::search(const char *name, int) {
     for (Basic *library : libraries)
         if (nameMatches(library, key.get()))
             found.prepend(library);
-    const std::vector<ResolvedUse> &uses = resolvedContexts.of(this, uses_list);
+    const std::vector<ResolvedUse> &uses = resolvedContexts.of(this, uses_list).uses;
     for (auto use = uses.rbegin(); use != uses.rend(); ++use)
         appendAll(found, use->table ? use->table->lookupKey(key.get())
                                     : use->use->search(name, 0));

@@ -81,10 +81,15 @@ public:
     // package's), and the context clause of a unit or else the enclosing scope.
     SLList<Basic *> search(const char *name, int deep) override;
 
+    // Marks the table as read by answers kept across units: freeing it then
+    // changes sharedTablesGeneration.
+    void shareAnswers() { shared_ = true; }
+
 protected:
     KeyMap symbols;
 
 private:
+    bool shared_ = false;
     // The implicit subprograms registered under each key, in the order of
     // the table (newest first).
     std::unordered_map<const char *, std::vector<Basic *>> implicit_;
@@ -105,6 +110,37 @@ public:
 protected:
     Basic *context_link = nullptr;
 };
+
+// While one lives, the first design unit that a deep search of exactly this
+// name text reaches leaves out its context clause when that clause's use
+// clauses all name packages with .all, and hands the clause to the caller:
+// the clause's answer comes after everything else the search finds, and
+// searching it later reads package tables only, so the caller may search it
+// itself or take an answer kept for it. Nests: each restores the one before.
+class DeferredContext {
+public:
+    explicit DeferredContext(const char *name);
+    ~DeferredContext();
+    DeferredContext(const DeferredContext &) = delete;
+    DeferredContext &operator=(const DeferredContext &) = delete;
+
+    // The context clause left out; null when the search searched its own.
+    Basic *context() const;
+
+private:
+    const char *outerName_;
+    Basic *outerContext_;
+};
+
+// For a context clause that a DeferredContext left out: a number that
+// context clauses naming the same packages with .all in the same order share,
+// so that their answers for a name are the same while the key's change number
+// (keyEpoch) and sharedTablesGeneration hold; -1 when a library clause of the
+// clause is named `name`, whose answer holds the clause's own library node.
+long sharedContextShape(Basic *context, const char *name);
+// Changes whenever a package table read by a shared answer is freed, so that
+// a table made later at its address is never taken for it.
+unsigned long sharedTablesGeneration();
 
 // The parameter list of a node without a copy; the empty list for a node
 // that has none. The list is the node's own: it changes with the node.

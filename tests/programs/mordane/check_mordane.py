@@ -625,6 +625,24 @@ def check_use_clauses(c):
              ["e1.if", "e2.if", "e3.if", "e3__a.if", "p1.if", "p2.if"])
 
 
+def check_operators_of_packages(c):
+    """Operators that units see through their use clauses, unit after unit in
+    one run: a unit that declares an operator of its own sees it beside the
+    package's, one whose clauses name no such operator reports the operands,
+    and a package analysed again in a later file of the run is seen without
+    the operator it no longer declares."""
+    root = check_standard(c)
+    r = c.run(root, ["-s", "1", "operators.vhd", "operators_again.vhd"])
+    c.expect("operators reports", re.findall(r"operators\w*.vhd\(\d+\): .*", r.stderr), [
+        "operators.vhd(50): syntactic error: Type mismatch on operands of `+' operator.",
+        "operators_again.vhd(14): syntactic error: Type mismatch on operands of `+' operator.",
+    ])
+    c.expect("operators status", r.returncode, 1)
+    c.expect("operators units", units(root, "run/work"),
+             ["adder1.if", "adder1__rtl.if", "adder2.if", "adder2__rtl.if", "adder3.if",
+              "adder4.if", "ops.if", "ops__ops.if"])
+
+
 def main():
     c = Checker(*sys.argv[1:5])
     for check in (check_usage_paths, check_work_library_and_levels, check_missing_file,
@@ -632,7 +650,7 @@ def main():
                   check_library_read_lazily, check_failed_save, check_broken_rule,
                   check_instances, check_bindings, check_designators,
                   check_ieee_designs, check_units_read_back, check_standard_then_design,
-                  check_setup_faults, check_use_clauses):
+                  check_setup_faults, check_use_clauses, check_operators_of_packages):
         check(c)
     print("%d failure(s)" % c.failures)
     return 1 if c.failures else 0
