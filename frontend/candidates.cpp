@@ -334,7 +334,8 @@ std::shared_ptr<const OperatorCandidates> operatorCandidates(Basic *region, cons
         return std::make_shared<OperatorCandidates>();
     dropAnswersOfOlderLinks();
     const OperatorKey key{region, designator, parameters};
-    const unsigned long epoch = keyEpoch(internedKey(designator));
+    const char *designatorKey = internedKey(designator);
+    const unsigned long epoch = keyEpoch(designatorKey);
     const unsigned long linksBefore = searchEpoch;
     Basic *top = curDesign ? curDesign->get_top() : nullptr;
     auto cached = operatorAnswers.find(key);
@@ -342,6 +343,7 @@ std::shared_ptr<const OperatorCandidates> operatorCandidates(Basic *region, cons
         cached->second.design == curDesign && cached->second.top == top &&
         cached->second.library == workLibName)
         return cached->second.candidates;
+    const KnownSearchKey known(designator, designatorKey);
     Basic *scope = region->hasScope() ? region->get_scope() : nullptr;
     if (scope && searchesAsItsScope(region, designator)) {
         std::shared_ptr<const OperatorCandidates> shared =
@@ -417,6 +419,7 @@ std::shared_ptr<const CandidateList> searchAnswer(Basic *region, int deep, const
         cached->second.top == top && cached->second.library == workLibName)
         return cached->second.list;
     std::shared_ptr<const CandidateList> list;
+    const KnownSearchKey known(name, key.name);
     Basic *scope = deep && region->hasScope() ? region->get_scope() : nullptr;
     if (scope && searchesAsItsScope(region, name)) {
         list = searchAnswer(scope, deep, name, filtered);

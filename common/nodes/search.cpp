@@ -284,31 +284,34 @@ bool nameMatches(Basic *node, const char *key) {
     return name && key && foldsTo(name, key);
 }
 
-// The key of the search in progress. The searches it makes of other regions
-// pass the same name on, which the caller holds unchanged until the outermost
-// search returns: they take the key from here instead of folding the name
-// again. Restored on the way out, so a search of another name in between
-// (a unit loaded on the way) leaves it right.
+// The name of the search in progress and its key. The searches it makes of
+// other regions pass the same name on, which the caller holds unchanged until
+// the outermost search returns: they take the key from here instead of
+// folding the name again.
+const char *searchName = nullptr;
+const char *searchNameKey = nullptr;
+
+// Makes `name` the name in progress for its lifetime; restored on the way
+// out, so a search of another name in between (a unit loaded on the way)
+// leaves it right.
 class SearchKey {
 public:
-    explicit SearchKey(const char *name) : outerName_(name_), outerKey_(key_) {
-        if (name != name_) {
-            name_ = name;
-            key_ = internedKey(name);
+    explicit SearchKey(const char *name) : outerName_(searchName), outerKey_(searchNameKey) {
+        if (name != searchName) {
+            searchName = name;
+            searchNameKey = internedKey(name);
         }
     }
     ~SearchKey() {
-        name_ = outerName_;
-        key_ = outerKey_;
+        searchName = outerName_;
+        searchNameKey = outerKey_;
     }
     SearchKey(const SearchKey &) = delete;
     SearchKey &operator=(const SearchKey &) = delete;
 
-    const char *get() const { return key_; }
+    const char *get() const { return searchNameKey; }
 
 private:
-    static inline const char *name_ = nullptr;
-    static inline const char *key_ = nullptr;
     const char *outerName_;
     const char *outerKey_;
 };
@@ -529,6 +532,17 @@ bool defers(Basic *context, const char *name) {
     return true;
 }
 }  // namespace
+
+KnownSearchKey::KnownSearchKey(const char *name, const char *key)
+    : outerName_(searchName), outerKey_(searchNameKey) {
+    searchName = name;
+    searchNameKey = key;
+}
+
+KnownSearchKey::~KnownSearchKey() {
+    searchName = outerName_;
+    searchNameKey = outerKey_;
+}
 
 DeferredContext::DeferredContext(const char *name)
     : outerName_(deferredName), outerContext_(deferredContext) {

@@ -111,6 +111,21 @@ protected:
     Basic *context_link = nullptr;
 };
 
+// Tells the searches made while it lives the key of `name` (internedKey of
+// it), so that a caller that has the key spares them folding the name again.
+// The caller holds `name` unchanged while it lives. Nests.
+class KnownSearchKey {
+public:
+    KnownSearchKey(const char *name, const char *key);
+    ~KnownSearchKey();
+    KnownSearchKey(const KnownSearchKey &) = delete;
+    KnownSearchKey &operator=(const KnownSearchKey &) = delete;
+
+private:
+    const char *outerName_;
+    const char *outerKey_;
+};
+
 // While one lives, the first design unit that a deep search of exactly this
 // name text reaches leaves out its context clause when that clause's use
 // clauses all name packages with .all, and hands the clause to the caller:

@@ -79,6 +79,29 @@ TEST(Symbols, ALookupFollowsTheTextOfAReusedBuffer) {
     }
 }
 
+// A key told to the searches (KnownSearchKey) holds for them while it lives,
+// and no longer: once it is gone, a buffer that now holds another text is
+// searched by that text.
+TEST(Symbols, AKnownKeyHoldsOnlyWhileItLives) {
+    Pool p;
+    Region region("p");
+    Basic *a = p.make<NamedNode>(obj(obj_signal), "alpha");
+    Basic *b = p.make<NamedNode>(obj(obj_signal), "beta");
+    region.regist("alpha", a);
+    region.regist("beta", b);
+    char buffer[16];
+    const struct {
+        const char *text;
+        std::vector<Basic *> found;
+    } rows[] = {{"Alpha", {a}}, {"Beta", {b}}, {"gamma", {}}, {"ALPHA", {a}}};
+    for (const auto &r : rows) {
+        std::snprintf(buffer, sizeof buffer, "%s", r.text);
+        EXPECT_EQ(itemsOf(region.search(buffer, 0)), r.found) << r.text;
+        const KnownSearchKey known(buffer, internedKey(buffer));
+        EXPECT_EQ(itemsOf(region.search(buffer, 0)), r.found) << r.text << " with its key told";
+    }
+}
+
 // More names than any small table of recent keys holds, each asked for by
 // its interned text, by an interned text in another case and by a copy, in
 // turn and again: each finds its own declaration and its own key.
