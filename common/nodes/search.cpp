@@ -176,8 +176,11 @@ void _symbols::regist(const char *name, Basic *node) {
         symbols.regist(key, node);
         touchKey(key);
         if (isImplicitSubprogram(node)) {
-            std::vector<Basic *> &same = implicit_[key];
-            same.insert(same.begin(), node);
+            implicit_.emplace_back(key, node);
+            if (implicitIndexed_) {
+                std::vector<Basic *> &same = implicitByKey_[key];
+                same.insert(same.begin(), node);
+            }
         }
     }
 }
@@ -187,8 +190,14 @@ void _symbols::cancel(const char *name, Basic *node) {
         const char *key = internedKey(name);
         symbols.cancel(key, node);
         touchKey(key);
-        const auto same = implicit_.find(key);
-        if (same != implicit_.end()) {
+        // The newest registration of the node under the key goes.
+        for (auto at = implicit_.rbegin(); at != implicit_.rend(); ++at)
+            if (at->first == key && at->second == node) {
+                implicit_.erase(std::next(at).base());
+                break;
+            }
+        const auto same = implicitIndexed_ ? implicitByKey_.find(key) : implicitByKey_.end();
+        if (same != implicitByKey_.end()) {
             std::vector<Basic *> &nodes = same->second;
             for (auto at = nodes.begin(); at != nodes.end(); ++at)
                 if (*at == node) {
@@ -196,9 +205,21 @@ void _symbols::cancel(const char *name, Basic *node) {
                     break;
                 }
             if (nodes.empty())
-                implicit_.erase(same);
+                implicitByKey_.erase(same);
         }
     }
+}
+
+const std::vector<Basic *> *_symbols::implicitUnder(const char *key) {
+    if (!implicitIndexed_) {
+        for (const auto &[implicitKey, node] : implicit_) {
+            std::vector<Basic *> &same = implicitByKey_[implicitKey];
+            same.insert(same.begin(), node);
+        }
+        implicitIndexed_ = true;
+    }
+    const auto same = implicitByKey_.find(key);
+    return same == implicitByKey_.end() ? nullptr : &same->second;
 }
 
 std::vector<Basic *> _symbols::implicitSubprograms(const char *name) {
@@ -206,9 +227,8 @@ std::vector<Basic *> _symbols::implicitSubprograms(const char *name) {
     if (!name || !*name)
         return found;
     const char *key = internedKey(name);
-    const auto own = implicit_.find(key);
-    if (own != implicit_.end())
-        found = own->second;
+    if (const std::vector<Basic *> *own = implicitUnder(key))
+        found = *own;
     // The primary unit's own declarations, as search(name, 0) adds them.
     Basic *primary = nullptr;
     if (isRight(obj_arch_body) || isRight(obj_configuration))
@@ -217,9 +237,8 @@ std::vector<Basic *> _symbols::implicitSubprograms(const char *name) {
         primary = get_package();
     if (primary && primary != this) {
         if (auto *table = dynamic_cast<_symbols *>(primary)) {
-            const auto theirs = table->implicit_.find(key);
-            if (theirs != table->implicit_.end())
-                found.insert(found.end(), theirs->second.begin(), theirs->second.end());
+            if (const std::vector<Basic *> *theirs = table->implicitUnder(key))
+                found.insert(found.end(), theirs->begin(), theirs->end());
         } else {
             for (Basic *node : primary->search(name, 0))
                 if (isImplicitSubprogram(node))

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ir/ambrel.h"
@@ -89,10 +90,18 @@ protected:
     KeyMap symbols;
 
 private:
+    // The implicit subprograms registered under `key`, newest first; null
+    // when there are none.
+    const std::vector<Basic *> *implicitUnder(const char *key);
+
     bool shared_ = false;
-    // The implicit subprograms registered under each key, in the order of
-    // the table (newest first).
-    std::unordered_map<const char *, std::vector<Basic *>> implicit_;
+    // The implicit subprograms registered, oldest first, with their keys.
+    // Most tables are never asked for them: each key's list, in the order of
+    // the table (newest first), is made on the first question and kept in
+    // step from then on.
+    std::vector<std::pair<const char *, Basic *>> implicit_;
+    std::unordered_map<const char *, std::vector<Basic *>> implicitByKey_;
+    bool implicitIndexed_ = false;
 };
 
 // The design-unit mix-in: a symbol table and the link to the unit's context
