@@ -495,33 +495,49 @@ long shapeOf(const std::vector<ResolvedUse> &uses) {
     return shape;
 }
 
-// The use clauses of recently searched context clauses, resolved once for
-// many searches instead of walking each clause's selected name every time.
-// An entry holds while searchEpoch is unchanged: adding or removing a use
-// clause, setting a clause's name, and loading or unloading a unit all raise
-// it, so a clause changed, or a context clause or package freed and another
-// made at its address, is resolved afresh.
+// The library and use clauses of recently searched context clauses, resolved
+// once for many searches instead of walking each clause's selected name every
+// time. An entry holds while searchEpoch is unchanged: adding or removing a
+// library or use clause, setting a clause's name, and loading or unloading a
+// unit all raise it, so a clause changed, or a context clause or package
+// freed and another made at its address, is resolved afresh.
+// The upper-cased text of a name, interned: what a search key equals when
+// nameMatches holds.
+const char *upperKey(const char *name) {
+    if (!name)
+        return nullptr;
+    return name[0] == '\'' ? internUpper(name) : internedKey(name);
+}
+
 class ResolvedContexts {
 public:
-    // The clause's use clauses, resolved, and the number of the packages
-    // they name (shapeOf).
+    // The clause's library clauses with the upper-cased text of their names
+    // (which a search key equals when the name matches), its use clauses
+    // resolved, and the number of the packages they name (shapeOf).
     struct Entry {
         const Basic *context = nullptr;
         unsigned long epoch = 0;
+        std::vector<std::pair<Basic *, const char *>> libraries;
         std::vector<ResolvedUse> uses;
         long shape = -1;
     };
 
-    const Entry &of(const Basic *context, const SLList<Basic *> &uses) {
+    const Entry &of(const Basic *context) {
         const auto bits = reinterpret_cast<std::uintptr_t>(context) * 0x9E3779B97F4A7C15ull;
         Entry &entry = entries_[(bits >> 32) % kEntries];
         if (entry.context == context && entry.epoch == searchEpoch)
             return entry;
         entry.context = context;
         entry.epoch = searchEpoch;
+        entry.libraries.clear();
+        if (const SLList<Basic *> *libraries = context->view_libraries())
+            for (Basic *library : *libraries) {
+                entry.libraries.emplace_back(library, upperKey(library->get_name()));
+            }
         entry.uses.clear();
-        for (Basic *use : uses)
-            entry.uses.push_back(resolveUse(use));
+        if (const SLList<Basic *> *uses = context->view_uses())
+            for (Basic *use : *uses)
+                entry.uses.push_back(resolveUse(use));
         entry.shape = shapeOf(entry.uses);
         return entry;
     }
@@ -544,8 +560,7 @@ Basic *deferredContext = nullptr;
 bool defers(Basic *context, const char *name) {
     if (!deferredName || name != deferredName || deferredContext)
         return false;
-    const SLList<Basic *> *uses = context->view_uses();
-    if (!uses || resolvedContexts.of(context, *uses).shape < 0)
+    if (resolvedContexts.of(context).shape < 0)
         return false;
     deferredContext = context;
     return true;
@@ -580,11 +595,11 @@ long sharedContextShape(Basic *context, const char *name) {
     if (!context || !context->isRight(obj_context) || !name || !*name)
         return -1;
     const char *key = internedKey(name);
-    for (Basic *library : *context->view_libraries())
-        if (nameMatches(library, key))
+    const ResolvedContexts::Entry &entry = resolvedContexts.of(context);
+    for (const auto &library : entry.libraries)
+        if (library.second == key)
             return -1;
-    const SLList<Basic *> *uses = context->view_uses();
-    return uses ? resolvedContexts.of(context, *uses).shape : -1;
+    return entry.shape;
 }
 
 SLList<Basic *> _symbols::search(const char *name, int deep) {
@@ -625,9 +640,11 @@ SLList<Basic *> _symbols::search(const char *name, int deep) {
 
     // Use clauses, each list from its last clause to its first: the region's
     // own, then those of its entity or package.
-    appendAll(found, searchUsesBackwards(uses_list, name, deep));
+    if (!uses_list.empty())
+        appendAll(found, searchUsesBackwards(uses_list, name, deep));
     if (primary)
-        appendAll(found, searchUsesBackwards(primary->gen_uses(), name, deep));
+        if (const SLList<Basic *> *theirs = primary->view_uses(); theirs && !theirs->empty())
+            appendAll(found, searchUsesBackwards(*theirs, name, deep));
 
     // A design unit ends with its context clause; other regions climb.
     if (hasContext()) {
@@ -656,21 +673,44 @@ SLList<Basic *> Component::search(const char *name, int deep) {
     return searchLists(this, {&generics_view(), &ports_view()}, name, deep);
 }
 
-// Its library clauses, the last matching one first, then what its use
-// clauses make visible, the last clause first.
-SLList<Basic *> Context::search(const char *name, int) {
-    ownlist::SearchGuard guard(this, name, 0);
+namespace {
+// The search of a context clause some of whose use clauses are searched as
+// written: they may search other regions, and so come back to this one.
+SLList<Basic *> searchClausesAsWritten(Basic *context, const char *name) {
+    ownlist::SearchGuard guard(context, name, 0);
     if (guard.skip())
         return {};
     SLList<Basic *> found;
     const SearchKey key(name);
-    for (Basic *library : libraries)
+    for (Basic *library : *context->view_libraries())
         if (nameMatches(library, key.get()))
             found.prepend(library);
-    const std::vector<ResolvedUse> &uses = resolvedContexts.of(this, uses_list).uses;
+    // A copy: the searches of the clauses may resolve other context clauses.
+    const std::vector<ResolvedUse> uses = resolvedContexts.of(context).uses;
     for (auto use = uses.rbegin(); use != uses.rend(); ++use)
         appendAll(found, use->table ? use->table->lookupKey(key.get())
                                     : use->use->search(name, 0));
+    return found;
+}
+}  // namespace
+
+// Its library clauses, the last matching one first, then what its use
+// clauses make visible, the last clause first.
+SLList<Basic *> Context::search(const char *name, int) {
+    if (!name || !*name)
+        return {};
+    const ResolvedContexts::Entry &entry = resolvedContexts.of(this);
+    // A clause naming packages with .all only reads their tables, so it
+    // cannot come back to itself: it needs no guard.
+    if (entry.shape < 0)
+        return searchClausesAsWritten(this, name);
+    SLList<Basic *> found;
+    const SearchKey key(name);
+    for (const auto &library : entry.libraries)
+        if (library.second == key.get())
+            found.prepend(library.first);
+    for (auto use = entry.uses.rbegin(); use != entry.uses.rend(); ++use)
+        appendAll(found, use->table->lookupKey(key.get()));
     return found;
 }
 

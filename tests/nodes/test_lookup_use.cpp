@@ -182,6 +182,32 @@ TEST(ContextLookup, DeferredContextClausesAndTheirShapes) {
     EXPECT_EQ(reports.take(), "");
 }
 
+// A context clause answers the library and use clauses it has when asked,
+// whatever it answered before they were added or removed.
+TEST(ContextLookup, ClausesAddedAndRemovedBetweenSearches) {
+    libtest::defineLibrary("laterlib");
+    Reports reports;
+    Design pUnit, d;
+    Basic *p = pUnit.create_package(1, "P");
+    Basic *inP = pUnit.create_constant(2, "LaterLib", mode_null);
+    ASSERT_EQ(p->add_constants(inP), 1);
+    d.create_entity(1, "E");
+    Basic *context = d.create_context(1);
+    Basic *library = d.create_library(1, "laterlib");
+    Basic *use = useOf(d, selected(d, p, nullptr));
+
+    EXPECT_EQ(items(context->search("LATERLIB", 0)), (Nodes{}));
+    ASSERT_EQ(context->add_libraries(library), 1);
+    EXPECT_EQ(items(context->search("LATERLIB", 0)), (Nodes{library}));
+    ASSERT_EQ(context->add_uses(use), 1);
+    EXPECT_EQ(items(context->search("LATERLIB", 0)), (Nodes{library, inP}));
+    ASSERT_EQ(context->sub_libraries(library), 1);
+    EXPECT_EQ(items(context->search("LATERLIB", 0)), (Nodes{inP}));
+    ASSERT_EQ(context->sub_uses(use), 1);
+    EXPECT_EQ(items(context->search("LATERLIB", 0)), (Nodes{}));
+    EXPECT_EQ(reports.take(), "");
+}
+
 // "use L.all" makes every primary unit of library L visible by its name:
 // the unit is read from its file on the first lookup of its name, and the
 // same node is answered afterwards. Secondary units are not named so.
