@@ -115,6 +115,15 @@ void unhidden(const SLList<Basic *> &found, std::vector<Basic *> &kept) {
 
 // Hiding, direct before indirect, and the overloadable merge of one search.
 std::shared_ptr<CandidateList> filterFound(const SLList<Basic *> &found) {
+    // A single declaration (the common case) hides nothing and is kept
+    // whether it is directly visible or not.
+    if (found.length() <= 1) {
+        auto list = newCandidateList();
+        for (Basic *declaration : found)
+            if (declaration)
+                list->items.push_back(declaration);
+        return list;
+    }
     ScratchList<Basic *> keptList, directList, indirectList;
     std::vector<Basic *> &kept = *keptList, &direct = *directList, &indirect = *indirectList;
     unhidden(found, kept);
