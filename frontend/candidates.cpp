@@ -259,8 +259,10 @@ void dropAnswersOfOlderLinks() {
 // from its enclosing scope answers: a process declaring nothing of that name
 // and holding no use clause adds nothing of its own before climbing.
 bool searchesAsItsScope(Basic *region, const char *name) {
-    return typeid(*region) == typeid(process_stmt) && region->gen_uses().empty() &&
-           region->search(name, 0).empty();
+    if (typeid(*region) != typeid(process_stmt))
+        return false;
+    const SLList<Basic *> *uses = region->view_uses();
+    return (!uses || uses->empty()) && region->search(name, 0).empty();
 }
 
 // The innermost design unit around a node (itself included).
