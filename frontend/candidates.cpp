@@ -4,6 +4,8 @@
 // name until a change to a unit link (searchEpoch) or to the declarations of
 // that name (keyEpoch), so a name with thousands of homographs is filtered
 // once, not once per use, however many other names are declared meanwhile.
+// The operators a region sees only through its unit's context clause are
+// kept across units, for each sequence of packages such clauses name.
 #include "internal.h"
 
 #include <algorithm>

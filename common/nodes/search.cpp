@@ -3,7 +3,9 @@
 // case matters; the table keeps homographs side by side, the newest first.
 // A lookup answers every candidate, nearest first: the region's own
 // declarations, then what use clauses, the context clause and the enclosing
-// regions make visible, each asked in turn and their answers appended.
+// regions make visible, each asked in turn and their answers appended. A
+// context clause resolves its clauses once per change of unit links; one
+// that names packages with .all only is read straight from their tables.
 #include "nodes/search.h"
 
 #include <cstdint>
