@@ -339,6 +339,7 @@ void forgetSearchCache() {
     searchAnswers.clear();
     literalAnswers.clear();
     operatorAnswers.clear();
+    sharedOperatorAnswers.clear();
 }
 
 std::shared_ptr<const OperatorCandidates> operatorCandidates(Basic *region, const char *designator,

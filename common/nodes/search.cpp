@@ -497,12 +497,6 @@ long shapeOf(const std::vector<ResolvedUse> &uses) {
     return shape;
 }
 
-// The library and use clauses of recently searched context clauses, resolved
-// once for many searches instead of walking each clause's selected name every
-// time. An entry holds while searchEpoch is unchanged: adding or removing a
-// library or use clause, setting a clause's name, and loading or unloading a
-// unit all raise it, so a clause changed, or a context clause or package
-// freed and another made at its address, is resolved afresh.
 // The upper-cased text of a name, interned: what a search key equals when
 // nameMatches holds.
 const char *upperKey(const char *name) {
@@ -511,6 +505,12 @@ const char *upperKey(const char *name) {
     return name[0] == '\'' ? internUpper(name) : internedKey(name);
 }
 
+// The library and use clauses of recently searched context clauses, resolved
+// once for many searches instead of walking each clause's selected name every
+// time. An entry holds while searchEpoch is unchanged: adding or removing a
+// library or use clause, setting a clause's name, and loading or unloading a
+// unit all raise it, so a clause changed, or a context clause or package
+// freed and another made at its address, is resolved afresh.
 class ResolvedContexts {
 public:
     // The clause's library clauses with the upper-cased text of their names
@@ -533,9 +533,8 @@ public:
         entry.epoch = searchEpoch;
         entry.libraries.clear();
         if (const SLList<Basic *> *libraries = context->view_libraries())
-            for (Basic *library : *libraries) {
+            for (Basic *library : *libraries)
                 entry.libraries.emplace_back(library, upperKey(library->get_name()));
-            }
         entry.uses.clear();
         if (const SLList<Basic *> *uses = context->view_uses())
             for (Basic *use : *uses)
@@ -551,9 +550,6 @@ private:
 
 ResolvedContexts resolvedContexts;
 
-}  // namespace
-
-namespace {
 // The name and the clause left out for the innermost DeferredContext.
 const char *deferredName = nullptr;
 Basic *deferredContext = nullptr;
