@@ -4,6 +4,8 @@
 // name until a change to a unit link (searchEpoch) or to the declarations of
 // that name (keyEpoch), so a name with thousands of homographs is filtered
 // once, not once per use, however many other names are declared meanwhile.
+// The operators a region sees only through its unit's context clause are
+// kept across units, for each sequence of packages such clauses name.
 #include "internal.h"
 
 #include <algorithm>
@@ -115,6 +117,15 @@ void unhidden(const SLList<Basic *> &found, std::vector<Basic *> &kept) {
 
 // Hiding, direct before indirect, and the overloadable merge of one search.
 std::shared_ptr<CandidateList> filterFound(const SLList<Basic *> &found) {
+    // A single declaration (the common case) hides nothing and is kept
+    // whether it is directly visible or not.
+    if (found.length() <= 1) {
+        auto list = newCandidateList();
+        for (Basic *declaration : found)
+            if (declaration)
+                list->items.push_back(declaration);
+        return list;
+    }
     ScratchList<Basic *> keptList, directList, indirectList;
     std::vector<Basic *> &kept = *keptList, &direct = *directList, &indirect = *indirectList;
     unhidden(found, kept);
@@ -210,6 +221,30 @@ std::unordered_map<OperatorKey, OperatorAnswer, OperatorKeyHash, std::equal_to<O
                    Recycling<std::pair<const OperatorKey, OperatorAnswer>>>
     operatorAnswers;
 
+// The operators that a region sees only through its unit's context clause,
+// when that clause names packages with .all: the same for every unit whose
+// clause names the same packages (sharedContextShape), so kept across units
+// while the designator's key and the packages' tables are unchanged
+// (keyEpoch, sharedTablesGeneration).
+struct SharedOperatorKey {
+    long shape;
+    const char *key;  // internedKey of the designator
+    int parameters;
+    bool operator<(const SharedOperatorKey &o) const {
+        if (shape != o.shape)
+            return shape < o.shape;
+        if (key != o.key)
+            return std::less<const char *>()(key, o.key);
+        return parameters < o.parameters;
+    }
+};
+struct SharedOperatorAnswer {
+    unsigned long nameEpoch;
+    unsigned long tables;
+    std::shared_ptr<const OperatorCandidates> candidates;
+};
+std::map<SharedOperatorKey, SharedOperatorAnswer> sharedOperatorAnswers;
+
 // An answer from before the last change to unit links can never be used
 // again: all are dropped at once instead of kept for the run.
 void dropAnswersOfOlderLinks() {
@@ -226,8 +261,10 @@ void dropAnswersOfOlderLinks() {
 // from its enclosing scope answers: a process declaring nothing of that name
 // and holding no use clause adds nothing of its own before climbing.
 bool searchesAsItsScope(Basic *region, const char *name) {
-    return typeid(*region) == typeid(process_stmt) && region->gen_uses().empty() &&
-           region->search(name, 0).empty();
+    if (typeid(*region) != typeid(process_stmt))
+        return false;
+    const SLList<Basic *> *uses = region->view_uses();
+    return (!uses || uses->empty()) && region->search(name, 0).empty();
 }
 
 // The innermost design unit around a node (itself included).
@@ -260,38 +297,11 @@ Basic *throughAccess(Basic *t) {
     return isAccessType(t) ? nullptr : t;
 }
 
-}  // namespace
-
-void forgetSearchCache() {
-    searchAnswers.clear();
-    literalAnswers.clear();
-    operatorAnswers.clear();
-}
-
-std::shared_ptr<const OperatorCandidates> operatorCandidates(Basic *region, const char *designator,
-                                                             int parameters) {
-    if (!region || !designator)
-        return std::make_shared<OperatorCandidates>();
-    dropAnswersOfOlderLinks();
-    const OperatorKey key{region, designator, parameters};
-    const unsigned long epoch = keyEpoch(internedKey(designator));
-    const unsigned long linksBefore = searchEpoch;
-    Basic *top = curDesign ? curDesign->get_top() : nullptr;
-    auto cached = operatorAnswers.find(key);
-    if (cached != operatorAnswers.end() && cached->second.nameEpoch == epoch &&
-        cached->second.design == curDesign && cached->second.top == top &&
-        cached->second.library == workLibName)
-        return cached->second.candidates;
-    Basic *scope = region->hasScope() ? region->get_scope() : nullptr;
-    if (scope && searchesAsItsScope(region, designator)) {
-        std::shared_ptr<const OperatorCandidates> shared =
-            operatorCandidates(scope, designator, parameters);
-        if (searchEpoch == linksBefore)
-            operatorAnswers[key] = OperatorAnswer{epoch, curDesign, top, workLibName, shared};
-        return shared;
-    }
+// The subprograms among the declarations found that take `parameters`
+// parameters, in their order, with the type of each one's first formal.
+std::shared_ptr<const OperatorCandidates> operatorsAmong(const SLList<Basic *> &visible,
+                                                         int parameters) {
     auto answer = std::allocate_shared<OperatorCandidates>(Recycling<OperatorCandidates>());
-    const SLList<Basic *> visible = region->search(designator, 1);
     answer->subprograms.reserve(static_cast<size_t>(visible.length()));
     answer->firstFormals.reserve(static_cast<size_t>(visible.length()));
     for (Basic *found : visible) {
@@ -304,6 +314,78 @@ std::shared_ptr<const OperatorCandidates> operatorCandidates(Basic *region, cons
         // A subprogram's profile changes only with the epoch of its name.
         answer->firstFormals.push_back(firstFormalType(formals));
     }
+    return answer;
+}
+
+// The operators a context clause of the given shape makes visible, kept
+// across units.
+std::shared_ptr<const OperatorCandidates> sharedOperators(long shape, Basic *context,
+                                                          const char *designator,
+                                                          int parameters) {
+    const char *name = internedKey(designator);
+    SharedOperatorAnswer &kept = sharedOperatorAnswers[SharedOperatorKey{shape, name, parameters}];
+    if (kept.candidates && kept.nameEpoch == keyEpoch(name) &&
+        kept.tables == sharedTablesGeneration())
+        return kept.candidates;
+    std::shared_ptr<const OperatorCandidates> answer =
+        operatorsAmong(context->search(designator, 1), parameters);
+    kept = SharedOperatorAnswer{keyEpoch(name), sharedTablesGeneration(), answer};
+    return answer;
+}
+
+}  // namespace
+
+void forgetSearchCache() {
+    searchAnswers.clear();
+    literalAnswers.clear();
+    operatorAnswers.clear();
+    sharedOperatorAnswers.clear();
+}
+
+std::shared_ptr<const OperatorCandidates> operatorCandidates(Basic *region, const char *designator,
+                                                             int parameters) {
+    if (!region || !designator)
+        return std::make_shared<OperatorCandidates>();
+    dropAnswersOfOlderLinks();
+    const OperatorKey key{region, designator, parameters};
+    const char *designatorKey = internedKey(designator);
+    const unsigned long epoch = keyEpoch(designatorKey);
+    const unsigned long linksBefore = searchEpoch;
+    Basic *top = curDesign ? curDesign->get_top() : nullptr;
+    auto cached = operatorAnswers.find(key);
+    if (cached != operatorAnswers.end() && cached->second.nameEpoch == epoch &&
+        cached->second.design == curDesign && cached->second.top == top &&
+        cached->second.library == workLibName)
+        return cached->second.candidates;
+    const KnownSearchKey known(designator, designatorKey);
+    Basic *scope = region->hasScope() ? region->get_scope() : nullptr;
+    if (scope && searchesAsItsScope(region, designator)) {
+        std::shared_ptr<const OperatorCandidates> shared =
+            operatorCandidates(scope, designator, parameters);
+        if (searchEpoch == linksBefore)
+            operatorAnswers[key] = OperatorAnswer{epoch, curDesign, top, workLibName, shared};
+        return shared;
+    }
+    SLList<Basic *> visible;
+    Basic *context = nullptr;
+    {
+        const DeferredContext deferred(designator);
+        visible = region->search(designator, 1);
+        context = deferred.context();
+    }
+    std::shared_ptr<const OperatorCandidates> answer;
+    if (context) {
+        const long shape = visible.empty() ? sharedContextShape(context, designator) : -1;
+        if (shape >= 0) {
+            answer = sharedOperators(shape, context, designator, parameters);
+        } else {
+            const SLList<Basic *> more = context->search(designator, 1);
+            for (Basic *found : more)
+                visible.append(found);
+        }
+    }
+    if (!answer)
+        answer = operatorsAmong(visible, parameters);
     // A search that changed unit links (a library named in a use clause is
     // read on first use) gives an answer that is not kept.
     if (searchEpoch == linksBefore)
@@ -351,6 +433,7 @@ std::shared_ptr<const CandidateList> searchAnswer(Basic *region, int deep, const
         cached->second.top == top && cached->second.library == workLibName)
         return cached->second.list;
     std::shared_ptr<const CandidateList> list;
+    const KnownSearchKey known(name, key.name);
     Basic *scope = deep && region->hasScope() ? region->get_scope() : nullptr;
     if (scope && searchesAsItsScope(region, name)) {
         list = searchAnswer(scope, deep, name, filtered);

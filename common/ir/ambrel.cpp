@@ -117,12 +117,13 @@ bool registers(Basic *owner, Basic *item, Names names) {
 
 // What an added or removed item changes for name searches: a use clause what
 // any name may denote; an interface item what its own name denotes inside
-// the owner and the owner's profile. Registrations note their own key.
+// the owner and the owner's profile. Registrations note their own key, so an
+// item that the owner's table takes (or gives up) is not noted twice.
 void noteChange(Basic *owner, Basic *item, Names names) {
     if (item->isRight(obj_use)) {
         ++searchEpoch;
     } else if (names == Names::ifSymbols) {
-        if (item->hasName())
+        if (item->hasName() && !registers(owner, item, names))
             touchName(item->get_name());
         if (owner->hasName())
             touchName(owner->get_name());

@@ -7,7 +7,6 @@
 #define HOX_OWN_LISTS_H
 
 #include <cstring>
-#include <vector>
 
 #include "ir/ambrel.h"
 #include "ir/strings.h"
@@ -37,40 +36,39 @@ inline bool nameMatches(Basic *node, const String &key) {
 // for its node, name and depth. A search that would start again inside itself
 // can only come from scope links that form a cycle, and would never end; it
 // answers nothing instead. An empty name is never searched. skip() holds in
-// both cases.
+// both cases. The searches in progress form a chain through the guards on the
+// stack, innermost first, so marking one allocates nothing.
 class SearchGuard {
 public:
-    SearchGuard(const Basic *node, const char *name, int deep) : frame{node, name, deep != 0} {
+    SearchGuard(const Basic *node, const char *name, int deep)
+        : node_(node), name_(name), deep_(deep != 0) {
         if (!name || !*name)
             return;
-        for (const Frame &f : active())
-            if (f.node == node && f.deep == frame.deep && std::strcmp(f.name, name) == 0)
+        for (const SearchGuard *g = innermost_; g; g = g->outer_)
+            if (g->node_ == node && g->deep_ == deep_ &&
+                (g->name_ == name || std::strcmp(g->name_, name) == 0))
                 return;
-        active().push_back(frame);
-        entered = true;
+        outer_ = innermost_;
+        innermost_ = this;
+        entered_ = true;
     }
     ~SearchGuard() {
-        if (entered)
-            active().pop_back();
+        if (entered_)
+            innermost_ = outer_;
     }
     SearchGuard(const SearchGuard &) = delete;
     SearchGuard &operator=(const SearchGuard &) = delete;
 
-    bool skip() const { return !entered; }
+    bool skip() const { return !entered_; }
 
 private:
-    struct Frame {
-        const Basic *node;
-        const char *name;
-        bool deep;
-    };
-    static std::vector<Frame> &active() {
-        static std::vector<Frame> frames;
-        return frames;
-    }
+    static inline const SearchGuard *innermost_ = nullptr;
 
-    Frame frame;
-    bool entered = false;
+    const Basic *node_;
+    const char *name_;
+    const SearchGuard *outer_ = nullptr;
+    bool deep_;
+    bool entered_ = false;
 };
 
 }  // namespace ownlist

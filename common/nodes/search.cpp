@@ -3,7 +3,9 @@
 // case matters; the table keeps homographs side by side, the newest first.
 // A lookup answers every candidate, nearest first: the region's own
 // declarations, then what use clauses, the context clause and the enclosing
-// regions make visible, each asked in turn and their answers appended.
+// regions make visible, each asked in turn and their answers appended. A
+// context clause resolves its clauses once per change of unit links; one
+// that names packages with .all only is read straight from their tables.
 #include "nodes/search.h"
 
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include "nodes/own_lists.h"
 #include "nodes/specifications.h"
 #include "nodes/subprograms.h"
+#include "nodes/units.h"
 
 String symbolKey(const char *name) {
     if (!name || !*name)
@@ -139,7 +142,16 @@ void touchName(const char *name) {
 // Out of line for the reason given in ambrel.h.
 _symbols::_symbols() : Basic(-1, 0), _name(nullptr) {}
 
-_symbols::~_symbols() = default;
+namespace {
+unsigned long tablesFreed = 0;
+}  // namespace
+
+_symbols::~_symbols() {
+    if (shared_)
+        ++tablesFreed;
+}
+
+unsigned long sharedTablesGeneration() { return tablesFreed; }
 
 _context::_context() : Basic(-1, 0), _name(nullptr) {}
 _context::~_context() = default;
@@ -166,8 +178,11 @@ void _symbols::regist(const char *name, Basic *node) {
         symbols.regist(key, node);
         touchKey(key);
         if (isImplicitSubprogram(node)) {
-            std::vector<Basic *> &same = implicit_[key];
-            same.insert(same.begin(), node);
+            implicit_.emplace_back(key, node);
+            if (implicitIndexed_) {
+                std::vector<Basic *> &same = implicitByKey_[key];
+                same.insert(same.begin(), node);
+            }
         }
     }
 }
@@ -177,8 +192,14 @@ void _symbols::cancel(const char *name, Basic *node) {
         const char *key = internedKey(name);
         symbols.cancel(key, node);
         touchKey(key);
-        const auto same = implicit_.find(key);
-        if (same != implicit_.end()) {
+        // The newest registration of the node under the key goes.
+        for (auto at = implicit_.rbegin(); at != implicit_.rend(); ++at)
+            if (at->first == key && at->second == node) {
+                implicit_.erase(std::next(at).base());
+                break;
+            }
+        const auto same = implicitIndexed_ ? implicitByKey_.find(key) : implicitByKey_.end();
+        if (same != implicitByKey_.end()) {
             std::vector<Basic *> &nodes = same->second;
             for (auto at = nodes.begin(); at != nodes.end(); ++at)
                 if (*at == node) {
@@ -186,9 +207,21 @@ void _symbols::cancel(const char *name, Basic *node) {
                     break;
                 }
             if (nodes.empty())
-                implicit_.erase(same);
+                implicitByKey_.erase(same);
         }
     }
+}
+
+const std::vector<Basic *> *_symbols::implicitUnder(const char *key) {
+    if (!implicitIndexed_) {
+        for (const auto &[implicitKey, node] : implicit_) {
+            std::vector<Basic *> &same = implicitByKey_[implicitKey];
+            same.insert(same.begin(), node);
+        }
+        implicitIndexed_ = true;
+    }
+    const auto same = implicitByKey_.find(key);
+    return same == implicitByKey_.end() ? nullptr : &same->second;
 }
 
 std::vector<Basic *> _symbols::implicitSubprograms(const char *name) {
@@ -196,9 +229,8 @@ std::vector<Basic *> _symbols::implicitSubprograms(const char *name) {
     if (!name || !*name)
         return found;
     const char *key = internedKey(name);
-    const auto own = implicit_.find(key);
-    if (own != implicit_.end())
-        found = own->second;
+    if (const std::vector<Basic *> *own = implicitUnder(key))
+        found = *own;
     // The primary unit's own declarations, as search(name, 0) adds them.
     Basic *primary = nullptr;
     if (isRight(obj_arch_body) || isRight(obj_configuration))
@@ -207,9 +239,8 @@ std::vector<Basic *> _symbols::implicitSubprograms(const char *name) {
         primary = get_package();
     if (primary && primary != this) {
         if (auto *table = dynamic_cast<_symbols *>(primary)) {
-            const auto theirs = table->implicit_.find(key);
-            if (theirs != table->implicit_.end())
-                found.insert(found.end(), theirs->second.begin(), theirs->second.end());
+            if (const std::vector<Basic *> *theirs = table->implicitUnder(key))
+                found.insert(found.end(), theirs->begin(), theirs->end());
         } else {
             for (Basic *node : primary->search(name, 0))
                 if (isImplicitSubprogram(node))
@@ -274,31 +305,34 @@ bool nameMatches(Basic *node, const char *key) {
     return name && key && foldsTo(name, key);
 }
 
-// The key of the search in progress. The searches it makes of other regions
-// pass the same name on, which the caller holds unchanged until the outermost
-// search returns: they take the key from here instead of folding the name
-// again. Restored on the way out, so a search of another name in between
-// (a unit loaded on the way) leaves it right.
+// The name of the search in progress and its key. The searches it makes of
+// other regions pass the same name on, which the caller holds unchanged until
+// the outermost search returns: they take the key from here instead of
+// folding the name again.
+const char *searchName = nullptr;
+const char *searchNameKey = nullptr;
+
+// Makes `name` the name in progress for its lifetime; restored on the way
+// out, so a search of another name in between (a unit loaded on the way)
+// leaves it right.
 class SearchKey {
 public:
-    explicit SearchKey(const char *name) : outerName_(name_), outerKey_(key_) {
-        if (name != name_) {
-            name_ = name;
-            key_ = internedKey(name);
+    explicit SearchKey(const char *name) : outerName_(searchName), outerKey_(searchNameKey) {
+        if (name != searchName) {
+            searchName = name;
+            searchNameKey = internedKey(name);
         }
     }
     ~SearchKey() {
-        name_ = outerName_;
-        key_ = outerKey_;
+        searchName = outerName_;
+        searchNameKey = outerKey_;
     }
     SearchKey(const SearchKey &) = delete;
     SearchKey &operator=(const SearchKey &) = delete;
 
-    const char *get() const { return key_; }
+    const char *get() const { return searchNameKey; }
 
 private:
-    static inline const char *name_ = nullptr;
-    static inline const char *key_ = nullptr;
     const char *outerName_;
     const char *outerKey_;
 };
@@ -343,25 +377,228 @@ SLList<Basic *> searchUsesBackwards(const SLList<Basic *> &uses, const char *nam
     return found;
 }
 
-// The matching items of the lists in order; with `deep` the enclosing scope.
-SLList<Basic *> searchLists(Basic *region, std::initializer_list<const SLList<Basic *> *> lists,
-                            const char *name, int deep) {
-    ownlist::SearchGuard guard(region, name, deep);
-    if (guard.skip())
-        return {};
+// The matching items of the lists.
+SLList<Basic *> matchingItems(std::initializer_list<const SLList<Basic *> *> lists,
+                              const char *name) {
     SLList<Basic *> found;
     const SearchKey key(name);
     for (const SLList<Basic *> *list : lists)
         for (Basic *item : *list)
             if (nameMatches(item, key.get()))
                 found.append(item);
-    if (deep && region->hasScope())
+    return found;
+}
+
+// The matching items of the lists in order; with `deep` the enclosing scope.
+SLList<Basic *> searchLists(Basic *region, std::initializer_list<const SLList<Basic *> *> lists,
+                            const char *name, int deep) {
+    // A shallow search reads the lists and nothing else, so it cannot come
+    // back to itself: it needs no guard.
+    if (!deep)
+        return name && *name ? matchingItems(lists, name) : SLList<Basic *>();
+    ownlist::SearchGuard guard(region, name, deep);
+    if (guard.skip())
+        return {};
+    SLList<Basic *> found = matchingItems(lists, name);
+    if (region->hasScope())
         if (Basic *scope = region->get_scope())
             appendAll(found, scope->search(name, deep));
     return found;
 }
 
 }  // namespace
+
+namespace {
+
+// Where the selected name of a use clause leads: the node it ends on (null
+// when it leads back to itself or to nothing) and whether it ends with .all.
+struct UseTarget {
+    Basic *node = nullptr;
+    bool all = false;
+};
+
+UseTarget useTarget(const Basic *use) {
+    UseTarget to;
+    Basic *target = use->get_ext_ref();
+    // A selected name that leads back to itself ends the walk; names are
+    // short, so the first ones passed are kept on the stack.
+    constexpr size_t kLocal = 8;
+    Basic *local[kLocal];
+    size_t count = 0;
+    std::vector<Basic *> more;
+    while (target && target->isRight(op_selected)) {
+        for (size_t i = 0; i < count; ++i)
+            if ((i < kLocal ? local[i] : more[i - kLocal]) == target)
+                return UseTarget{};
+        if (count < kLocal)
+            local[count] = target;
+        else
+            more.push_back(target);
+        ++count;
+        if (Basic *suffix = target->get_suffix()) {
+            target = suffix;
+        } else {
+            to.all = true;
+            target = target->get_prefix();
+        }
+    }
+    to.node = target;
+    return to;
+}
+
+// A use clause of a context clause as its searches need it: a package named
+// with .all answers what its own table holds under the key, searched
+// directly; any other clause is searched as written.
+struct ResolvedUse {
+    _symbols *table;
+    Basic *use;
+};
+
+ResolvedUse resolveUse(Basic *use) {
+    const UseTarget to = use->isRight(obj_use) ? useTarget(use) : UseTarget{};
+    if (to.all && to.node && typeid(*to.node) == typeid(Package))
+        return ResolvedUse{const_cast<Package *>(&wholeAs<Package>(to.node)), nullptr};
+    return ResolvedUse{nullptr, use};
+}
+
+// A number for each sequence of package tables that context clauses name,
+// given out in the order first seen. Found by a hash of the sequence, so that
+// finding a known one allocates nothing. Its tables are marked shared each
+// time: a table made at the address of a freed one has the same number.
+long shapeOf(const std::vector<ResolvedUse> &uses) {
+    static std::vector<std::vector<const _symbols *>> shapes;
+    static std::unordered_map<std::uint64_t, std::vector<long>> byHash;
+    std::uint64_t hash = uses.size();
+    for (const ResolvedUse &use : uses) {
+        if (!use.table)
+            return -1;
+        hash = (hash ^ reinterpret_cast<std::uintptr_t>(use.table)) * 0x9E3779B97F4A7C15ull;
+    }
+    for (const ResolvedUse &use : uses)
+        use.table->shareAnswers();
+    const auto same = [&uses](const std::vector<const _symbols *> &tables) {
+        if (tables.size() != uses.size())
+            return false;
+        for (std::size_t i = 0; i < tables.size(); ++i)
+            if (tables[i] != uses[i].table)
+                return false;
+        return true;
+    };
+    std::vector<long> &candidates = byHash[hash];
+    for (const long shape : candidates)
+        if (same(shapes[static_cast<std::size_t>(shape)]))
+            return shape;
+    std::vector<const _symbols *> tables;
+    for (const ResolvedUse &use : uses)
+        tables.push_back(use.table);
+    const long shape = static_cast<long>(shapes.size());
+    shapes.push_back(std::move(tables));
+    candidates.push_back(shape);
+    return shape;
+}
+
+// The upper-cased text of a name, interned: what a search key equals when
+// nameMatches holds.
+const char *upperKey(const char *name) {
+    if (!name)
+        return nullptr;
+    return name[0] == '\'' ? internUpper(name) : internedKey(name);
+}
+
+// The library and use clauses of recently searched context clauses, resolved
+// once for many searches instead of walking each clause's selected name every
+// time. An entry holds while searchEpoch is unchanged: adding or removing a
+// library or use clause, setting a clause's name, and loading or unloading a
+// unit all raise it, so a clause changed, or a context clause or package
+// freed and another made at its address, is resolved afresh.
+class ResolvedContexts {
+public:
+    // The clause's library clauses with the upper-cased text of their names
+    // (which a search key equals when the name matches), its use clauses
+    // resolved, and the number of the packages they name (shapeOf).
+    struct Entry {
+        const Basic *context = nullptr;
+        unsigned long epoch = 0;
+        std::vector<std::pair<Basic *, const char *>> libraries;
+        std::vector<ResolvedUse> uses;
+        long shape = -1;
+    };
+
+    const Entry &of(const Basic *context) {
+        const auto bits = reinterpret_cast<std::uintptr_t>(context) * 0x9E3779B97F4A7C15ull;
+        Entry &entry = entries_[(bits >> 32) % kEntries];
+        if (entry.context == context && entry.epoch == searchEpoch)
+            return entry;
+        entry.context = context;
+        entry.epoch = searchEpoch;
+        entry.libraries.clear();
+        if (const SLList<Basic *> *libraries = context->view_libraries())
+            for (Basic *library : *libraries)
+                entry.libraries.emplace_back(library, upperKey(library->get_name()));
+        entry.uses.clear();
+        if (const SLList<Basic *> *uses = context->view_uses())
+            for (Basic *use : *uses)
+                entry.uses.push_back(resolveUse(use));
+        entry.shape = shapeOf(entry.uses);
+        return entry;
+    }
+
+private:
+    static constexpr std::size_t kEntries = 8;
+    Entry entries_[kEntries];
+};
+
+ResolvedContexts resolvedContexts;
+
+// The name and the clause left out for the innermost DeferredContext.
+const char *deferredName = nullptr;
+Basic *deferredContext = nullptr;
+
+// Whether a design unit leaves its context clause out of a search of `name`.
+bool defers(Basic *context, const char *name) {
+    if (!deferredName || name != deferredName || deferredContext)
+        return false;
+    if (resolvedContexts.of(context).shape < 0)
+        return false;
+    deferredContext = context;
+    return true;
+}
+}  // namespace
+
+KnownSearchKey::KnownSearchKey(const char *name, const char *key)
+    : outerName_(searchName), outerKey_(searchNameKey) {
+    searchName = name;
+    searchNameKey = key;
+}
+
+KnownSearchKey::~KnownSearchKey() {
+    searchName = outerName_;
+    searchNameKey = outerKey_;
+}
+
+DeferredContext::DeferredContext(const char *name)
+    : outerName_(deferredName), outerContext_(deferredContext) {
+    deferredName = name;
+    deferredContext = nullptr;
+}
+
+DeferredContext::~DeferredContext() {
+    deferredName = outerName_;
+    deferredContext = outerContext_;
+}
+
+Basic *DeferredContext::context() const { return deferredContext; }
+
+long sharedContextShape(Basic *context, const char *name) {
+    if (!context || !context->isRight(obj_context) || !name || !*name)
+        return -1;
+    const char *key = internedKey(name);
+    const ResolvedContexts::Entry &entry = resolvedContexts.of(context);
+    for (const auto &library : entry.libraries)
+        if (library.second == key)
+            return -1;
+    return entry.shape;
+}
 
 SLList<Basic *> _symbols::search(const char *name, int deep) {
     // An architecture body or configuration sees its entity's declarations, a
@@ -401,14 +638,17 @@ SLList<Basic *> _symbols::search(const char *name, int deep) {
 
     // Use clauses, each list from its last clause to its first: the region's
     // own, then those of its entity or package.
-    appendAll(found, searchUsesBackwards(uses_list, name, deep));
+    if (!uses_list.empty())
+        appendAll(found, searchUsesBackwards(uses_list, name, deep));
     if (primary)
-        appendAll(found, searchUsesBackwards(primary->gen_uses(), name, deep));
+        if (const SLList<Basic *> *theirs = primary->view_uses(); theirs && !theirs->empty())
+            appendAll(found, searchUsesBackwards(*theirs, name, deep));
 
     // A design unit ends with its context clause; other regions climb.
     if (hasContext()) {
         if (Basic *context = get_context())
-            appendAll(found, context->search(name, deep));
+            if (!defers(context, name))
+                appendAll(found, context->search(name, deep));
         return found;
     }
     if (Basic *scope = get_scope())
@@ -431,18 +671,44 @@ SLList<Basic *> Component::search(const char *name, int deep) {
     return searchLists(this, {&generics_view(), &ports_view()}, name, deep);
 }
 
-// Its library clauses, the last matching one first, then what its use
-// clauses make visible, the last clause first.
-SLList<Basic *> Context::search(const char *name, int) {
-    ownlist::SearchGuard guard(this, name, 0);
+namespace {
+// The search of a context clause some of whose use clauses are searched as
+// written: they may search other regions, and so come back to this one.
+SLList<Basic *> searchClausesAsWritten(Basic *context, const char *name) {
+    ownlist::SearchGuard guard(context, name, 0);
     if (guard.skip())
         return {};
     SLList<Basic *> found;
     const SearchKey key(name);
-    for (Basic *library : libraries)
+    for (Basic *library : *context->view_libraries())
         if (nameMatches(library, key.get()))
             found.prepend(library);
-    appendAll(found, searchUsesBackwards(uses_list, name, 0));
+    // A copy: the searches of the clauses may resolve other context clauses.
+    const std::vector<ResolvedUse> uses = resolvedContexts.of(context).uses;
+    for (auto use = uses.rbegin(); use != uses.rend(); ++use)
+        appendAll(found, use->table ? use->table->lookupKey(key.get())
+                                    : use->use->search(name, 0));
+    return found;
+}
+}  // namespace
+
+// Its library clauses, the last matching one first, then what its use
+// clauses make visible, the last clause first.
+SLList<Basic *> Context::search(const char *name, int) {
+    if (!name || !*name)
+        return {};
+    const ResolvedContexts::Entry &entry = resolvedContexts.of(this);
+    // A clause naming packages with .all only reads their tables, so it
+    // cannot come back to itself: it needs no guard.
+    if (entry.shape < 0)
+        return searchClausesAsWritten(this, name);
+    SLList<Basic *> found;
+    const SearchKey key(name);
+    for (const auto &library : entry.libraries)
+        if (library.second == key.get())
+            found.prepend(library.first);
+    for (auto use = entry.uses.rbegin(); use != entry.uses.rend(); ++use)
+        appendAll(found, use->table->lookupKey(key.get()));
     return found;
 }
 
@@ -454,33 +720,11 @@ SLList<Basic *> Use::search(const char *name, int) {
     if (guard.skip())
         return {};
     SLList<Basic *> found;
-    Basic *target = get_ext_ref();
-    bool all = false;
-    // A selected name that leads back to itself ends the walk; names are
-    // short, so the first ones passed are kept on the stack.
-    constexpr size_t kLocal = 8;
-    Basic *local[kLocal];
-    size_t count = 0;
-    std::vector<Basic *> more;
-    while (target && target->isRight(op_selected)) {
-        for (size_t i = 0; i < count; ++i)
-            if ((i < kLocal ? local[i] : more[i - kLocal]) == target)
-                return found;
-        if (count < kLocal)
-            local[count] = target;
-        else
-            more.push_back(target);
-        ++count;
-        if (Basic *suffix = target->get_suffix()) {
-            target = suffix;
-        } else {
-            all = true;
-            target = target->get_prefix();
-        }
-    }
+    const UseTarget to = useTarget(this);
+    Basic *target = to.node;
     if (!target)
         return found;
-    if (all && target->isRight(obj_library)) {
+    if (to.all && target->isRight(obj_library)) {
         Lib *lib = gLib().open(target->get_name());
         Design *unit = lib ? lib->search(name, "") : nullptr;
         // Only a primary unit is named so: a name holding "__" (no VHDL
@@ -491,7 +735,7 @@ SLList<Basic *> Use::search(const char *name, int) {
                 found.append(top);
         return found;
     }
-    if (all)
+    if (to.all)
         return target->search(name, 0);
     if (target->hasName() && nameMatches(target, internedKey(name)))
         found.append(target);

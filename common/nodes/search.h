@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ir/ambrel.h"
@@ -66,6 +67,8 @@ public:
 
     // The nodes registered under the key of `name`, newest first.
     SLList<Basic *> lookup(const char *name) const;
+    // The same for a key that internedKey answered.
+    SLList<Basic *> lookupKey(const char *key) const { return symbols.lookup(key); }
 
     // What search(name, 0) answers, kept to the implicit subprograms (those
     // with a negative line): found without listing the explicit homographs,
@@ -79,13 +82,26 @@ public:
     // package's), and the context clause of a unit or else the enclosing scope.
     SLList<Basic *> search(const char *name, int deep) override;
 
+    // Marks the table as read by answers kept across units: freeing it then
+    // changes sharedTablesGeneration.
+    void shareAnswers() { shared_ = true; }
+
 protected:
     KeyMap symbols;
 
 private:
-    // The implicit subprograms registered under each key, in the order of
-    // the table (newest first).
-    std::unordered_map<const char *, std::vector<Basic *>> implicit_;
+    // The implicit subprograms registered under `key`, newest first; null
+    // when there are none.
+    const std::vector<Basic *> *implicitUnder(const char *key);
+
+    bool shared_ = false;
+    // The implicit subprograms registered, oldest first, with their keys.
+    // Most tables are never asked for them: each key's list, in the order of
+    // the table (newest first), is made on the first question and kept in
+    // step from then on.
+    std::vector<std::pair<const char *, Basic *>> implicit_;
+    std::unordered_map<const char *, std::vector<Basic *>> implicitByKey_;
+    bool implicitIndexed_ = false;
 };
 
 // The design-unit mix-in: a symbol table and the link to the unit's context
@@ -103,6 +119,52 @@ public:
 protected:
     Basic *context_link = nullptr;
 };
+
+// Tells the searches made while it lives the key of `name` (internedKey of
+// it), so that a caller that has the key spares them folding the name again.
+// The caller holds `name` unchanged while it lives. Nests.
+class KnownSearchKey {
+public:
+    KnownSearchKey(const char *name, const char *key);
+    ~KnownSearchKey();
+    KnownSearchKey(const KnownSearchKey &) = delete;
+    KnownSearchKey &operator=(const KnownSearchKey &) = delete;
+
+private:
+    const char *outerName_;
+    const char *outerKey_;
+};
+
+// While one lives, the first design unit that a deep search of exactly this
+// name text reaches leaves out its context clause when that clause's use
+// clauses all name packages with .all, and hands the clause to the caller:
+// the clause's answer comes after everything else the search finds, and
+// searching it later reads package tables only, so the caller may search it
+// itself or take an answer kept for it. Nests: each restores the one before.
+class DeferredContext {
+public:
+    explicit DeferredContext(const char *name);
+    ~DeferredContext();
+    DeferredContext(const DeferredContext &) = delete;
+    DeferredContext &operator=(const DeferredContext &) = delete;
+
+    // The context clause left out; null when the search searched its own.
+    Basic *context() const;
+
+private:
+    const char *outerName_;
+    Basic *outerContext_;
+};
+
+// For a context clause that a DeferredContext left out: a number that
+// context clauses naming the same packages with .all in the same order share,
+// so that their answers for a name are the same while the key's change number
+// (keyEpoch) and sharedTablesGeneration hold; -1 when a library clause of the
+// clause is named `name`, whose answer holds the clause's own library node.
+long sharedContextShape(Basic *context, const char *name);
+// Changes whenever a package table read by a shared answer is freed, so that
+// a table made later at its address is never taken for it.
+unsigned long sharedTablesGeneration();
 
 // The parameter list of a node without a copy; the empty list for a node
 // that has none. The list is the node's own: it changes with the node.

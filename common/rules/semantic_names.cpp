@@ -20,10 +20,10 @@ Basic *enclosingRegion(Basic *decl) {
     return nullptr;
 }
 
-// The declarations that count against `decl`: those of other units, and
-// those of its own unit made no later than it.
-SLList<Basic *> keptHomographs(Basic *decl, Basic *region, const char *name) {
-    SLList<Basic *> kept;
+// Calls `visit` with each declaration that counts against `decl`, in search
+// order: those of other units, and those of its own unit made no later than it.
+template <class Visit>
+void forEachKeptHomograph(Basic *decl, Basic *region, const char *name, Visit visit) {
     // The unit of a declaration is looked up only when its number alone
     // does not settle it (the declaration itself, most often, does); the
     // unit of `decl` only when some declaration needs it.
@@ -33,7 +33,7 @@ SLList<Basic *> keptHomographs(Basic *decl, Basic *region, const char *name) {
         if (!found)
             continue;
         if (found->get_id_number() <= decl->get_id_number()) {
-            kept.append(found);
+            visit(found);
             continue;
         }
         if (!unitKnown) {
@@ -41,20 +41,20 @@ SLList<Basic *> keptHomographs(Basic *decl, Basic *region, const char *name) {
             unitKnown = true;
         }
         if (getDesignUnit(scopeLink(found)) != unit)
-            kept.append(found);
+            visit(found);
     }
-    return kept;
 }
 
-int literalUnique(Basic *decl, const SLList<Basic *> &kept) {
+// Whether at most one of the kept declarations is not a literal of another
+// enumeration type (which overloads the literal `decl`).
+int literalUnique(Basic *decl, Basic *region, const char *name) {
     Basic *ownType = scopeLink(decl);
     int count = 0;
-    for (Basic *found : kept) {
+    forEachKeptHomograph(decl, region, name, [ownType, &count](Basic *found) {
         Basic *scope = scopeLink(found);
-        if (scope && scope->isRight(type_enum) && !isSameObject(scope, ownType))
-            continue;  // a literal of another enumeration type overloads
-        ++count;
-    }
+        if (!(scope && scope->isRight(type_enum) && !isSameObject(scope, ownType)))
+            ++count;
+    });
     return count <= 1 ? 1 : 0;
 }
 
@@ -112,34 +112,40 @@ int isNameUnique(Basic *decl, const char *name) {
     Basic *region = enclosingRegion(decl);
     if (!region)
         return 1;
-    const SLList<Basic *> kept = keptHomographs(decl, region, name);
     switch (decl->get_object_type()) {
     case obj_constant: {
         int deferred = 0, others = 0;
-        for (Basic *found : kept) {
+        forEachKeptHomograph(decl, region, name, [&deferred, &others](Basic *found) {
             if (found->isRight(obj_constant) && !found->get_expression())
                 ++deferred;
             else
                 ++others;
-        }
+        });
         return deferred <= 1 && others <= 1 ? 1 : 0;
     }
-    case obj_subprogram:
-        for (Basic *found : kept)
+    case obj_subprogram: {
+        bool overloads = true;
+        forEachKeptHomograph(decl, region, name, [&overloads](Basic *found) {
             if (!found->isRight(obj_subprogram) && !found->isRight(type_element))
-                return 0;
-        return 1;
+                overloads = false;
+        });
+        return overloads ? 1 : 0;
+    }
     case obj_type: {
         if (decl->isRight(type_element) || decl->isRight(type_unit))
-            return literalUnique(decl, kept);
+            return literalUnique(decl, region, name);
         int count = 0;
-        for (Basic *found : kept)
+        forEachKeptHomograph(decl, region, name, [&count](Basic *found) {
             if (!found->isRight(type_incomplete))
                 ++count;
+        });
         return count <= 1 ? 1 : 0;
     }
-    default:
-        return kept.length() <= 1 ? 1 : 0;
+    default: {
+        int count = 0;
+        forEachKeptHomograph(decl, region, name, [&count](Basic *) { ++count; });
+        return count <= 1 ? 1 : 0;
+    }
     }
 }
 

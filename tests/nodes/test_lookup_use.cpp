@@ -103,6 +103,111 @@ TEST(ContextLookup, UnitSearchEndsWithItsContext) {
     EXPECT_EQ(reports.take(), "");
 }
 
+// A deep search made while a DeferredContext of its name lives leaves out a
+// context clause whose use clauses all name packages with .all, and hands it
+// over; other clauses are searched as usual. Clauses naming the same packages
+// in the same order share a shape, except for a name that one of their
+// library clauses has. Freeing a package that a shape named changes
+// sharedTablesGeneration; freeing one never named does not.
+TEST(ContextLookup, DeferredContextClausesAndTheirShapes) {
+    libtest::defineLibrary("shapelib");
+    Reports reports;
+    Design pUnit, qUnit, rUnit, d1, d2, d3, d4;
+    Basic *p = pUnit.create_package(1, "P");
+    Basic *inP = pUnit.create_constant(2, "c", mode_null);
+    ASSERT_EQ(p->add_constants(inP), 1);
+    Basic *q = qUnit.create_package(1, "Q");
+    Basic *inQ = qUnit.create_constant(2, "c", mode_null);
+    ASSERT_EQ(q->add_constants(inQ), 1);
+    Basic *r = rUnit.create_package(1, "R");
+
+    struct Unit {
+        Basic *entity;
+        Basic *context;
+    };
+    // An entity whose context clause has the library clauses and use clauses given.
+    auto unit = [](Design &d, std::vector<Basic *> libraries, std::vector<Basic *> uses) {
+        Basic *e = d.create_entity(1, "E");
+        Basic *context = d.create_context(1);
+        for (Basic *library : libraries)
+            EXPECT_EQ(context->add_libraries(library), 1);
+        for (Basic *target : uses)
+            EXPECT_EQ(context->add_uses(useOf(d, target)), 1);
+        EXPECT_EQ(e->set_context(context), 1);
+        return Unit{e, context};
+    };
+    const Unit pAll = unit(d1, {d1.create_library(1, "shapelib")}, {selected(d1, p, nullptr)});
+    const Unit pAllAgain = unit(d2, {}, {selected(d2, p, nullptr)});
+    const Unit qThenP = unit(d3, {}, {selected(d3, q, nullptr), selected(d3, p, nullptr)});
+    const Unit pAndItem = unit(d4, {}, {selected(d4, p, nullptr), selected(d4, q, inQ)});
+
+    const char *name = "c";
+    EXPECT_EQ(items(pAll.entity->search(name, 1)), (Nodes{inP}));
+    {
+        const DeferredContext deferred(name);
+        EXPECT_EQ(items(pAll.entity->search(name, 1)), (Nodes{}));
+        EXPECT_EQ(deferred.context(), pAll.context);
+    }
+    {
+        const DeferredContext deferred(name);
+        EXPECT_EQ(items(qThenP.entity->search(name, 1)), (Nodes{}));
+        EXPECT_EQ(deferred.context(), qThenP.context);
+        EXPECT_EQ(items(deferred.context()->search(name, 1)), (Nodes{inP, inQ}));
+    }
+    {
+        const DeferredContext deferred(name);
+        EXPECT_EQ(items(pAndItem.entity->search(name, 1)), (Nodes{inQ, inP}));
+        EXPECT_EQ(deferred.context(), nullptr);
+    }
+    {
+        const DeferredContext deferred("C");  // another text of the same key
+        EXPECT_EQ(items(pAll.entity->search(name, 1)), (Nodes{inP}));
+        EXPECT_EQ(deferred.context(), nullptr);
+    }
+
+    const long shape = sharedContextShape(pAll.context, name);
+    EXPECT_GE(shape, 0);
+    EXPECT_EQ(sharedContextShape(pAllAgain.context, name), shape);
+    EXPECT_GE(sharedContextShape(qThenP.context, name), 0);
+    EXPECT_NE(sharedContextShape(qThenP.context, name), shape);
+    EXPECT_EQ(sharedContextShape(pAndItem.context, name), -1);
+    EXPECT_EQ(sharedContextShape(pAll.context, "SHAPELIB"), -1);
+    EXPECT_EQ(sharedContextShape(pAllAgain.context, "SHAPELIB"), shape);
+
+    const unsigned long before = sharedTablesGeneration();
+    delete r;
+    EXPECT_EQ(sharedTablesGeneration(), before);
+    delete p;
+    EXPECT_GT(sharedTablesGeneration(), before);
+    EXPECT_EQ(reports.take(), "");
+}
+
+// A context clause answers the library and use clauses it has when asked,
+// whatever it answered before they were added or removed.
+TEST(ContextLookup, ClausesAddedAndRemovedBetweenSearches) {
+    libtest::defineLibrary("laterlib");
+    Reports reports;
+    Design pUnit, d;
+    Basic *p = pUnit.create_package(1, "P");
+    Basic *inP = pUnit.create_constant(2, "LaterLib", mode_null);
+    ASSERT_EQ(p->add_constants(inP), 1);
+    d.create_entity(1, "E");
+    Basic *context = d.create_context(1);
+    Basic *library = d.create_library(1, "laterlib");
+    Basic *use = useOf(d, selected(d, p, nullptr));
+
+    EXPECT_EQ(items(context->search("LATERLIB", 0)), (Nodes{}));
+    ASSERT_EQ(context->add_libraries(library), 1);
+    EXPECT_EQ(items(context->search("LATERLIB", 0)), (Nodes{library}));
+    ASSERT_EQ(context->add_uses(use), 1);
+    EXPECT_EQ(items(context->search("LATERLIB", 0)), (Nodes{library, inP}));
+    ASSERT_EQ(context->sub_libraries(library), 1);
+    EXPECT_EQ(items(context->search("LATERLIB", 0)), (Nodes{inP}));
+    ASSERT_EQ(context->sub_uses(use), 1);
+    EXPECT_EQ(items(context->search("LATERLIB", 0)), (Nodes{}));
+    EXPECT_EQ(reports.take(), "");
+}
+
 // "use L.all" makes every primary unit of library L visible by its name:
 // the unit is read from its file on the first lookup of its name, and the
 // same node is answered afterwards. Secondary units are not named so.

@@ -233,6 +233,37 @@ TEST(ListMixins, ConditionalListsRegisterNothingWithoutASymbolTable) {
     }
 }
 
+// An interface item added or removed changes what its name denotes inside
+// the owner and the owner's profile: both keys take a new change number,
+// whether the owner's table registers the item or the owner has no table.
+TEST(ListMixins, InterfaceItemsChangeTheirNameAndTheirOwnersName) {
+    Pool p;
+    Reports reports;
+    const auto epochOf = [](const char *name) { return keyEpoch(internedKey(name)); };
+    for (const ListRow &r : listRows()) {
+        const std::string list = r.list;
+        if (list != "parameters" && list != "generics" && list != "ports")
+            continue;
+        SymbolRegion withTable("iface_owner_t");
+        PlainRegion withoutTable("iface_owner_p");
+        for (Basic *owner : {static_cast<Basic *>(&withTable), static_cast<Basic *>(&withoutTable)}) {
+            const std::string where = list + " of " + owner->get_name();
+            Basic *item = build(p, r.accepted.front());
+            const unsigned long itemBefore = epochOf("Item");
+            const unsigned long ownerBefore = epochOf(owner->get_name());
+            EXPECT_EQ((owner->*r.add)(item), 1) << where;
+            const unsigned long itemAdded = epochOf("Item");
+            const unsigned long ownerAdded = epochOf(owner->get_name());
+            EXPECT_GT(itemAdded, itemBefore) << where;
+            EXPECT_GT(ownerAdded, ownerBefore) << where;
+            EXPECT_EQ((owner->*r.sub)(item), 1) << where;
+            EXPECT_GT(epochOf("Item"), itemAdded) << where << " after sub";
+            EXPECT_GT(epochOf(owner->get_name()), ownerAdded) << where << " after sub";
+        }
+    }
+    EXPECT_EQ(reports.take(), "");
+}
+
 TEST(ListMixins, HasQuestionsOfTheListsThatHaveOne) {
     SymbolRegion owner("blk");
     using Question = int (Basic::*)() const;

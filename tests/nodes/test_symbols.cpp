@@ -24,6 +24,21 @@ struct Unit : Probe, _context {
 
 std::vector<Basic *> itemsOf(const SLList<Basic *> &list) { return {list.begin(), list.end()}; }
 
+// A subprogram declared implicitly: its line is negative.
+struct ImplicitNode : Probe, _name {
+    explicit ImplicitNode(const char *name)
+        : Basic(7, -1), Probe(subNode(sub_function)), _name(name) {}
+};
+
+// The implicit subprograms among what a shallow search of the region finds.
+std::vector<Basic *> implicitFound(Basic *region, const char *name) {
+    std::vector<Basic *> found;
+    for (Basic *node : region->search(name, 0))
+        if (node->get_line_number() < 0 && node->isRight(obj_subprogram))
+            found.push_back(node);
+    return found;
+}
+
 }  // namespace
 
 TEST(Symbols, KeysAreUpperCasedExceptCharacterLiterals) {
@@ -77,6 +92,71 @@ TEST(Symbols, ALookupFollowsTheTextOfAReusedBuffer) {
         EXPECT_EQ(itemsOf(region.lookup(buffer)), r.found) << r.text;
         EXPECT_EQ(itemsOf(region.search(buffer, 0)), r.found) << r.text;
     }
+}
+
+// A key told to the searches (KnownSearchKey) holds for them while it lives,
+// and no longer: once it is gone, a buffer that now holds another text is
+// searched by that text.
+TEST(Symbols, AKnownKeyHoldsOnlyWhileItLives) {
+    Pool p;
+    Region region("p");
+    Basic *a = p.make<NamedNode>(obj(obj_signal), "alpha");
+    Basic *b = p.make<NamedNode>(obj(obj_signal), "beta");
+    region.regist("alpha", a);
+    region.regist("beta", b);
+    char buffer[16];
+    const struct {
+        const char *text;
+        std::vector<Basic *> found;
+    } rows[] = {{"Alpha", {a}}, {"Beta", {b}}, {"gamma", {}}, {"ALPHA", {a}}};
+    for (const auto &r : rows) {
+        std::snprintf(buffer, sizeof buffer, "%s", r.text);
+        EXPECT_EQ(itemsOf(region.search(buffer, 0)), r.found) << r.text;
+        const KnownSearchKey known(buffer, internedKey(buffer));
+        EXPECT_EQ(itemsOf(region.search(buffer, 0)), r.found) << r.text << " with its key told";
+    }
+}
+
+// A table answers its implicit subprograms of a name as its shallow search
+// lists them, newest first, through registrations and cancellations made
+// before it is first asked and after.
+TEST(Symbols, ImplicitSubprogramsFollowTheTable) {
+    Pool p;
+    Region region("p");
+    std::vector<Basic *> equal, less;
+    for (int i = 0; i < 4; ++i) {
+        equal.push_back(p.make<ImplicitNode>("\"=\""));
+        less.push_back(p.make<ImplicitNode>("\"<\""));
+    }
+    Basic *explicitEqual = p.make<NamedNode>(subNode(sub_function), "\"=\"");
+    enum Op { add, remove, ask };
+    const struct {
+        Op op;
+        Basic *node;
+        const char *name;
+    } steps[] = {
+        {add, equal[0], "\"=\""},  {add, less[0], "\"<\""},     {add, explicitEqual, "\"=\""},
+        {add, equal[1], "\"=\""},  {remove, equal[0], "\"=\""}, {add, less[1], "\"<\""},
+        {ask, nullptr, "\"=\""},   {ask, nullptr, "\"<\""},     {add, equal[2], "\"=\""},
+        {add, equal[0], "\"=\""},  {remove, less[0], "\"<\""},  {remove, less[1], "\"<\""},
+        {ask, nullptr, "\"=\""},   {ask, nullptr, "\"<\""},     {add, less[2], "\"<\""},
+        {add, equal[3], "\"=\""},  {add, equal[2], "\"=\""},    {remove, equal[2], "\"=\""},
+        {ask, nullptr, "\"=\""},   {ask, nullptr, "\"<\""},     {remove, explicitEqual, "\"=\""},
+        {ask, nullptr, "\"=\""},
+    };
+    int at = 0;
+    for (const auto &step : steps) {
+        ++at;
+        switch (step.op) {
+        case add: region.regist(step.name, step.node); break;
+        case remove: region.cancel(step.name, step.node); break;
+        case ask:
+            EXPECT_EQ(region.implicitSubprograms(step.name), implicitFound(&region, step.name))
+                << "step " << at << " " << step.name;
+            break;
+        }
+    }
+    EXPECT_EQ(region.implicitSubprograms("\"=\"").size(), 4u);
 }
 
 // More names than any small table of recent keys holds, each asked for by

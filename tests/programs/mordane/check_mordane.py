@@ -607,6 +607,42 @@ def check_setup_faults(c):
                  "create it first.\n" % (prog, os.path.realpath(run))))
 
 
+def check_use_clauses(c):
+    """Units one after another in one run, each seeing what its own use
+    clauses make visible and nothing that those of the unit before it did: a
+    name of a package a unit does not use, or of one it uses for one name
+    only, is reported. A package analysed again in a later file of the run is
+    seen with its new declarations and without its old ones."""
+    root = check_standard(c)
+    r = c.run(root, ["-s", "1", "use_clauses.vhd", "use_clauses_again.vhd"])
+    c.expect("use clauses reports", re.findall(r"use_clauses\w*.vhd\(\d+\): .*", r.stderr), [
+        "use_clauses.vhd(35): syntactic error: Use symbol `k2' without declaration.",
+        "use_clauses.vhd(40): syntactic error: Use symbol `k1' without declaration.",
+        "use_clauses_again.vhd(7): syntactic error: Use symbol `k2' without declaration.",
+    ])
+    c.expect("use clauses status", r.returncode, 1)
+    c.expect("use clauses units", units(root, "run/work"),
+             ["e1.if", "e2.if", "e3.if", "e3__a.if", "p1.if", "p2.if"])
+
+
+def check_operators_of_packages(c):
+    """Operators that units see through their use clauses, unit after unit in
+    one run: a unit that declares an operator of its own sees it beside the
+    package's, one whose clauses name no such operator reports the operands,
+    and a package analysed again in a later file of the run is seen without
+    the operator it no longer declares."""
+    root = check_standard(c)
+    r = c.run(root, ["-s", "1", "operators.vhd", "operators_again.vhd"])
+    c.expect("operators reports", re.findall(r"operators\w*.vhd\(\d+\): .*", r.stderr), [
+        "operators.vhd(50): syntactic error: Type mismatch on operands of `+' operator.",
+        "operators_again.vhd(14): syntactic error: Type mismatch on operands of `+' operator.",
+    ])
+    c.expect("operators status", r.returncode, 1)
+    c.expect("operators units", units(root, "run/work"),
+             ["adder1.if", "adder1__rtl.if", "adder2.if", "adder2__rtl.if", "adder3.if",
+              "adder4.if", "ops.if", "ops__ops.if"])
+
+
 def main():
     c = Checker(*sys.argv[1:5])
     for check in (check_usage_paths, check_work_library_and_levels, check_missing_file,
@@ -614,7 +650,7 @@ def main():
                   check_library_read_lazily, check_failed_save, check_broken_rule,
                   check_instances, check_bindings, check_designators,
                   check_ieee_designs, check_units_read_back, check_standard_then_design,
-                  check_setup_faults):
+                  check_setup_faults, check_use_clauses, check_operators_of_packages):
         check(c)
     print("%d failure(s)" % c.failures)
     return 1 if c.failures else 0
