@@ -57,6 +57,22 @@ Basic *elementAt(const SLList<Basic *> &list, int position) {
     return nullptr;
 }
 
+namespace {
+
+// The operator kinds that precede the table's end mark "$", counted once
+// for the run: the table never changes.
+int operatorSymbolLimit() {
+    static const int limit = [] {
+        int k = 1;
+        while (k < operatorKindSize && std::strcmp(operatorKind[k], "$") != 0)
+            ++k;
+        return k;
+    }();
+    return limit;
+}
+
+}  // namespace
+
 int operatorSymbolCode(const char *designator) {
     const size_t length = designator ? std::strlen(designator) : 0;
     if (length < 2)
@@ -65,8 +81,15 @@ int operatorSymbolCode(const char *designator) {
     // of the designator is made for each declaration checked.
     const char *text = designator + 1;
     const size_t size = length - 2;
-    for (int k = 1; k < operatorKindSize && std::strcmp(operatorKind[k], "$") != 0; ++k) {
+    // Every entry has a first character, so "" names no operator.
+    if (size == 0)
+        return 0;
+    const char first = asciiLower(text[0]);
+    const int limit = operatorSymbolLimit();
+    for (int k = 1; k < limit; ++k) {
         const char *entry = operatorKind[k];
+        if (entry[0] != first)
+            continue;
         size_t i = 0;
         while (i < size && entry[i] && asciiLower(text[i]) == entry[i])
             ++i;

@@ -30,6 +30,23 @@ TEST_F(SharedHelpers, DesignUnitIsTheFirstUnitOnTheScopeChain) {
 
 // Two units built the same way give their nodes the same id numbers; only the
 // unit tells them apart.
+// The kind code of an operator symbol designator: letters in any case, the
+// whole symbol and nothing but it, the first of two kinds that share a symbol.
+TEST_F(SharedHelpers, OperatorSymbolCodesMatchWholeSymbols) {
+    const struct {
+        const char *designator;
+        int code;
+    } cases[] = {
+        {"\"and\"", op_and},     {"\"XnOr\"", op_xnor}, {"\"=\"", op_eq},   {"\"/=\"", op_ne},
+        {"\"/\"", op_div},       {"\"<=\"", op_le},     {"\"<\"", op_lt},   {"\"+\"", op_add},
+        {"\"-\"", op_sub},       {"\"**\"", op_pow},    {"\"*\"", op_mul},  {"\"ROR\"", op_ror},
+        {"\"abs\"", op_abs},     {"\"an\"", 0},         {"\"ands\"", 0},    {"\"$\"", 0},
+        {"\"\"", 0},            {"\"", 0},              {"", 0},            {nullptr, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(operatorSymbolCode(c.designator), c.code) << (c.designator ? c.designator : "null");
+}
+
 TEST_F(SharedHelpers, SameObjectNeedsTheSameUnitAndId) {
     evaltest::Builder first, second;
     Basic *s1 = first.signal("S", s.bit);
