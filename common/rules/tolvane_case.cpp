@@ -166,11 +166,18 @@ struct Interval {
 // an interval starting at or below it, not its own, reaches it.
 class IntervalSet {
 public:
+    // `expected` bounds the number of intervals; room for them is taken
+    // with the first one, so a set that stays empty takes none.
+    explicit IntervalSet(size_t expected) : expected_(expected) {}
+
     void add(double low, double high, size_t owner) {
+        if (intervals_.empty())
+            intervals_.reserve(expected_);
         intervals_.push_back({std::min(low, high), std::max(low, high), owner});
     }
 
     void seal() {
+        prefix_.reserve(intervals_.size());
         std::sort(intervals_.begin(), intervals_.end(),
                   [](const Interval &a, const Interval &b) { return a.low < b.low; });
         Best best;
@@ -199,6 +206,7 @@ private:
     struct Best {
         const Interval *first = nullptr, *second = nullptr;
     };
+    size_t expected_;
     std::vector<Interval> intervals_;
     std::vector<Best> prefix_;
 };
@@ -322,8 +330,10 @@ int isDupChoices(Basic *value, const SLList<Basic *> &others) {
 // The same verdict as testing every choice's values against every other
 // choice with the helpers above, computed over sorted intervals.
 int isDupChoices(const SLList<Basic *> &alternatives) {
+    const SLList<Basic *> listed = createArrayOfChoices(alternatives);
     std::vector<Basic *> choices;
-    for (Basic *choice : createArrayOfChoices(alternatives))
+    choices.reserve(listed.length());
+    for (Basic *choice : listed)
         if (choice)
             choices.push_back(choice);
 
@@ -333,8 +343,10 @@ int isDupChoices(const SLList<Basic *> &alternatives) {
         if (!seen.insert(choice))
             return 0;
 
+    // A range choice probes with both bounds, any other with itself.
     std::vector<Probe> probes;
-    IntervalSet integers, enumerations;
+    probes.reserve(2 * choices.size());
+    IntervalSet integers(choices.size()), enumerations(choices.size());
     std::unordered_map<std::string, std::vector<size_t>> strings;
     for (size_t i = 0; i < choices.size(); ++i) {
         Basic *choice = choices[i];
