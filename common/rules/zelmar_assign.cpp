@@ -25,12 +25,12 @@ bool walk(Basic *&q, bool valueSide) {
         if (isValuedKind(kind)) {
             if (valueSide && !typeLink(q))
                 return false;
+            // A base type: the step for types has nothing left to do.
             q = getBaseType(q);
             if (!q)
                 return false;
             kind = q->get_object_type();
-        }
-        if (kind == obj_type) {
+        } else if (kind == obj_type) {
             q = getBaseType(q);
             if (!q)
                 return false;
