@@ -212,6 +212,31 @@ int lengthSame(SLList<Basic *> ranges, Basic *expr, int &flag) {
     return flag;
 }
 
+// isRangeAllowed of a range known not to be a null slice.
+int rangeAllowed(Basic *type, Basic *range, int flag) {
+    if (!type || !type->isRight(obj_type) || !range->isRangeConstraint()) {
+        ruleMisuse(st_silent, "isRangeAllowed()");
+        return 1;
+    }
+    Basic *left = getRangeBound(range, bound_left);
+    Basic *right = getRangeBound(range, bound_right);
+    if (!left || !right)
+        return 0;
+    if (flag == 1) {
+        const BaseTypeMatch sameBase(type);
+        if (!sameBase(left) || !sameBase(right))
+            return 0;
+    } else {
+        Basic *base = getBaseType(type);
+        for (Basic *bound : {left, right}) {
+            Basic *boundBase = getBaseType(getExprType(bound));
+            if (base && boundBase && boundBase->get_type_kind() != base->get_type_kind())
+                return 0;
+        }
+    }
+    return isValueBelong(type, left) && isValueBelong(type, right) ? 1 : 0;
+}
+
 }  // namespace
 
 int isRangeAllowed(Basic *type, const SLList<Basic *> &constraints, int flag) {
@@ -241,8 +266,11 @@ int isRangeAllowed(Basic *type, const SLList<Basic *> &constraints, int flag) {
         }
         return 1;
     }
+    // None of the constraints is a null slice, as the first test found: the
+    // bounds it read have their values now, so asking again would only
+    // repeat it.
     for (Basic *constraint : constraints)
-        if (!constraint || !constraint->isRangeConstraint() || !isRangeAllowed(type, constraint, 1))
+        if (!constraint || !constraint->isRangeConstraint() || !rangeAllowed(type, constraint, 1))
             return 0;
     return 1;
 }
@@ -250,26 +278,7 @@ int isRangeAllowed(Basic *type, const SLList<Basic *> &constraints, int flag) {
 int isRangeAllowed(Basic *type, Basic *range, int flag) {
     if (!range || isNullSlice(range))
         return 1;
-    if (!type || !type->isRight(obj_type) || !range->isRangeConstraint()) {
-        ruleMisuse(st_silent, "isRangeAllowed()");
-        return 1;
-    }
-    Basic *left = getRangeBound(range, bound_left);
-    Basic *right = getRangeBound(range, bound_right);
-    if (!left || !right)
-        return 0;
-    if (flag == 1) {
-        if (!isBaseTypeSame(type, left) || !isBaseTypeSame(type, right))
-            return 0;
-    } else {
-        Basic *base = getBaseType(type);
-        for (Basic *bound : {left, right}) {
-            Basic *boundBase = getBaseType(getExprType(bound));
-            if (base && boundBase && boundBase->get_type_kind() != base->get_type_kind())
-                return 0;
-        }
-    }
-    return isValueBelong(type, left) && isValueBelong(type, right) ? 1 : 0;
+    return rangeAllowed(type, range, flag);
 }
 
 int isValueBelong(Basic *target, Basic *value) { return valueBelong(target, value); }

@@ -48,6 +48,8 @@ TEST_F(RangeRules, IndexConstraintsOnArrayTypes) {
         {"scalar: range within natural", s.natural, listOf({b.to(0, 10)}), 1, 1},
         {"scalar: range below natural", s.natural, listOf({b.to(-1, 10)}), 1, 0},
         {"scalar: an index constraint", s.integer, listOf({b.rangeNode(s.integer, b.to(0, 1))}), 1, 0},
+        {"scalar: a null range is not judged", s.natural, listOf({b.to(5, -1)}), 1, 1},
+        {"scalar: a null range beside one below natural", s.natural, listOf({b.to(-1, 10), b.to(5, -1)}), 1, 1},
     };
     for (auto &c : cases)
         EXPECT_EQ(isRangeAllowed(c.type, c.constraints, c.flag), c.expected) << c.what;
