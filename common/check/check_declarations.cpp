@@ -18,7 +18,7 @@ void Constant::check() {
     if (!isTypeAllowed(this, get_type()))
         errCtl.error(st_semantic, "4.3.1.1_TypeAllowed",
                      "Constant `%s' cannot be of file type, access type, or incomplete type.", n);
-    if (!isRangeAllowed(get_type(), gen_ranges(), 1))
+    if (!isRangeAllowed(get_type(), ranges_view(), 1))
         errCtl.error(st_semantic, "4.3.1.1_RangeAllowed", "Constraint of constant `%s' is illegal.", n);
     // A default that reads a deferred constant is not judged any further.
     if (!isDeferConstLegal(get_scope(), get_expression())) {
@@ -58,7 +58,7 @@ void Signal::check() {
                      "Signal `%s' cannot be of file type or access type, incomplete type, and unconstrained array "
                      "type.",
                      n);
-    if (!isRangeAllowed(get_type(), gen_ranges(), 1))
+    if (!isRangeAllowed(get_type(), ranges_view(), 1))
         errCtl.error(st_semantic, "4.3.1.2_RangeAllowed", "Constraint of signal `%s' is illegal.", n);
     // A default that reads a deferred constant is not judged any further.
     if (!isDeferConstLegal(get_scope(), get_expression())) {
@@ -107,7 +107,7 @@ void Variable::check() {
     if (!isTypeAllowed(this, get_type()))
         errCtl.error(st_semantic, "4.3.1.3_TypeAllowed",
                      "Variable `%s' cannot be of file type, incomplete type, or unconstrained array type.", n);
-    if (!isRangeAllowed(get_type(), gen_ranges(), 1))
+    if (!isRangeAllowed(get_type(), ranges_view(), 1))
         errCtl.error(st_semantic, "4.3.1.3_RangeAllowed", "Constraint of variable `%s' is illegal.", n);
     if (!isBaseTypeSame(get_type(), get_expression()))
         errCtl.error(st_semantic, "4.3.1.3_BaseTypeSame",

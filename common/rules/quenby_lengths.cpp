@@ -33,7 +33,7 @@ void searchShape(Basic *node, std::vector<range_t> &shape) {
                                 mark.cuts == CheckMemo::cuts();
     const SLList<range_t> open = typeShapeFound ? found : genArrayTypeRange(node->get_type());
     if (!open.empty() && open.front().length == kLengthUnconstrained) {
-        const SLList<Basic *> own = rangesOf(node);
+        const SLList<Basic *> &own = rangesOf(node);
         if (!own.empty() && own.length() == open.length()) {
             shape.clear();
             for (Basic *range : own)

@@ -39,10 +39,11 @@ const char *nameOf(const Basic *node) { return node && node->hasName() ? node->g
 // virtual bases costs more than the whole rule that asks.
 Basic *rangeLink(Basic *node) { return node && node->hasRange() ? node->get_range() : nullptr; }
 
-SLList<Basic *> rangesOf(Basic *node) {
-    if (node && node->hasRanges())
-        return node->gen_ranges();
-    return {};
+const SLList<Basic *> &rangesOf(Basic *node) {
+    static const SLList<Basic *> none;
+    // The constraint mix-in that answers hasRanges also lends its list.
+    const SLList<Basic *> *own = node && node->hasRanges() ? node->view_ranges() : nullptr;
+    return own ? *own : none;
 }
 
 bool firstStaticValue(Basic *node, double &value) { return node && getFirstExprValue(node, value); }

@@ -79,8 +79,9 @@ const char *nameOf(const Basic *node);
 // The range link of a node that keeps one (range nodes, scalar types,
 // slices); null for other nodes.
 Basic *rangeLink(Basic *node);
-// The constraint list of a node that keeps one; empty for other nodes.
-SLList<Basic *> rangesOf(Basic *node);
+// The constraint list of a node that keeps one, read in place (it lasts as
+// long as the node's list is not changed); empty for other nodes.
+const SLList<Basic *> &rangesOf(Basic *node);
 // The first value of a static expression: true with `value` set when the node
 // has a static value with at least one number, false otherwise.
 bool firstStaticValue(Basic *node, double &value);

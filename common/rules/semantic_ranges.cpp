@@ -65,7 +65,7 @@ bool boundsOf(Basic *target, double &left, double &right, bool &sure) {
     left = -1e38;
     right = 1e38;
     if (target->isObject() || isKind(target, type_subtype)) {
-        const SLList<Basic *> ranges = rangesOf(target);
+        const SLList<Basic *> &ranges = rangesOf(target);
         if (ranges.empty())
             return boundsOf(typeLink(target), left, right, sure);
         staticBounds(ranges.front(), left, right);

@@ -48,6 +48,10 @@ bool isAlternative(Basic *node) {
     return node && (node->isRight(stmt_case_alt) || node->isRight(stmt_sel_wave));
 }
 
+// The choice list of an alternative, read in place: both alternative
+// statements keep one.
+const SLList<Basic *> &choicesOf(Basic *alternative) { return *alternative->view_choices(); }
+
 // The to or downto node of a range choice; null for a 'RANGE attribute.
 Basic *directionOf(Basic *rangeChoice) {
     Basic *direction = rangeChoice->get_range();
@@ -231,7 +235,7 @@ SLList<Basic *> createArrayOfChoices(const SLList<Basic *> &alternatives) {
     SLList<Basic *> choices;
     for (Basic *alternative : alternatives)
         if (isAlternative(alternative))
-            for (Basic *choice : alternative->gen_choices())
+            for (Basic *choice : choicesOf(alternative))
                 choices.append(choice);
     return choices;
 }
@@ -240,7 +244,7 @@ int isOthersCheck(const SLList<Basic *> &alternatives) {
     int count = 0;
     bool lastIsOthers = false;
     for (Basic *alternative : alternatives) {
-        lastIsOthers = isAlternative(alternative) && alternative->gen_choices().empty();
+        lastIsOthers = isAlternative(alternative) && choicesOf(alternative).empty();
         if (lastIsOthers)
             ++count;
     }

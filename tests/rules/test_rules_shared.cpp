@@ -47,6 +47,24 @@ TEST_F(SharedHelpers, OperatorSymbolCodesMatchWholeSymbols) {
         EXPECT_EQ(operatorSymbolCode(c.designator), c.code) << (c.designator ? c.designator : "null");
 }
 
+// The constraint list of an object as it stands when read; nodes that keep
+// none answer an empty list.
+TEST_F(SharedHelpers, RangesOfReadsTheCurrentConstraintList) {
+    Basic *four = b.rangeNode(s.natural, b.to(1, 4));
+    Basic *sig = b.signal("S", s.bit_vector, {four});
+    ASSERT_EQ(rangesOf(sig).length(), 1);
+    EXPECT_EQ(rangesOf(sig).front(), four);
+    Basic *three = b.rangeNode(s.natural, b.to(1, 3));
+    ASSERT_EQ(sig->sub_ranges(four), 1);
+    ASSERT_EQ(sig->add_ranges(three), 1);
+    ASSERT_EQ(rangesOf(sig).length(), 1);
+    EXPECT_EQ(rangesOf(sig).front(), three);
+    EXPECT_TRUE(rangesOf(b.signal("T", s.bit)).empty());
+    EXPECT_TRUE(rangesOf(s.integer).empty());
+    EXPECT_TRUE(rangesOf(nullptr).empty());
+    EXPECT_EQ(reports.take(), "");
+}
+
 TEST_F(SharedHelpers, SameObjectNeedsTheSameUnitAndId) {
     evaltest::Builder first, second;
     Basic *s1 = first.signal("S", s.bit);
