@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "eval/glossary.h"
+#include "eval/list_read.h"
 #include "eval/ranges.h"
 #include "ir/globals.h"
 #include "ir/strings.h"
@@ -73,7 +74,7 @@ bool boundsOf(Basic *target, double &left, double &right, bool &sure) {
         return boundsOf(getExprType(target), left, right, sure);
     } else if (isKind(target, type_enum)) {
         left = 0;
-        right = target->gen_elements().length() - 1;
+        right = ListRead(target, target->view_elements(), &Basic::gen_elements).list().length() - 1;
     } else if (isKind(target, type_integer) || isKind(target, type_float) ||
                isKind(target, type_physical)) {
         if (Basic *range = target->get_range())
@@ -252,7 +253,8 @@ int isRangeAllowed(Basic *type, const SLList<Basic *> &constraints, int flag) {
     if (isKind(shape, type_array)) {
         if (flag && !isUnconstrainedType(shape))
             return 0;
-        const SLList<Basic *> indexes = shape->gen_indexs();
+        const ListRead read(shape, shape->view_indexs(), &Basic::gen_indexs);
+        const SLList<Basic *> &indexes = read.list();
         if (indexes.length() != constraints.length())
             return 0;
         auto index = indexes.begin();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "eval/glossary.h"
+#include "eval/list_read.h"
 #include "eval/node_set.h"
 #include "ir/globals.h"
 #include "rules/rules_shared.h"
@@ -86,9 +87,9 @@ Basic *getEnumLiteral(Basic *node) {
     double position = 0;
     if (!base || !base->isRight(type_enum) || !staticValue(node, position) || position < 0)
         return nullptr;
-    const SLList<Basic *> literals = base->gen_elements();
+    const ListRead literals(base, base->view_elements(), &Basic::gen_elements);
     int index = 0;
-    for (Basic *literal : literals)
+    for (Basic *literal : literals.list())
         if (index++ == position)
             return literal;
     return nullptr;
@@ -106,7 +107,8 @@ long literalPosition(Basic *literal) {
     if (!base || !base->isRight(type_enum))
         return -1;
     long index = 0;
-    for (Basic *each : base->gen_elements()) {
+    const ListRead literals(base, base->view_elements(), &Basic::gen_elements);
+    for (Basic *each : literals.list()) {
         if (each == literal)
             return index;
         ++index;
