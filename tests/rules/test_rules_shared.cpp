@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "eval/glossary.h"
+#include "eval/list_read.h"
 #include "eval/ranges.h"
 #include "rules/halvern.h"
 #include "rules/rules_shared.h"
@@ -63,6 +64,23 @@ TEST_F(SharedHelpers, RangesOfReadsTheCurrentConstraintList) {
     EXPECT_TRUE(rangesOf(s.integer).empty());
     EXPECT_TRUE(rangesOf(nullptr).empty());
     EXPECT_EQ(reports.take(), "");
+}
+
+// A list read in place is the node's own; a node without the list answers
+// and reports as its gen_ operation does.
+TEST_F(SharedHelpers, ListReadLendsTheNodesListOrAsksForACopy) {
+    Basic *abc = b.enumType("ABC", {"A", "B", "C"});
+    const ListRead lent(abc, abc->view_elements(), &Basic::gen_elements);
+    EXPECT_EQ(&lent.list(), abc->view_elements());
+    EXPECT_EQ(lent.list().length(), 3);
+    Basic *sig = b.signal("S", s.bit);
+    EXPECT_TRUE(sig->gen_elements().empty());
+    const std::string expected = reports.take();
+    EXPECT_NE(expected, "");
+    const ListRead missing(sig, sig->view_elements(), &Basic::gen_elements);
+    EXPECT_TRUE(missing.list().empty());
+    EXPECT_EQ(reports.take(), expected);
+    errCtl.count = 0;
 }
 
 TEST_F(SharedHelpers, SameObjectNeedsTheSameUnitAndId) {
