@@ -4,6 +4,7 @@
 #include "rules/rules_shared.h"
 
 #include <cstring>
+#include <vector>
 
 #include "eval/glossary.h"
 #include "ir/ambrel.h"
@@ -27,18 +28,6 @@ void ruleMisuse(status s, const char *where, const char *text) {
     errCtl.error(s, where, "%s", text);
 }
 
-Basic *typeLink(const Basic *node) { return node && node->hasType() ? node->get_type() : nullptr; }
-
-Basic *scopeLink(const Basic *node) {
-    return node && node->hasScope() ? node->get_scope() : nullptr;
-}
-
-const char *nameOf(const Basic *node) { return node && node->hasName() ? node->get_name() : nullptr; }
-
-// The has-questions stand in for a cast: a failed cross cast through the
-// virtual bases costs more than the whole rule that asks.
-Basic *rangeLink(Basic *node) { return node && node->hasRange() ? node->get_range() : nullptr; }
-
 const SLList<Basic *> &rangesOf(Basic *node) {
     static const SLList<Basic *> none;
     // The constraint mix-in that answers hasRanges also lends its list.
@@ -60,17 +49,20 @@ Basic *elementAt(const SLList<Basic *> &list, int position) {
 
 namespace {
 
-// The operator kinds that precede the table's end mark "$", counted once
-// for the run: the table never changes.
-int operatorSymbolLimit() {
-    static const int limit = [] {
-        int k = 1;
-        while (k < operatorKindSize && std::strcmp(operatorKind[k], "$") != 0)
-            ++k;
-        return k;
-    }();
-    return limit;
-}
+// The operator kinds before the table's end mark "$", listed by the first
+// letter of their symbol, in the table's order; made once for the run, as
+// the table never changes.
+class OperatorsByLetter {
+public:
+    OperatorsByLetter() {
+        for (int k = 1; k < operatorKindSize && std::strcmp(operatorKind[k], "$") != 0; ++k)
+            kinds_[static_cast<unsigned char>(operatorKind[k][0])].push_back(k);
+    }
+    const std::vector<int> &startingWith(char letter) const { return kinds_[static_cast<unsigned char>(letter)]; }
+
+private:
+    std::vector<int> kinds_[256];
+};
 
 }  // namespace
 
@@ -85,12 +77,9 @@ int operatorSymbolCode(const char *designator) {
     // Every entry has a first character, so "" names no operator.
     if (size == 0)
         return 0;
-    const char first = asciiLower(text[0]);
-    const int limit = operatorSymbolLimit();
-    for (int k = 1; k < limit; ++k) {
+    static const OperatorsByLetter byLetter;
+    for (int k : byLetter.startingWith(asciiLower(text[0]))) {
         const char *entry = operatorKind[k];
-        if (entry[0] != first)
-            continue;
         size_t i = 0;
         while (i < size && entry[i] && asciiLower(text[i]) == entry[i])
             ++i;

@@ -69,16 +69,20 @@ private:
 
 // ==== Reading the IF safely (rules_shared.cpp) ====
 
+// The links below are asked of nearly every node a rule reads, so they are
+// inline. The has-questions stand in for a cast: a failed cross cast through
+// the virtual bases costs more than the whole rule that asks.
+
 // The type link of a node that has one; null for nodes without the link
 // (an incomplete type has no full-type link to follow).
-Basic *typeLink(const Basic *node);
+inline Basic *typeLink(const Basic *node) { return node && node->hasType() ? node->get_type() : nullptr; }
 // The scope of a node that has one, and the name of a named node; null for
 // nodes without the link.
-Basic *scopeLink(const Basic *node);
-const char *nameOf(const Basic *node);
+inline Basic *scopeLink(const Basic *node) { return node && node->hasScope() ? node->get_scope() : nullptr; }
+inline const char *nameOf(const Basic *node) { return node && node->hasName() ? node->get_name() : nullptr; }
 // The range link of a node that keeps one (range nodes, scalar types,
 // slices); null for other nodes.
-Basic *rangeLink(Basic *node);
+inline Basic *rangeLink(Basic *node) { return node && node->hasRange() ? node->get_range() : nullptr; }
 // The constraint list of a node that keeps one, read in place (it lasts as
 // long as the node's list is not changed); empty for other nodes.
 const SLList<Basic *> &rangesOf(Basic *node);
