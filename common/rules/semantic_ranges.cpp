@@ -48,6 +48,11 @@ bool isStandardTime(Basic *target) {
     return name && scope && iequal(name, "TIME") && iequal(scope, "STANDARD");
 }
 
+// The interval a static value of `target` must lie in, as boundsOf below
+// finds it, kept for a target met again (an object's type is the target of
+// every object of that type); `sure` turns false when the search is not kept.
+bool keptBoundsOf(Basic *target, double &left, double &right, bool &sure);
+
 // The interval a static value of `target` must lie in; false when values of
 // the target are not judged. `sure` turns false when the recursion guard
 // stopped the search, since the answer then depends on the depth it was
@@ -68,10 +73,10 @@ bool boundsOf(Basic *target, double &left, double &right, bool &sure) {
     if (target->isObject() || isKind(target, type_subtype)) {
         const SLList<Basic *> &ranges = rangesOf(target);
         if (ranges.empty())
-            return boundsOf(typeLink(target), left, right, sure);
+            return keptBoundsOf(typeLink(target), left, right, sure);
         staticBounds(ranges.front(), left, right);
     } else if (!target->isRight(obj_type)) {
-        return boundsOf(getExprType(target), left, right, sure);
+        return keptBoundsOf(getExprType(target), left, right, sure);
     } else if (isKind(target, type_enum)) {
         left = 0;
         right = ListRead(target, target->view_elements(), &Basic::gen_elements).list().length() - 1;
@@ -93,18 +98,21 @@ struct TargetBounds {
 
 Kept<TargetBounds> keptBounds;
 
-// Bounds found while the guard stopped the search are not kept either.
-bool keptBoundsOf(Basic *target, double &left, double &right) {
+// Bounds found while the guard stopped the search are not kept either. The
+// bounds of a target that is not judged are never read.
+bool keptBoundsOf(Basic *target, double &left, double &right, bool &sure) {
     if (const TargetBounds *known = keptBounds.find(target)) {
         left = known->left;
         right = known->right;
         return known->judged;
     }
     const KeepMark mark = keepMark(errCtl.count);
-    bool sure = true;
-    const bool judged = boundsOf(target, left, right, sure);
-    if (sure)
+    bool found = true;
+    const bool judged = boundsOf(target, left, right, found);
+    if (found)
         keptBounds.keep(target, TargetBounds{judged, left, right}, mark, errCtl.count);
+    else
+        sure = false;
     return judged;
 }
 
@@ -112,7 +120,8 @@ int valueBelong(Basic *target, Basic *value) {
     if (!target || !value)
         return 1;
     double left = -1e38, right = 1e38;
-    if (!keptBoundsOf(target, left, right))
+    bool sure = true;
+    if (!keptBoundsOf(target, left, right, sure))
         return 1;
     double v;
     if (!firstStaticValue(value, v))

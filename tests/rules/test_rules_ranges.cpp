@@ -107,6 +107,8 @@ TEST_F(RangeRules, ValueBelongsToTheTargetRange) {
         {"10 downto 0, 11", down, b.intLit(11), 0},
         {"10 downto 0, 5", down, b.intLit(5), 1},
         {"10 downto 0, -1", down, b.intLit(-1), 0},
+        {"signal of integer without a constraint of its own, 11", n, b.intLit(11), 1},
+        {"variable of natural after the signal of integer, -1", v, b.intLit(-1), 0},
         {"expression target by its type", b.binary(op_add, n, n, "integer"), b.intLit(7), 1},
         {"record target", rec, b.intLit(99), 1},
         {"non-static value", s.natural, n, 1},
