@@ -82,5 +82,9 @@ int checkAssignType(Basic *target, Basic *value) {
     Basic *p = target;
     if (!walk(p, false))
         return 1;
+    // Both sides walked to one type node: it shares its base type with
+    // itself, which isBaseTypeSame would find by walking it twice.
+    if (p == q && p->isRight(obj_type))
+        return 1;
     return isBaseTypeSame(p, q);
 }
