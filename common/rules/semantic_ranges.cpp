@@ -308,18 +308,14 @@ int isIndexBelong(Basic *prefix, const SLList<Basic *> &indexes) {
     Basic *base = getBaseType(getExprType(prefix));
     if (!isKind(base, type_array) || indexes.empty())
         return 1;
-    SLList<Basic *> ranges;
-    for (int n = 1; n <= kRuleChainLimit; ++n) {
-        Basic *range = getExprIndex(prefix, n);
-        if (!range)
-            break;
-        ranges.append(range);
-    }
+    // The index range of each dimension is asked only when an index needs
+    // it: a prefix with more dimensions than indexes leaves the rest unread.
+    int dimension = 0;
     for (Basic *index : indexes) {
         // More indexes than dimensions: nothing is left to judge them by.
-        if (ranges.empty())
+        Basic *range = ++dimension <= kRuleChainLimit ? getExprIndex(prefix, dimension) : nullptr;
+        if (!range)
             return 1;
-        Basic *range = ranges.remove_front();
         double left, right;
         if (!firstStaticValue(getRangeBound(range, bound_left), left) ||
             !firstStaticValue(getRangeBound(range, bound_right), right))

@@ -163,12 +163,17 @@ TEST_F(RangeRules, IndexesBelongToTheirPrefix) {
     Basic *grid = b.arrayType("GRID", {b.rangeNode(s.integer, b.to(b.intLit(0), g)),
                                        b.rangeNode(s.integer, b.to(0, 3))}, s.bit);
     Basic *m = b.signal("M", grid);
+    Basic *table = b.signal("TABLE", b.arrayType("TABLE_T", {b.rangeNode(s.integer, b.to(0, 2)),
+                                                              b.rangeNode(s.integer, b.to(0, 3))}, s.bit));
     struct {
         const char *what;
         Basic *prefix;
         SLList<Basic *> indexes;
         int expected;
     } cases[] = {
+        {"(1, 3) of (0 to 2, 0 to 3)", table, listOf({b.intLit(1), b.intLit(3)}), 1},
+        {"(1, 4) of (0 to 2, 0 to 3)", table, listOf({b.intLit(1), b.intLit(4)}), 0},
+        {"(3) of (0 to 2, 0 to 3)", table, listOf({b.intLit(3)}), 0},
         {"8 of 0 to 7", up, listOf({b.intLit(8)}), 0},
         {"7 of 0 to 7", up, listOf({b.intLit(7)}), 1},
         {"-1 of 7 downto 0", down, listOf({b.intLit(-1)}), 0},
