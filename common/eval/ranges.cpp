@@ -906,6 +906,11 @@ int isOverlapped(Basic *a, Basic *b) {
 }
 
 int isNullSlice(Basic *node) {
+    Basic *leftBound = nullptr, *rightBound = nullptr;
+    return isNullSlice(node, leftBound, rightBound);
+}
+
+int isNullSlice(Basic *node, Basic *&leftBound, Basic *&rightBound) {
     if (!node)
         return 1;
     Basic *range = nullptr;
@@ -916,9 +921,14 @@ int isNullSlice(Basic *node) {
     if (!range)
         return 1;
     double left = 0, right = 0;
-    if (!firstValue(getRangeBound(range, bound_left), left) ||
-        !firstValue(getRangeBound(range, bound_right), right))
+    Basic *leftNode = getRangeBound(range, bound_left);
+    if (!firstValue(leftNode, left))
         return 1;
+    Basic *rightNode = getRangeBound(range, bound_right);
+    if (!firstValue(rightNode, right))
+        return 1;
+    leftBound = leftNode;
+    rightBound = rightNode;
     // Compared in single precision: neighbouring large values count as equal.
     const float l = toSingle(left), r = toSingle(right);
     if (range->isRight(op_to))

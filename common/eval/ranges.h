@@ -50,6 +50,9 @@ double getRangeLength(Basic *range);
 int isBelong(Basic *outer, Basic *inner);
 int isOverlapped(Basic *a, Basic *b);
 int isNullSlice(Basic *range);
+// The same, also answering the bound nodes of the range it read: both are
+// set when it read both (a range with two static bounds), else left as given.
+int isNullSlice(Basic *range, Basic *&leftBound, Basic *&rightBound);
 int isNullSlice(const SLList<Basic *> &ranges);
 double getLiteralValue(Basic *node);
 int isBoundValue(Basic *node);

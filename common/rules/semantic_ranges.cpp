@@ -222,14 +222,17 @@ int lengthSame(SLList<Basic *> ranges, Basic *expr, int &flag) {
     return flag;
 }
 
-// isRangeAllowed of a range known not to be a null slice.
-int rangeAllowed(Basic *type, Basic *range, int flag) {
+// isRangeAllowed of a range known not to be a null slice. `left` and
+// `right` are its bound nodes when the null slice test read them, else null.
+int rangeAllowed(Basic *type, Basic *range, int flag, Basic *left = nullptr, Basic *right = nullptr) {
     if (!type || !type->isRight(obj_type) || !range->isRangeConstraint()) {
         ruleMisuse(st_silent, "isRangeAllowed()");
         return 1;
     }
-    Basic *left = getRangeBound(range, bound_left);
-    Basic *right = getRangeBound(range, bound_right);
+    if (!left || !right) {
+        left = getRangeBound(range, bound_left);
+        right = getRangeBound(range, bound_right);
+    }
     if (!left || !right)
         return 0;
     if (flag == 1) {
@@ -287,9 +290,12 @@ int isRangeAllowed(Basic *type, const SLList<Basic *> &constraints, int flag) {
 }
 
 int isRangeAllowed(Basic *type, Basic *range, int flag) {
-    if (!range || isNullSlice(range))
+    // A range constraint that is no null slice had both its bounds read by
+    // the test (they are the to or downto node's own).
+    Basic *left = nullptr, *right = nullptr;
+    if (!range || isNullSlice(range, left, right))
         return 1;
-    return rangeAllowed(type, range, flag);
+    return rangeAllowed(type, range, flag, left, right);
 }
 
 int isValueBelong(Basic *target, Basic *value) { return valueBelong(target, value); }
