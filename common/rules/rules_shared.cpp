@@ -11,19 +11,6 @@
 #include "ir/globals.h"
 #include "ir/strings.h"
 
-namespace {
-
-int guardDepth = 0;
-constexpr int kGuardLimit = 256;
-
-}  // namespace
-
-RuleGuard::RuleGuard() : ok(++guardDepth <= kGuardLimit) {
-    if (!ok)
-        CheckMemo::noteCut();
-}
-RuleGuard::~RuleGuard() { --guardDepth; }
-
 void ruleMisuse(status s, const char *where, const char *text) {
     errCtl.error(s, where, "%s", text);
 }

@@ -104,16 +104,27 @@ void ruleMisuse(status s, const char *where, const char *text = "illegal appeara
 // Bounds the recursion of rule predicates that follow links (aliases,
 // prefixes, subtypes), so a damaged unit whose links form a cycle answers the
 // neutral result instead of overflowing the stack. Construct one per
-// recursive call and test it; a false guard means "stop here".
+// recursive call and test it; a false guard means "stop here". It is inline,
+// as every recursive step of a rule takes one.
 class RuleGuard {
 public:
-    RuleGuard();
-    ~RuleGuard();
+    RuleGuard() : ok(++depth() <= kLimit) {
+        if (!ok)
+            CheckMemo::noteCut();
+    }
+    ~RuleGuard() { --depth(); }
     RuleGuard(const RuleGuard &) = delete;
     RuleGuard &operator=(const RuleGuard &) = delete;
     explicit operator bool() const { return ok; }
 
 private:
+    static constexpr int kLimit = 256;
+    // The nesting depth of the guarded calls now running.
+    static int &depth() {
+        static int nesting = 0;
+        return nesting;
+    }
+
     bool ok;
 };
 
