@@ -50,11 +50,11 @@ void process_stmt::check() {
     constexpr const char *kSensitivity =
         "Each signal name of the sensitivity list in a process statement should be static signal names for which "
         "reading is permitted.";
-    if (!isStaticName(gen_sensitivities(), 1))
+    if (!isStaticName(sensitivities_view(), 1))
         report("9.2.0.0_StaticName", kSensitivity);
-    if (!isSignalName(gen_sensitivities()))
+    if (!isSignalName(sensitivities_view()))
         report("9.2.0.0_SignalName", kSensitivity);
-    if (!isModeReadable(gen_sensitivities()))
+    if (!isModeReadable(sensitivities_view()))
         report("9.2.0.0_ModeReadable", kSensitivity);
     if (!isFlowAllowed(this, get_scope()))
         report("1.1.3.0_FlowAllowed", "Process statement in entity statement part should be a passive process.");
@@ -150,18 +150,19 @@ void sel_sig_assign_stmt::check() {
 
 void sel_wave_stmt::check() {
     errCtl.line = get_line_number();
+    const SLList<Basic *> &choices = choices_view();
     if (!isFlowAllowed(this, get_scope()))
         report("8.7.0.0_FlowAllowed", "Others choice is only allowed for the last alternative and as its only choice.");
-    if (!isStaticChoice(gen_choices(), 0))
+    if (!isStaticChoice(choices, 0))
         report("8.7.0.0_StaticChoice",
                "Simple expression and discrete ranges given as choices in a selected waveform should be locally "
                "static.");
-    if (!isChoiceAllowed(this, gen_choices()))
+    if (!isChoiceAllowed(this, choices))
         report("8.7.0.0_ChoiceAllowed",
                "Each choice in a case statement alternative should be of the same type as the case expression.");
-    if (!isChoiceSame(this, gen_choices()))
+    if (!isChoiceSame(this, choices))
         report("8.7.0.0_ChoiceSame", "Array index range length mismatch between case expression and its choice element.");
-    if (!isChoiceBelong(this, gen_choices()))
+    if (!isChoiceBelong(this, choices))
         report("8.7.0.0_ChoiceBelong", "Out of constraint of case expression by value of choice element.");
 }
 

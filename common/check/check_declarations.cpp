@@ -13,68 +13,76 @@
 void Constant::check() {
     errCtl.line = get_line_number();
     const char *n = get_name();
+    // The links the rules below read, asked once: no rule changes them.
+    Basic *type = get_type();
+    Basic *value = get_expression();
+    Basic *scope = get_scope();
     if (!isNameUnique(this, n))
         errCtl.error(st_semantic, "4.3.1.1_NameUnique", "Illegal redeclaration of symbol `%s'.", n);
-    if (!isTypeAllowed(this, get_type()))
+    if (!isTypeAllowed(this, type))
         errCtl.error(st_semantic, "4.3.1.1_TypeAllowed",
                      "Constant `%s' cannot be of file type, access type, or incomplete type.", n);
-    if (!isRangeAllowed(get_type(), gen_ranges(), 1))
+    if (!isRangeAllowed(type, ranges_view(), 1))
         errCtl.error(st_semantic, "4.3.1.1_RangeAllowed", "Constraint of constant `%s' is illegal.", n);
     // A default that reads a deferred constant is not judged any further.
-    if (!isDeferConstLegal(get_scope(), get_expression())) {
+    if (!isDeferConstLegal(scope, value)) {
         errCtl.error(st_semantic, "2.6.0.0_DeferConstLegal", "Deferred constant is used for constant '%s' declaration",
                      n);
     } else {
-        if (!isBaseTypeSame(get_type(), get_expression()))
+        if (!isBaseTypeSame(type, value))
             errCtl.error(st_semantic, "4.3.1.1_BaseTypeSame",
                          "Type mismatch between constant `%s' and its default expression.", n);
-        if (!isLengthSame(this, get_expression()))
+        if (!isLengthSame(this, value))
             errCtl.error(st_semantic, "4.3.1.1_LengthSame",
                          "Array index range length mismatch between constant `%s' and its default expression.", n);
-        if (!isValueBelong(this, get_expression()))
+        if (!isValueBelong(this, value))
             errCtl.error(st_semantic, "4.3.1.1_ValueBelong",
                          "Out of constraint of constant `%s' by value of default expression.", n);
-        if (!isModeReadable(get_expression()))
+        if (!isModeReadable(value))
             errCtl.error(st_semantic, "4.3.1.1_ModeReadable",
                          "Default expression of constant `%s' should be readable.", n);
     }
-    if (!isFlowAllowed(this, get_scope()))
+    if (!isFlowAllowed(this, scope))
         errCtl.error(st_semantic, "4.3.1.1_FlowAllowed",
                      "1) Deferred constant `%s' may only appear in package. 2) Default expression of interface "
                      "constant should be static. 3) Loop(generate) parameter is a constant whose type is the base "
                      "type of the discrete range.",
                      n);
-    if (!isModeAllowed(this, get_scope()))
+    if (!isModeAllowed(this, scope))
         errCtl.error(st_semantic, "4.3.1.1_ModeAllowed", "Allowed mode of interface constant `%s' is In.", n);
 }
 
 void Signal::check() {
     errCtl.line = get_line_number();
     const char *n = get_name();
+    // The links the rules below read, asked once: no rule changes them.
+    Basic *type = get_type();
+    Basic *value = get_expression();
+    Basic *scope = get_scope();
     if (!isNameUnique(this, n))
         errCtl.error(st_semantic, "4.3.1.2_NameUnique", "Illegal redeclaration of symbol `%s'.", n);
-    if (!isTypeAllowed(this, get_type()))
+    if (!isTypeAllowed(this, type))
         errCtl.error(st_semantic, "4.3.1.2_TypeAllowed",
                      "Signal `%s' cannot be of file type or access type, incomplete type, and unconstrained array "
                      "type.",
                      n);
-    if (!isRangeAllowed(get_type(), gen_ranges(), 1))
+    if (!isRangeAllowed(type, ranges_view(), 1))
         errCtl.error(st_semantic, "4.3.1.2_RangeAllowed", "Constraint of signal `%s' is illegal.", n);
     // A default that reads a deferred constant is not judged any further.
-    if (!isDeferConstLegal(get_scope(), get_expression())) {
+    if (!isDeferConstLegal(scope, value)) {
         errCtl.error(st_semantic, "2.6.0.0_DeferConstLegal", "Deferred constant is used for signal '%s' declaration",
                      n);
     } else {
-        if (!isBaseTypeSame(get_type(), get_expression()))
+        if (!isBaseTypeSame(type, value))
             errCtl.error(st_semantic, "4.3.1.2_BaseTypeSame",
                          "Type mismatch between signal `%s' and its default expression.", n);
-        if (!isLengthSame(this, get_expression()))
+        if (!isLengthSame(this, value))
             errCtl.error(st_semantic, "4.3.1.2_LengthSame",
                          "Array index range length mismatch between signal `%s' and its defalut expression.", n);
-        if (!isValueBelong(this, get_expression()))
+        if (!isValueBelong(this, value))
             errCtl.error(st_semantic, "4.3.1.2_ValueBelong",
                          "Out of constraint of signal `%s' by value of default expression.", n);
-        if (!isModeReadable(get_expression()))
+        if (!isModeReadable(value))
             errCtl.error(st_semantic, "4.3.1.2_ModeReadable", "Initial expression of signal `%s' should be readable.",
                          n);
     }
@@ -82,17 +90,17 @@ void Signal::check() {
     if (isGuardedSignal(this) && !isResolvedSignal(this))
         errCtl.error(st_semantic, "4.3.1.2_GuardedSignal",
                      "Guarded signal `%s' of scalar type should be a resolved signal.", n);
-    if (!isFlowAllowed(this, get_scope()))
+    if (!isFlowAllowed(this, scope))
         errCtl.error(st_semantic, "2.1.1.0_FlowAllowed",
                      "1) Interface signal `%s' can only be used as a port, or a subprogram parameter. 2) If interface "
                      "signal is a formal signal parameter, or is of mode Linkage, then the default expression is not "
                      "allowed. Otherwise, the default expression should be static. 3) If interface signal is a formal "
                      "signal parameter, then the signal cannot be a guarded signal.",
                      n);
-    if (!isModeAllowed(this, get_scope()))
+    if (!isModeAllowed(this, scope))
         errCtl.error(st_semantic, "2.1.1.0_ModeAllowed",
                      "Allowed mode of interface signal `%s' that is used as a function parameter is In.", n);
-    if (!isResolutionFunction(get_res_func(), get_type()))
+    if (!isResolutionFunction(get_res_func(), type))
         errCtl.error(st_semantic, "2.1.1_0_ResolutionFunction",
                      "Resolution function must have a single input parameter that is one-dimensional unconstrained "
                      "array whose element type is that of a resolved signal, and the return type of resolution "
@@ -102,26 +110,30 @@ void Signal::check() {
 void Variable::check() {
     errCtl.line = get_line_number();
     const char *n = get_name();
+    // The links the rules below read, asked once: no rule changes them.
+    Basic *type = get_type();
+    Basic *value = get_expression();
+    Basic *scope = get_scope();
     if (!isNameUnique(this, n))
         errCtl.error(st_semantic, "4.3.1.3_NameUnique", "Illegal redeclaration of symbol `%s'.", n);
-    if (!isTypeAllowed(this, get_type()))
+    if (!isTypeAllowed(this, type))
         errCtl.error(st_semantic, "4.3.1.3_TypeAllowed",
                      "Variable `%s' cannot be of file type, incomplete type, or unconstrained array type.", n);
-    if (!isRangeAllowed(get_type(), gen_ranges(), 1))
+    if (!isRangeAllowed(type, ranges_view(), 1))
         errCtl.error(st_semantic, "4.3.1.3_RangeAllowed", "Constraint of variable `%s' is illegal.", n);
-    if (!isBaseTypeSame(get_type(), get_expression()))
+    if (!isBaseTypeSame(type, value))
         errCtl.error(st_semantic, "4.3.1.3_BaseTypeSame",
                      "Type mismatch between variable `%s' and it is default expression.", n);
-    if (!isLengthSame(this, get_expression()))
+    if (!isLengthSame(this, value))
         errCtl.error(st_semantic, "4.3.1.3_LengthSame",
                      "Array index range length mismatch between variable `%s' and it is default expression.", n);
-    if (!isValueBelong(this, get_expression()))
+    if (!isValueBelong(this, value))
         errCtl.error(st_semantic, "4.3.1.3_ValueBelong",
                      "Out of constraint of variable `%s' by value of default expression.", n);
-    if (!isModeReadable(get_expression()))
+    if (!isModeReadable(value))
         errCtl.error(st_semantic, "4.3.1.3_ModeReadable", "Initial expression of variable `%s' should be readable.",
                      n);
-    if (!isFlowAllowed(this, get_scope()))
+    if (!isFlowAllowed(this, scope))
         errCtl.error(st_semantic, "2.1.1.0_FlowAllowed",
                      "1) Interface variable `%s' can only be used as a procedure parameter. 2) If interface variable "
                      "is of mode other then In, or is of file type, then the default expression is not allowed. "

@@ -59,30 +59,33 @@ void Operator::check() {
     const int k = get_operator_kind();
     const char *name = (k >= 0 && k < operatorKindSize) ? operatorKind[k] : "";
     const bool binaryForm = isBinaryOperator();
-    if (binaryForm && !isModeReadable(get_left()))
+    // The operands, asked once: only a binary operator has a left one.
+    Basic *const left = binaryForm ? get_left() : nullptr;
+    Basic *const right = get_right();
+    if (binaryForm && !isModeReadable(left))
         report("7.2.1.0_ModeReadable", "Left operand of \"%s\" operator should be permitted to read.", name);
-    if (!isModeReadable(get_right()))
+    if (!isModeReadable(right))
         report("7.2.1.0_ModeReadable", "Right operand of \"%s\" operator should be permitted to read.", name);
     if ((k == op_xnor || isShiftKind(static_cast<operator_kind>(k))) && errCtl.spec == 0)
         report("7.0.0.0_SpecVHDL'87", "Not a predefined operator(\"%s\").", name);
     if (k == op_pow) {
         double exponent = 0.0;
-        if (getExprValue(get_right()) && firstStaticValue(get_right(), exponent) && exponent < 0.0) {
+        if (getExprValue(right) && firstStaticValue(right, exponent) && exponent < 0.0) {
             Basic *base = getBaseType(getExprType(get_left()));
             if (base && base->get_type_kind() != type_float)
                 report("7.2.7.0_a", "Left operand of `**' operator should be floating type.");
         }
     }
-    if (!binaryForm && k == op_not && isMultiDimensionArray(get_right()))
+    if (!binaryForm && k == op_not && isMultiDimensionArray(right))
         report("7.2.1.0_PredifinedLogicalOperator", "Logical operators are not defined for multi-dimensional arrays.");
     if (binaryForm && isLogicalOperator()) {
-        if (isMultiDimensionArray(get_left()) || isMultiDimensionArray(get_right()))
+        if (isMultiDimensionArray(left) || isMultiDimensionArray(right))
             report("7.2.1.0_PredifinedLogicalOperator",
                    "Logical operators are not defined for multi-dimensional arrays.");
-        if (!isLengthSame(get_left(), get_right()))
+        if (!isLengthSame(left, right))
             report("7.2.1.0_LengthSame", "Operands should be arrrays of the same length.");
     }
-    if ((k == op_div || k == op_mod || k == op_rem) && isDivideByZero(get_right()))
+    if ((k == op_div || k == op_mod || k == op_rem) && isDivideByZero(right))
         report("7.2.6.0_DivideByZero", "Can not divided by zero.");
 }
 void binary::check() { Operator::check(); }

@@ -95,7 +95,7 @@ void sig_assign_stmt::check() {
         report("8.4.0.0_TargetUnGuarded", "Null waveform cannot be assigned to an unguarded signal");
     if (!isAggregateMatch(this, target))
         report("8.3.0.0_AggregateMatch", "The expression in element association cannot be discrete range.");
-    if (!isAscendOrder(gen_waveforms()))
+    if (!isAscendOrder(waveforms_view()))
         report("8.4.1.0_AscendOrder",
                "The Sequence of new transactions must be in ascending order with respect to time");
 }
@@ -163,16 +163,17 @@ void case_stmt::check() {
 
 void case_alt_stmt::check() {
     mark(this);
+    const SLList<Basic *> &choices = choices_view();
     if (!isFlowAllowed(this, get_scope()))
         report("8.7.0.0_FlowAllowed", "Others choice of case alternative is only allowed for the last alternative.");
-    if (!isStaticChoice(gen_choices(), 0))
+    if (!isStaticChoice(choices, 0))
         report("8.7.0.0_StaticChoice", "Case alternative choice should be locally static.");
-    if (!isChoiceAllowed(this, gen_choices()))
+    if (!isChoiceAllowed(this, choices))
         report("8.7.0.0_ChoiceAllowed",
                "Each choice of case alternative should be of the same type to the case expression.");
-    if (!isChoiceSame(this, gen_choices()))
+    if (!isChoiceSame(this, choices))
         report("4.3.3.2_ChoiceSame", "Array index range length mismatch between case expression and its choice element.");
-    if (!isChoiceBelong(this, gen_choices()))
+    if (!isChoiceBelong(this, choices))
         report("4.3.3.2_ChoiceBelong", "Out of constraint of case expression by value of choice element.");
 }
 

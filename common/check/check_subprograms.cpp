@@ -2,6 +2,7 @@
 // uniqueness, procedure parameter modes and, for a function whose designator
 // is an operator symbol, the operand count, the language level and the match
 // of declarations with bodies.
+#include "eval/list_read.h"
 #include "ir/globals.h"
 #include "ir/intrinsic.h"
 #include "nodes/all_nodes.h"
@@ -29,7 +30,7 @@ void Subprogram::check() {
         return;
 
     const int k = operatorSymbolCode(n);
-    const int count = gen_parameters().length();
+    const int count = ListRead(this, view_parameters(), &Basic::gen_parameters).list().length();
     if (k == op_add || k == op_sub) {
         if (count == 0)
             errCtl.error(st_semantic, "2.3.0.0_OperandCount", "Unary operator(%s) should has one operand.", n);

@@ -5,6 +5,7 @@
 // along links is guarded against cycles and then answers the same neutral 1
 // (0 for the class questions, which answer 0 for every non-matching node).
 #include "eval/glossary.h"
+#include "eval/list_read.h"
 
 #include <deque>
 #include <initializer_list>
@@ -331,8 +332,10 @@ int isUnconstrainedType(Basic *type) {
     if (step.cycle())
         return 1;
     switch (node->get_type_kind()) {
-    case type_subtype: return isUnconstrainedType(node->get_type()) && allOpen(node->gen_ranges());
-    case type_array: return allOpen(node->gen_indexs());
+    case type_subtype:
+        return isUnconstrainedType(node->get_type()) &&
+               allOpen(ListRead(node, node->view_ranges(), &Basic::gen_ranges).list());
+    case type_array: return allOpen(ListRead(node, node->view_indexs(), &Basic::gen_indexs).list());
     default: return 0;
     }
 }

@@ -316,12 +316,13 @@ Basic *getExprType(Basic *node) {
     LinkSteps steps;
     while (node) {
         // A type, an expression or a constraint: the object kind settles all
-        // but operators, which the class questions answer.
+        // but operators, which the class questions answer, the most common
+        // answer (an expression) first.
         const object_type kind = node->get_object_type();
         constexpr unsigned long expressions = 1ul << obj_constant | 1ul << obj_file | 1ul << obj_signal |
                                               1ul << obj_variable | 1ul << obj_alias | 1ul << obj_literal;
         const bool asked = kind == obj_type ||
-                           (kind == obj_operator ? node->isType() || node->isExpression() || node->isConstraint()
+                           (kind == obj_operator ? node->isExpression() || node->isType() || node->isConstraint()
                                                  : static_cast<unsigned>(kind) < 32 && (expressions >> kind & 1));
         if (!asked)
             break;

@@ -521,7 +521,20 @@ Basic *getExprValue(Basic *node) {
     return evaluateExprValue(node);
 }
 
-// The value table is asked once for a node that already has values.
+namespace {
+
+bool isAbstractLiteral(const Basic *node) {
+    if (node->get_object_type() != obj_literal)
+        return false;
+    const literal_kind kind = node->get_literal_kind();
+    return kind == lit_integer || kind == lit_float;
+}
+
+}  // namespace
+
+// The value table is asked once for a node that already has values. An
+// integer or real literal without one is given its number as its evaluation
+// would give it, and that number is the answer: the table is not asked again.
 bool getFirstExprValue(Basic *node, double &value) {
     if (!node || !node->isExpression()) {
         misuse("getExprValue()");
@@ -529,6 +542,14 @@ bool getFirstExprValue(Basic *node, double &value) {
     }
     if (node->first_value(value))
         return true;
+    if (isAbstractLiteral(node)) {
+        EvalGuard guard(node);
+        if (!guard.entered())
+            return false;
+        value = node->get_abstract_value();
+        node->add_values(value);
+        return true;
+    }
     Basic *valued = evaluateExprValue(node);
     return valued && valued->first_value(value);
 }

@@ -208,11 +208,25 @@ Kept<SLList<range_t>> keptShapes;
 
 // The walk down the chain stops at a link whose shape is kept; each link's
 // shape is kept on the way up while no report was made since the walk began.
+// The shape of one link from the shape of its left operand.
+SLList<range_t> joinLink(Basic *node, const SLList<range_t> &leftShape) {
+    SLList<range_t> right = genExprRange(node->get_right());
+    return node->get_operator_kind() == op_concat ? genConcatRange(leftShape, right)
+                                                  : genBinaryRange(leftShape, right);
+}
+
 SLList<range_t> chainRange(Basic *top) {
+    Basic *left = top->get_left();
+    // A link whose left operand is no link (a and b) has no chain to walk.
+    if (!isShapeChainLink(left)) {
+        const KeepMark mark = keepMark(errCtl.count);
+        SLList<range_t> shape = joinLink(top, genExprRange(left));
+        keptShapes.keep(top, shape, mark, errCtl.count);
+        return shape;
+    }
     std::vector<Basic *> chain{top};
     NodeSet seen;
     seen.insert(top);
-    Basic *left = top->get_left();
     const SLList<range_t> *known = nullptr;
     for (; isShapeChainLink(left) && !(known = keptShapes.find(left)) && seen.insert(left);
          left = left->get_left())
@@ -224,9 +238,7 @@ SLList<range_t> chainRange(Basic *top) {
     SLList<range_t> shape = known ? *known : genExprRange(left);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         Basic *node = *it;
-        SLList<range_t> right = genExprRange(node->get_right());
-        shape = node->get_operator_kind() == op_concat ? genConcatRange(shape, right)
-                                                       : genBinaryRange(shape, right);
+        shape = joinLink(node, shape);
         if (!cycle)
             keptShapes.keep(node, shape, mark, errCtl.count);
     }
@@ -696,7 +708,7 @@ SLList<range_t> genLiteralRange(Basic *literal) {
     return one(kind == lit_string ? range_t{1, n, 0, n} : range_t{0, n - 1, 0, n});
 }
 
-SLList<range_t> genBinaryRange(SLList<range_t> left, SLList<range_t> right) {
+SLList<range_t> genBinaryRange(const SLList<range_t> &left, const SLList<range_t> &right) {
     if (left.length() != right.length())
         return left;
     SLList<range_t> list;
@@ -714,7 +726,7 @@ SLList<range_t> genBinaryRange(SLList<range_t> left, SLList<range_t> right) {
     return list;
 }
 
-SLList<range_t> genConcatRange(SLList<range_t> left, SLList<range_t> right) {
+SLList<range_t> genConcatRange(const SLList<range_t> &left, const SLList<range_t> &right) {
     if (left.length() > 1 || right.length() > 1)
         return left;
     // An empty list (a scalar element) and an unknown shape count as one element.
@@ -894,6 +906,11 @@ int isOverlapped(Basic *a, Basic *b) {
 }
 
 int isNullSlice(Basic *node) {
+    Basic *leftBound = nullptr, *rightBound = nullptr;
+    return isNullSlice(node, leftBound, rightBound);
+}
+
+int isNullSlice(Basic *node, Basic *&leftBound, Basic *&rightBound) {
     if (!node)
         return 1;
     Basic *range = nullptr;
@@ -904,9 +921,14 @@ int isNullSlice(Basic *node) {
     if (!range)
         return 1;
     double left = 0, right = 0;
-    if (!firstValue(getRangeBound(range, bound_left), left) ||
-        !firstValue(getRangeBound(range, bound_right), right))
+    Basic *leftNode = getRangeBound(range, bound_left);
+    if (!firstValue(leftNode, left))
         return 1;
+    Basic *rightNode = getRangeBound(range, bound_right);
+    if (!firstValue(rightNode, right))
+        return 1;
+    leftBound = leftNode;
+    rightBound = rightNode;
     // Compared in single precision: neighbouring large values count as equal.
     const float l = toSingle(left), r = toSingle(right);
     if (range->isRight(op_to))

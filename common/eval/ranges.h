@@ -36,8 +36,8 @@ SLList<range_t> genLiteralRange(Basic *literal);
 // the first index subtype of its array type, in that subtype's direction
 // (op_to or op_downto). False when the type or that bound is not known.
 bool getPositionalStart(Basic *aggregate, double &left, int &direction);
-SLList<range_t> genBinaryRange(SLList<range_t> left, SLList<range_t> right);
-SLList<range_t> genConcatRange(SLList<range_t> left, SLList<range_t> right);
+SLList<range_t> genBinaryRange(const SLList<range_t> &left, const SLList<range_t> &right);
+SLList<range_t> genConcatRange(const SLList<range_t> &left, const SLList<range_t> &right);
 range_t genRangeToRangeT(Basic *range);
 int getRangeDirection(Basic *node);
 Basic *getExprRange(Basic *node);
@@ -50,6 +50,9 @@ double getRangeLength(Basic *range);
 int isBelong(Basic *outer, Basic *inner);
 int isOverlapped(Basic *a, Basic *b);
 int isNullSlice(Basic *range);
+// The same, also answering the bound nodes of the range it read: both are
+// set when it read both (a range with two static bounds), else left as given.
+int isNullSlice(Basic *range, Basic *&leftBound, Basic *&rightBound);
 int isNullSlice(const SLList<Basic *> &ranges);
 double getLiteralValue(Basic *node);
 int isBoundValue(Basic *node);

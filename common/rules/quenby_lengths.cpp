@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "eval/check_memo.h"
 #include "eval/glossary.h"
 #include "eval/ranges.h"
 #include "ir/globals.h"
@@ -16,15 +17,23 @@ namespace {
 
 void searchShape(Basic *node, std::vector<range_t> &shape) {
     shape.clear();
-    for (const range_t &record : genExprRange(node))
+    const KeepMark mark = keepMark(errCtl.count);
+    const SLList<range_t> found = genExprRange(node);
+    for (const range_t &record : found)
         shape.push_back(record);
     // An object of an unconstrained array type declared with an index
     // constraint of its own (signal s : bit_vector(3 downto 0)) has the
     // shape of that constraint, not the open one of its type.
-    const bool object = node->isRight(obj_signal) || node->isRight(obj_variable) || node->isRight(obj_constant);
-    const SLList<range_t> open = object ? genArrayTypeRange(node->get_type()) : SLList<range_t>();
+    const object_type kind = node->get_object_type();
+    if (kind != obj_signal && kind != obj_variable && kind != obj_constant)
+        return;
+    // A signal's or variable's shape found above is its type's: unless that
+    // search reported or was cut short, it is not searched again.
+    const bool typeShapeFound = (kind == obj_signal || kind == obj_variable) && mark.reports == errCtl.count &&
+                                mark.cuts == CheckMemo::cuts();
+    const SLList<range_t> open = typeShapeFound ? found : genArrayTypeRange(node->get_type());
     if (!open.empty() && open.front().length == kLengthUnconstrained) {
-        const SLList<Basic *> own = rangesOf(node);
+        const SLList<Basic *> &own = rangesOf(node);
         if (!own.empty() && own.length() == open.length()) {
             shape.clear();
             for (Basic *range : own)
@@ -77,7 +86,9 @@ bool isValueAttributeOnTypes(attr_kind kind) {
 int isLengthSame(Basic *target, Basic *value) {
     if (!target || !value)
         return 1;
-    std::vector<range_t> targetScratch, valueScratch;
+    // Taken again by every question: each search empties its buffer first,
+    // and nothing a search calls asks this question.
+    static std::vector<range_t> targetScratch, valueScratch;
     const std::vector<range_t> &a = shapeOf(target, targetScratch);
     const std::vector<range_t> &b = shapeOf(value, valueScratch);
     if (!b.empty() && b.front().length == kLengthNull)

@@ -4,45 +4,22 @@
 #include "rules/rules_shared.h"
 
 #include <cstring>
+#include <vector>
 
 #include "eval/glossary.h"
 #include "ir/ambrel.h"
 #include "ir/globals.h"
 #include "ir/strings.h"
 
-namespace {
-
-int guardDepth = 0;
-constexpr int kGuardLimit = 256;
-
-}  // namespace
-
-RuleGuard::RuleGuard() : ok(++guardDepth <= kGuardLimit) {
-    if (!ok)
-        CheckMemo::noteCut();
-}
-RuleGuard::~RuleGuard() { --guardDepth; }
-
 void ruleMisuse(status s, const char *where, const char *text) {
     errCtl.error(s, where, "%s", text);
 }
 
-Basic *typeLink(const Basic *node) { return node && node->hasType() ? node->get_type() : nullptr; }
-
-Basic *scopeLink(const Basic *node) {
-    return node && node->hasScope() ? node->get_scope() : nullptr;
-}
-
-const char *nameOf(const Basic *node) { return node && node->hasName() ? node->get_name() : nullptr; }
-
-// The has-questions stand in for a cast: a failed cross cast through the
-// virtual bases costs more than the whole rule that asks.
-Basic *rangeLink(Basic *node) { return node && node->hasRange() ? node->get_range() : nullptr; }
-
-SLList<Basic *> rangesOf(Basic *node) {
-    if (node && node->hasRanges())
-        return node->gen_ranges();
-    return {};
+const SLList<Basic *> &rangesOf(Basic *node) {
+    static const SLList<Basic *> none;
+    // The constraint mix-in that answers hasRanges also lends its list.
+    const SLList<Basic *> *own = node && node->hasRanges() ? node->view_ranges() : nullptr;
+    return own ? *own : none;
 }
 
 bool firstStaticValue(Basic *node, double &value) { return node && getFirstExprValue(node, value); }
@@ -57,6 +34,25 @@ Basic *elementAt(const SLList<Basic *> &list, int position) {
     return nullptr;
 }
 
+namespace {
+
+// The operator kinds before the table's end mark "$", listed by the first
+// letter of their symbol, in the table's order; made once for the run, as
+// the table never changes.
+class OperatorsByLetter {
+public:
+    OperatorsByLetter() {
+        for (int k = 1; k < operatorKindSize && std::strcmp(operatorKind[k], "$") != 0; ++k)
+            kinds_[static_cast<unsigned char>(operatorKind[k][0])].push_back(k);
+    }
+    const std::vector<int> &startingWith(char letter) const { return kinds_[static_cast<unsigned char>(letter)]; }
+
+private:
+    std::vector<int> kinds_[256];
+};
+
+}  // namespace
+
 int operatorSymbolCode(const char *designator) {
     const size_t length = designator ? std::strlen(designator) : 0;
     if (length < 2)
@@ -65,7 +61,11 @@ int operatorSymbolCode(const char *designator) {
     // of the designator is made for each declaration checked.
     const char *text = designator + 1;
     const size_t size = length - 2;
-    for (int k = 1; k < operatorKindSize && std::strcmp(operatorKind[k], "$") != 0; ++k) {
+    // Every entry has a first character, so "" names no operator.
+    if (size == 0)
+        return 0;
+    static const OperatorsByLetter byLetter;
+    for (int k : byLetter.startingWith(asciiLower(text[0]))) {
         const char *entry = operatorKind[k];
         size_t i = 0;
         while (i < size && entry[i] && asciiLower(text[i]) == entry[i])

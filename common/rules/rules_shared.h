@@ -69,18 +69,23 @@ private:
 
 // ==== Reading the IF safely (rules_shared.cpp) ====
 
+// The links below are asked of nearly every node a rule reads, so they are
+// inline. The has-questions stand in for a cast: a failed cross cast through
+// the virtual bases costs more than the whole rule that asks.
+
 // The type link of a node that has one; null for nodes without the link
 // (an incomplete type has no full-type link to follow).
-Basic *typeLink(const Basic *node);
+inline Basic *typeLink(const Basic *node) { return node && node->hasType() ? node->get_type() : nullptr; }
 // The scope of a node that has one, and the name of a named node; null for
 // nodes without the link.
-Basic *scopeLink(const Basic *node);
-const char *nameOf(const Basic *node);
+inline Basic *scopeLink(const Basic *node) { return node && node->hasScope() ? node->get_scope() : nullptr; }
+inline const char *nameOf(const Basic *node) { return node && node->hasName() ? node->get_name() : nullptr; }
 // The range link of a node that keeps one (range nodes, scalar types,
 // slices); null for other nodes.
-Basic *rangeLink(Basic *node);
-// The constraint list of a node that keeps one; empty for other nodes.
-SLList<Basic *> rangesOf(Basic *node);
+inline Basic *rangeLink(Basic *node) { return node && node->hasRange() ? node->get_range() : nullptr; }
+// The constraint list of a node that keeps one, read in place (it lasts as
+// long as the node's list is not changed); empty for other nodes.
+const SLList<Basic *> &rangesOf(Basic *node);
 // The first value of a static expression: true with `value` set when the node
 // has a static value with at least one number, false otherwise.
 bool firstStaticValue(Basic *node, double &value);
@@ -99,16 +104,27 @@ void ruleMisuse(status s, const char *where, const char *text = "illegal appeara
 // Bounds the recursion of rule predicates that follow links (aliases,
 // prefixes, subtypes), so a damaged unit whose links form a cycle answers the
 // neutral result instead of overflowing the stack. Construct one per
-// recursive call and test it; a false guard means "stop here".
+// recursive call and test it; a false guard means "stop here". It is inline,
+// as every recursive step of a rule takes one.
 class RuleGuard {
 public:
-    RuleGuard();
-    ~RuleGuard();
+    RuleGuard() : ok(++depth() <= kLimit) {
+        if (!ok)
+            CheckMemo::noteCut();
+    }
+    ~RuleGuard() { --depth(); }
     RuleGuard(const RuleGuard &) = delete;
     RuleGuard &operator=(const RuleGuard &) = delete;
     explicit operator bool() const { return ok; }
 
 private:
+    static constexpr int kLimit = 256;
+    // The nesting depth of the guarded calls now running.
+    static int &depth() {
+        static int nesting = 0;
+        return nesting;
+    }
+
     bool ok;
 };
 

@@ -16,6 +16,22 @@ int isBaseTypeSame(Basic *node, const SLList<Basic *> &exprs);
 int isElementTypeSame(const char *text, Basic *x);
 int isResolutionFunction(Basic *func, Basic *type);
 
+// isBaseTypeSame(type, expr) of several expressions against one type node:
+// the type's own side is found once, so each bound of a range costs only its
+// own side. Every answer is that of isBaseTypeSame; the type's side makes no
+// report (a type node is never misused, and the base type search reports
+// only silently), so finding it once changes no output.
+class BaseTypeMatch {
+public:
+    explicit BaseTypeMatch(Basic *type);
+    int operator()(Basic *expr) const;
+
+private:
+    Basic *type_;
+    Basic *exprType_;
+    Basic *base_;
+};
+
 // ---- Flow and modes (semantic_flow.cpp) ----
 int isFlowAllowed(Basic *item, Basic *owner);
 int isModeAllowed(Basic *object, Basic *owner);

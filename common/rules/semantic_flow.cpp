@@ -3,6 +3,7 @@
 // subprogram that holds it), whether an object's mode fits its kind and
 // owner, and whether the objects an expression names may be read or written.
 #include "eval/glossary.h"
+#include "eval/list_read.h"
 #include "ir/globals.h"
 #include "rules/rules_shared.h"
 #include "rules/semantic.h"
@@ -71,7 +72,7 @@ int variableFlow(Basic *item, Basic *owner) {
 
 // OTHERS (an empty choice list) only on the last alternative of its owner.
 int othersLast(Basic *item, const SLList<Basic *> &alternatives) {
-    if (!item->gen_choices().empty())
+    if (!ListRead(item, item->view_choices(), &Basic::gen_choices).list().empty())
         return 1;
     if (alternatives.empty())
         return 1;  // not listed by its owner: nothing to compare with
@@ -130,7 +131,9 @@ int statementFlow(Basic *item, Basic *owner) {
         return othersLast(item, owner->isRight(stmt_sel_sig_assign) ? owner->gen_sel_waves()
                                                                     : SLList<Basic *>());
     case stmt_case_alt:
-        return othersLast(item, owner->isRight(stmt_case) ? owner->gen_case_alts() : SLList<Basic *>());
+        if (!owner->isRight(stmt_case))
+            return othersLast(item, SLList<Basic *>());
+        return othersLast(item, ListRead(owner, owner->view_case_alts(), &Basic::gen_case_alts).list());
     case stmt_waveform: {
         if (owner->isRight(stmt_sig_assign)) {
             Basic *target = owner->get_target();

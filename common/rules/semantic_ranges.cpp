@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "eval/glossary.h"
+#include "eval/list_read.h"
 #include "eval/ranges.h"
 #include "ir/globals.h"
 #include "ir/strings.h"
@@ -47,6 +48,11 @@ bool isStandardTime(Basic *target) {
     return name && scope && iequal(name, "TIME") && iequal(scope, "STANDARD");
 }
 
+// The interval a static value of `target` must lie in, as boundsOf below
+// finds it, kept for a target met again (an object's type is the target of
+// every object of that type); `sure` turns false when the search is not kept.
+bool keptBoundsOf(Basic *target, double &left, double &right, bool &sure);
+
 // The interval a static value of `target` must lie in; false when values of
 // the target are not judged. `sure` turns false when the recursion guard
 // stopped the search, since the answer then depends on the depth it was
@@ -65,15 +71,15 @@ bool boundsOf(Basic *target, double &left, double &right, bool &sure) {
     left = -1e38;
     right = 1e38;
     if (target->isObject() || isKind(target, type_subtype)) {
-        const SLList<Basic *> ranges = rangesOf(target);
+        const SLList<Basic *> &ranges = rangesOf(target);
         if (ranges.empty())
-            return boundsOf(typeLink(target), left, right, sure);
+            return keptBoundsOf(typeLink(target), left, right, sure);
         staticBounds(ranges.front(), left, right);
     } else if (!target->isRight(obj_type)) {
-        return boundsOf(getExprType(target), left, right, sure);
+        return keptBoundsOf(getExprType(target), left, right, sure);
     } else if (isKind(target, type_enum)) {
         left = 0;
-        right = target->gen_elements().length() - 1;
+        right = ListRead(target, target->view_elements(), &Basic::gen_elements).list().length() - 1;
     } else if (isKind(target, type_integer) || isKind(target, type_float) ||
                isKind(target, type_physical)) {
         if (Basic *range = target->get_range())
@@ -92,18 +98,21 @@ struct TargetBounds {
 
 Kept<TargetBounds> keptBounds;
 
-// Bounds found while the guard stopped the search are not kept either.
-bool keptBoundsOf(Basic *target, double &left, double &right) {
+// Bounds found while the guard stopped the search are not kept either. The
+// bounds of a target that is not judged are never read.
+bool keptBoundsOf(Basic *target, double &left, double &right, bool &sure) {
     if (const TargetBounds *known = keptBounds.find(target)) {
         left = known->left;
         right = known->right;
         return known->judged;
     }
     const KeepMark mark = keepMark(errCtl.count);
-    bool sure = true;
-    const bool judged = boundsOf(target, left, right, sure);
-    if (sure)
+    bool found = true;
+    const bool judged = boundsOf(target, left, right, found);
+    if (found)
         keptBounds.keep(target, TargetBounds{judged, left, right}, mark, errCtl.count);
+    else
+        sure = false;
     return judged;
 }
 
@@ -111,7 +120,8 @@ int valueBelong(Basic *target, Basic *value) {
     if (!target || !value)
         return 1;
     double left = -1e38, right = 1e38;
-    if (!keptBoundsOf(target, left, right))
+    bool sure = true;
+    if (!keptBoundsOf(target, left, right, sure))
         return 1;
     double v;
     if (!firstStaticValue(value, v))
@@ -212,6 +222,34 @@ int lengthSame(SLList<Basic *> ranges, Basic *expr, int &flag) {
     return flag;
 }
 
+// isRangeAllowed of a range known not to be a null slice. `left` and
+// `right` are its bound nodes when the null slice test read them, else null.
+int rangeAllowed(Basic *type, Basic *range, int flag, Basic *left = nullptr, Basic *right = nullptr) {
+    if (!type || !type->isRight(obj_type) || !range->isRangeConstraint()) {
+        ruleMisuse(st_silent, "isRangeAllowed()");
+        return 1;
+    }
+    if (!left || !right) {
+        left = getRangeBound(range, bound_left);
+        right = getRangeBound(range, bound_right);
+    }
+    if (!left || !right)
+        return 0;
+    if (flag == 1) {
+        const BaseTypeMatch sameBase(type);
+        if (!sameBase(left) || !sameBase(right))
+            return 0;
+    } else {
+        Basic *base = getBaseType(type);
+        for (Basic *bound : {left, right}) {
+            Basic *boundBase = getBaseType(getExprType(bound));
+            if (base && boundBase && boundBase->get_type_kind() != base->get_type_kind())
+                return 0;
+        }
+    }
+    return isValueBelong(type, left) && isValueBelong(type, right) ? 1 : 0;
+}
+
 }  // namespace
 
 int isRangeAllowed(Basic *type, const SLList<Basic *> &constraints, int flag) {
@@ -227,7 +265,8 @@ int isRangeAllowed(Basic *type, const SLList<Basic *> &constraints, int flag) {
     if (isKind(shape, type_array)) {
         if (flag && !isUnconstrainedType(shape))
             return 0;
-        const SLList<Basic *> indexes = shape->gen_indexs();
+        const ListRead read(shape, shape->view_indexs(), &Basic::gen_indexs);
+        const SLList<Basic *> &indexes = read.list();
         if (indexes.length() != constraints.length())
             return 0;
         auto index = indexes.begin();
@@ -241,35 +280,22 @@ int isRangeAllowed(Basic *type, const SLList<Basic *> &constraints, int flag) {
         }
         return 1;
     }
+    // None of the constraints is a null slice, as the first test found: the
+    // bounds it read have their values now, so asking again would only
+    // repeat it.
     for (Basic *constraint : constraints)
-        if (!constraint || !constraint->isRangeConstraint() || !isRangeAllowed(type, constraint, 1))
+        if (!constraint || !constraint->isRangeConstraint() || !rangeAllowed(type, constraint, 1))
             return 0;
     return 1;
 }
 
 int isRangeAllowed(Basic *type, Basic *range, int flag) {
-    if (!range || isNullSlice(range))
+    // A range constraint that is no null slice had both its bounds read by
+    // the test (they are the to or downto node's own).
+    Basic *left = nullptr, *right = nullptr;
+    if (!range || isNullSlice(range, left, right))
         return 1;
-    if (!type || !type->isRight(obj_type) || !range->isRangeConstraint()) {
-        ruleMisuse(st_silent, "isRangeAllowed()");
-        return 1;
-    }
-    Basic *left = getRangeBound(range, bound_left);
-    Basic *right = getRangeBound(range, bound_right);
-    if (!left || !right)
-        return 0;
-    if (flag == 1) {
-        if (!isBaseTypeSame(type, left) || !isBaseTypeSame(type, right))
-            return 0;
-    } else {
-        Basic *base = getBaseType(type);
-        for (Basic *bound : {left, right}) {
-            Basic *boundBase = getBaseType(getExprType(bound));
-            if (base && boundBase && boundBase->get_type_kind() != base->get_type_kind())
-                return 0;
-        }
-    }
-    return isValueBelong(type, left) && isValueBelong(type, right) ? 1 : 0;
+    return rangeAllowed(type, range, flag, left, right);
 }
 
 int isValueBelong(Basic *target, Basic *value) { return valueBelong(target, value); }
@@ -288,18 +314,14 @@ int isIndexBelong(Basic *prefix, const SLList<Basic *> &indexes) {
     Basic *base = getBaseType(getExprType(prefix));
     if (!isKind(base, type_array) || indexes.empty())
         return 1;
-    SLList<Basic *> ranges;
-    for (int n = 1; n <= kRuleChainLimit; ++n) {
-        Basic *range = getExprIndex(prefix, n);
-        if (!range)
-            break;
-        ranges.append(range);
-    }
+    // The index range of each dimension is asked only when an index needs
+    // it: a prefix with more dimensions than indexes leaves the rest unread.
+    int dimension = 0;
     for (Basic *index : indexes) {
         // More indexes than dimensions: nothing is left to judge them by.
-        if (ranges.empty())
+        Basic *range = ++dimension <= kRuleChainLimit ? getExprIndex(prefix, dimension) : nullptr;
+        if (!range)
             return 1;
-        Basic *range = ranges.remove_front();
         double left, right;
         if (!firstStaticValue(getRangeBound(range, bound_left), left) ||
             !firstStaticValue(getRangeBound(range, bound_right), right))

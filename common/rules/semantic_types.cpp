@@ -179,6 +179,30 @@ int isBaseTypeSame(Basic *a, Basic *b) {
     return ba == bb ? 1 : 0;
 }
 
+BaseTypeMatch::BaseTypeMatch(Basic *type)
+    : type_(type), exprType_(type ? getExprType(type) : nullptr),
+      base_(exprType_ ? getBaseType(exprType_) : nullptr) {}
+
+// The steps of isBaseTypeSame(type_, b) in its order, the type's side being
+// a type node that is never a literal and never misused.
+int BaseTypeMatch::operator()(Basic *b) const {
+    if (!type_ || !b)
+        return 1;
+    if (!isTypeOrExpression(b, b->get_object_type())) {
+        ruleMisuse(st_silent, "isBaseTypeSame()");
+        return 1;
+    }
+    if (b->isRight(lit_string) && !isElementTypeSame(b->get_string(), type_))
+        return 0;
+    Basic *tb = getExprType(b);
+    if (!exprType_ || !tb)
+        return 1;
+    Basic *bb = getBaseType(tb);
+    if (!base_ || !bb)
+        return 1;
+    return base_ == bb ? 1 : 0;
+}
+
 int isBaseTypeSame(const char *name, Basic *expr) {
     if (!expr)
         return 1;

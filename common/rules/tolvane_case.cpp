@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "eval/glossary.h"
+#include "eval/list_read.h"
 #include "eval/node_set.h"
 #include "ir/globals.h"
 #include "rules/rules_shared.h"
@@ -48,6 +49,10 @@ bool isAlternative(Basic *node) {
     return node && (node->isRight(stmt_case_alt) || node->isRight(stmt_sel_wave));
 }
 
+// The choice list of an alternative, read in place: both alternative
+// statements keep one.
+const SLList<Basic *> &choicesOf(Basic *alternative) { return *alternative->view_choices(); }
+
 // The to or downto node of a range choice; null for a 'RANGE attribute.
 Basic *directionOf(Basic *rangeChoice) {
     Basic *direction = rangeChoice->get_range();
@@ -82,9 +87,9 @@ Basic *getEnumLiteral(Basic *node) {
     double position = 0;
     if (!base || !base->isRight(type_enum) || !staticValue(node, position) || position < 0)
         return nullptr;
-    const SLList<Basic *> literals = base->gen_elements();
+    const ListRead literals(base, base->view_elements(), &Basic::gen_elements);
     int index = 0;
-    for (Basic *literal : literals)
+    for (Basic *literal : literals.list())
         if (index++ == position)
             return literal;
     return nullptr;
@@ -102,7 +107,8 @@ long literalPosition(Basic *literal) {
     if (!base || !base->isRight(type_enum))
         return -1;
     long index = 0;
-    for (Basic *each : base->gen_elements()) {
+    const ListRead literals(base, base->view_elements(), &Basic::gen_elements);
+    for (Basic *each : literals.list()) {
         if (each == literal)
             return index;
         ++index;
@@ -166,11 +172,18 @@ struct Interval {
 // an interval starting at or below it, not its own, reaches it.
 class IntervalSet {
 public:
+    // `expected` bounds the number of intervals; room for them is taken
+    // with the first one, so a set that stays empty takes none.
+    explicit IntervalSet(size_t expected) : expected_(expected) {}
+
     void add(double low, double high, size_t owner) {
+        if (intervals_.empty())
+            intervals_.reserve(expected_);
         intervals_.push_back({std::min(low, high), std::max(low, high), owner});
     }
 
     void seal() {
+        prefix_.reserve(intervals_.size());
         std::sort(intervals_.begin(), intervals_.end(),
                   [](const Interval &a, const Interval &b) { return a.low < b.low; });
         Best best;
@@ -199,6 +212,7 @@ private:
     struct Best {
         const Interval *first = nullptr, *second = nullptr;
     };
+    size_t expected_;
     std::vector<Interval> intervals_;
     std::vector<Best> prefix_;
 };
@@ -223,7 +237,7 @@ SLList<Basic *> createArrayOfChoices(const SLList<Basic *> &alternatives) {
     SLList<Basic *> choices;
     for (Basic *alternative : alternatives)
         if (isAlternative(alternative))
-            for (Basic *choice : alternative->gen_choices())
+            for (Basic *choice : choicesOf(alternative))
                 choices.append(choice);
     return choices;
 }
@@ -232,7 +246,7 @@ int isOthersCheck(const SLList<Basic *> &alternatives) {
     int count = 0;
     bool lastIsOthers = false;
     for (Basic *alternative : alternatives) {
-        lastIsOthers = isAlternative(alternative) && alternative->gen_choices().empty();
+        lastIsOthers = isAlternative(alternative) && choicesOf(alternative).empty();
         if (lastIsOthers)
             ++count;
     }
@@ -322,8 +336,10 @@ int isDupChoices(Basic *value, const SLList<Basic *> &others) {
 // The same verdict as testing every choice's values against every other
 // choice with the helpers above, computed over sorted intervals.
 int isDupChoices(const SLList<Basic *> &alternatives) {
+    const SLList<Basic *> listed = createArrayOfChoices(alternatives);
     std::vector<Basic *> choices;
-    for (Basic *choice : createArrayOfChoices(alternatives))
+    choices.reserve(listed.length());
+    for (Basic *choice : listed)
         if (choice)
             choices.push_back(choice);
 
@@ -333,8 +349,10 @@ int isDupChoices(const SLList<Basic *> &alternatives) {
         if (!seen.insert(choice))
             return 0;
 
+    // A range choice probes with both bounds, any other with itself.
     std::vector<Probe> probes;
-    IntervalSet integers, enumerations;
+    probes.reserve(2 * choices.size());
+    IntervalSet integers(choices.size()), enumerations(choices.size());
     std::unordered_map<std::string, std::vector<size_t>> strings;
     for (size_t i = 0; i < choices.size(); ++i) {
         Basic *choice = choices[i];

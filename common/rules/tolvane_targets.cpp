@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "eval/glossary.h"
+#include "eval/list_read.h"
 #include "rules/prenna.h"
 #include "rules/rules_shared.h"
 #include "rules/semantic.h"
@@ -111,7 +112,8 @@ int isTargetUnGuarded(Basic *statement, Basic *target) {
     }
     if (!statement->isRight(stmt_sig_assign) || isGuardedTarget(target))
         return 1;
-    for (Basic *waveform : statement->gen_waveforms()) {
+    const ListRead waveforms(statement, statement->view_waveforms(), &Basic::gen_waveforms);
+    for (Basic *waveform : waveforms.list()) {
         Basic *value = waveform && waveform->isRight(stmt_waveform) ? waveform->get_value_expr() : nullptr;
         if (value && value->isRight(lit_null))
             return 0;

@@ -25,12 +25,12 @@ bool walk(Basic *&q, bool valueSide) {
         if (isValuedKind(kind)) {
             if (valueSide && !typeLink(q))
                 return false;
+            // A base type: the step for types has nothing left to do.
             q = getBaseType(q);
             if (!q)
                 return false;
             kind = q->get_object_type();
-        }
-        if (kind == obj_type) {
+        } else if (kind == obj_type) {
             q = getBaseType(q);
             if (!q)
                 return false;
@@ -81,6 +81,10 @@ int checkAssignType(Basic *target, Basic *value) {
         return 1;
     Basic *p = target;
     if (!walk(p, false))
+        return 1;
+    // Both sides walked to one type node: it shares its base type with
+    // itself, which isBaseTypeSame would find by walking it twice.
+    if (p == q && p->isRight(obj_type))
         return 1;
     return isBaseTypeSame(p, q);
 }

@@ -145,12 +145,25 @@ int isExprNotNegative(Basic *expr) {
     return value < 0.0 ? 0 : 1;
 }
 
+namespace {
+
+// The AFTER time of a waveform element. The kind question settles the
+// elements a waveform list holds; only another node pays for the cross cast
+// through the virtual bases, which costs more than the rest of the rule.
+Basic *afterTimeOf(Basic *element) {
+    if (element && element->isRight(stmt_waveform))
+        return element->get_time_expr();
+    auto *timed = dynamic_cast<_time_expr *>(element);
+    return timed ? timed->get_time_expr() : nullptr;
+}
+
+}  // namespace
+
 int isAscendOrder(const SLList<Basic *> &waveforms) {
     bool first = true;
     double previous = 0;
     for (Basic *element : waveforms) {
-        auto *timed = dynamic_cast<_time_expr *>(element);
-        Basic *time = timed ? timed->get_time_expr() : nullptr;
+        Basic *time = afterTimeOf(element);
         double t = 0;
         if (time && !firstStaticValue(time, t))
             return 1;

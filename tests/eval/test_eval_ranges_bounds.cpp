@@ -235,6 +235,28 @@ TEST_F(RangeBounds, NullSlices) {
     for (const Case &c : cases)
         EXPECT_EQ(isNullSlice(c.node), c.expected) << c.what;
 
+    // The form that also answers the bounds it read gives both or neither.
+    Basic *five = b.intLit(5), *three = b.intLit(3), *one = b.intLit(1), *four = b.intLit(4);
+    struct BoundsCase {
+        const char *what;
+        Basic *node;
+        int expected;
+        Basic *left, *right;
+    } boundCases[] = {
+        {"5 downto 3", b.downto(five, three), 0, five, three},
+        {"3 downto 5", b.downto(three, five), 1, three, five},
+        {"range node of 1 to 4", b.rangeNode(s.integer, b.to(one, four)), 0, one, four},
+        {"non-static right bound", b.to(b.intLit(0), nonStatic()), 1, nullptr, nullptr},
+        {"non-static left bound", b.to(nonStatic(), b.intLit(0)), 1, nullptr, nullptr},
+        {"open range node", b.rangeNode(s.integer, nullptr), 1, nullptr, nullptr},
+    };
+    for (const BoundsCase &c : boundCases) {
+        Basic *left = nullptr, *right = nullptr;
+        EXPECT_EQ(isNullSlice(c.node, left, right), c.expected) << c.what;
+        EXPECT_EQ(left, c.left) << c.what;
+        EXPECT_EQ(right, c.right) << c.what;
+    }
+
     auto list = [](std::initializer_list<Basic *> ranges) {
         SLList<Basic *> l;
         for (Basic *r : ranges)

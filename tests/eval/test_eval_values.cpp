@@ -476,6 +476,31 @@ TEST(StaticValues, CachesTheValueInTheNode) {
     EXPECT_EQ(values(deferred), V{9});
 }
 
+// The first value of a literal asked first by getFirstExprValue is kept in
+// the node as evaluation keeps it: once, whichever question comes next.
+TEST(StaticValues, FirstValueOfALiteralIsKeptOnce) {
+    Builder b;
+    struct {
+        const char *text;
+        Basic *type;
+        V expected;
+    } cases[] = {
+        {"5", b.std().integer, V{5}},
+        {"2.5", b.std().real, V{2.5}},
+        {"\"01\"", b.std().bit_vector, V{0, 1}},
+    };
+    for (const auto &c : cases) {
+        Basic *lit = b.lit(c.text, c.type);
+        double first = -1;
+        ASSERT_TRUE(getFirstExprValue(lit, first)) << c.text;
+        EXPECT_EQ(first, c.expected.front()) << c.text;
+        ASSERT_TRUE(getFirstExprValue(lit, first)) << c.text;
+        EXPECT_EQ(first, c.expected.front()) << c.text;
+        EXPECT_EQ(getExprValue(lit), lit) << c.text;
+        EXPECT_EQ(values(lit), c.expected) << c.text;
+    }
+}
+
 TEST(StaticValues, MisuseIsSilentAndUncounted) {
     using Folder = Basic *(*)(Basic *);
     const std::pair<const char *, Folder> folders[] = {

@@ -202,6 +202,15 @@ TEST_F(DeferredRules, AfterTimesOfWaveformsAscend) {
             list.append(wave(nullptr, s.bit1, time));
         return list;
     };
+    // A list built by hand may hold another node that keeps a time (a wait
+    // statement): its time counts as an element's.
+    auto withWait = [&](Basic *waveTime, Basic *waitTime) {
+        SLList<Basic *> list = waves({waveTime});
+        Basic *wait = stmt(stmt_wait);
+        must(wait->set_time_expr(waitTime), "set_time_expr");
+        list.append(wait);
+        return list;
+    };
     struct {
         const char *vhdl;
         SLList<Basic *> waveforms;
@@ -217,6 +226,8 @@ TEST_F(DeferredRules, AfterTimesOfWaveformsAscend) {
         {"A after 1 ns, B after 3 ns, C after 2 ns", waves({ns(1), ns(3), ns(2)}), 0},
         {"A", waves({nullptr}), 1},
         {"no elements", waves({}), 1},
+        {"A after 1 ns, then a wait for 2 ns", withWait(ns(1), ns(2)), 1},
+        {"A after 2 ns, then a wait for 1 ns", withWait(ns(2), ns(1)), 0},
     };
     for (auto &c : cases)
         EXPECT_EQ(isAscendOrder(c.waveforms), c.expected) << c.vhdl;

@@ -74,6 +74,9 @@ TEST_F(LengthRules, LengthsComparedDimensionByDimension) {
         {"an array and a scalar", s4, s.bit0, 0},
         {"2**32 elements against 2**32", b.signal("H1", huge), b.signal("H2", huge), 1},
         {"2**32 elements against one fewer", b.signal("H3", huge), b.signal("H4", hugeLess), 0},
+        {"a constant's own constraint, not its value, gives its shape",
+         b.constant("CV", s.bit_vector, b.lit("\"010\"", s.bit_vector), {b.rangeNode(s.natural, b.to(0, 3))}), s4,
+         1},
         {"no target", nullptr, s4, 1},
         {"no value", s4, nullptr, 1},
     };

@@ -48,6 +48,8 @@ TEST_F(RangeRules, IndexConstraintsOnArrayTypes) {
         {"scalar: range within natural", s.natural, listOf({b.to(0, 10)}), 1, 1},
         {"scalar: range below natural", s.natural, listOf({b.to(-1, 10)}), 1, 0},
         {"scalar: an index constraint", s.integer, listOf({b.rangeNode(s.integer, b.to(0, 1))}), 1, 0},
+        {"scalar: a null range is not judged", s.natural, listOf({b.to(5, -1)}), 1, 1},
+        {"scalar: a null range beside one below natural", s.natural, listOf({b.to(-1, 10), b.to(5, -1)}), 1, 1},
     };
     for (auto &c : cases)
         EXPECT_EQ(isRangeAllowed(c.type, c.constraints, c.flag), c.expected) << c.what;
@@ -105,6 +107,8 @@ TEST_F(RangeRules, ValueBelongsToTheTargetRange) {
         {"10 downto 0, 11", down, b.intLit(11), 0},
         {"10 downto 0, 5", down, b.intLit(5), 1},
         {"10 downto 0, -1", down, b.intLit(-1), 0},
+        {"signal of integer without a constraint of its own, 11", n, b.intLit(11), 1},
+        {"variable of natural after the signal of integer, -1", v, b.intLit(-1), 0},
         {"expression target by its type", b.binary(op_add, n, n, "integer"), b.intLit(7), 1},
         {"record target", rec, b.intLit(99), 1},
         {"non-static value", s.natural, n, 1},
@@ -159,12 +163,17 @@ TEST_F(RangeRules, IndexesBelongToTheirPrefix) {
     Basic *grid = b.arrayType("GRID", {b.rangeNode(s.integer, b.to(b.intLit(0), g)),
                                        b.rangeNode(s.integer, b.to(0, 3))}, s.bit);
     Basic *m = b.signal("M", grid);
+    Basic *table = b.signal("TABLE", b.arrayType("TABLE_T", {b.rangeNode(s.integer, b.to(0, 2)),
+                                                              b.rangeNode(s.integer, b.to(0, 3))}, s.bit));
     struct {
         const char *what;
         Basic *prefix;
         SLList<Basic *> indexes;
         int expected;
     } cases[] = {
+        {"(1, 3) of (0 to 2, 0 to 3)", table, listOf({b.intLit(1), b.intLit(3)}), 1},
+        {"(1, 4) of (0 to 2, 0 to 3)", table, listOf({b.intLit(1), b.intLit(4)}), 0},
+        {"(3) of (0 to 2, 0 to 3)", table, listOf({b.intLit(3)}), 0},
         {"8 of 0 to 7", up, listOf({b.intLit(8)}), 0},
         {"7 of 0 to 7", up, listOf({b.intLit(7)}), 1},
         {"-1 of 7 downto 0", down, listOf({b.intLit(-1)}), 0},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "eval/glossary.h"
+#include "eval/list_read.h"
 #include "eval/ranges.h"
 #include "rules/halvern.h"
 #include "rules/rules_shared.h"
@@ -30,6 +31,58 @@ TEST_F(SharedHelpers, DesignUnitIsTheFirstUnitOnTheScopeChain) {
 
 // Two units built the same way give their nodes the same id numbers; only the
 // unit tells them apart.
+// The kind code of an operator symbol designator: letters in any case, the
+// whole symbol and nothing but it, the first of two kinds that share a symbol.
+TEST_F(SharedHelpers, OperatorSymbolCodesMatchWholeSymbols) {
+    const struct {
+        const char *designator;
+        int code;
+    } cases[] = {
+        {"\"and\"", op_and},     {"\"XnOr\"", op_xnor}, {"\"=\"", op_eq},   {"\"/=\"", op_ne},
+        {"\"/\"", op_div},       {"\"<=\"", op_le},     {"\"<\"", op_lt},   {"\"+\"", op_add},
+        {"\"-\"", op_sub},       {"\"**\"", op_pow},    {"\"*\"", op_mul},  {"\"ROR\"", op_ror},
+        {"\"abs\"", op_abs},     {"\"an\"", 0},         {"\"ands\"", 0},    {"\"$\"", 0},
+        {"\"\"", 0},            {"\"", 0},              {"", 0},            {nullptr, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(operatorSymbolCode(c.designator), c.code) << (c.designator ? c.designator : "null");
+}
+
+// The constraint list of an object as it stands when read; nodes that keep
+// none answer an empty list.
+TEST_F(SharedHelpers, RangesOfReadsTheCurrentConstraintList) {
+    Basic *four = b.rangeNode(s.natural, b.to(1, 4));
+    Basic *sig = b.signal("S", s.bit_vector, {four});
+    ASSERT_EQ(rangesOf(sig).length(), 1);
+    EXPECT_EQ(rangesOf(sig).front(), four);
+    Basic *three = b.rangeNode(s.natural, b.to(1, 3));
+    ASSERT_EQ(sig->sub_ranges(four), 1);
+    ASSERT_EQ(sig->add_ranges(three), 1);
+    ASSERT_EQ(rangesOf(sig).length(), 1);
+    EXPECT_EQ(rangesOf(sig).front(), three);
+    EXPECT_TRUE(rangesOf(b.signal("T", s.bit)).empty());
+    EXPECT_TRUE(rangesOf(s.integer).empty());
+    EXPECT_TRUE(rangesOf(nullptr).empty());
+    EXPECT_EQ(reports.take(), "");
+}
+
+// A list read in place is the node's own; a node without the list answers
+// and reports as its gen_ operation does.
+TEST_F(SharedHelpers, ListReadLendsTheNodesListOrAsksForACopy) {
+    Basic *abc = b.enumType("ABC", {"A", "B", "C"});
+    const ListRead lent(abc, abc->view_elements(), &Basic::gen_elements);
+    EXPECT_EQ(&lent.list(), abc->view_elements());
+    EXPECT_EQ(lent.list().length(), 3);
+    Basic *sig = b.signal("S", s.bit);
+    EXPECT_TRUE(sig->gen_elements().empty());
+    const std::string expected = reports.take();
+    EXPECT_NE(expected, "");
+    const ListRead missing(sig, sig->view_elements(), &Basic::gen_elements);
+    EXPECT_TRUE(missing.list().empty());
+    EXPECT_EQ(reports.take(), expected);
+    errCtl.count = 0;
+}
+
 TEST_F(SharedHelpers, SameObjectNeedsTheSameUnitAndId) {
     evaltest::Builder first, second;
     Basic *s1 = first.signal("S", s.bit);

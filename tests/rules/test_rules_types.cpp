@@ -6,6 +6,7 @@
 #include "eval/glossary.h"
 #include "ir/fennick.h"
 #include "ir/strings.h"
+#include "rules/rules_shared.h"
 #include "rules/semantic.h"
 #include "rules_support.h"
 
@@ -230,6 +231,29 @@ TEST_F(TypeRules, BaseTypeSame) {
     EXPECT_EQ(isBaseTypeSame(s.integer, SLList<Basic *>()), 1);
     EXPECT_EQ(reports.take(), "");
     EXPECT_EQ(errCtl.count, 0);
+}
+
+// One matcher asked of several expressions in turn answers as isBaseTypeSame
+// asked of each pair: string literals spelled in the element type or not,
+// expressions without a type, misuse, and a type without a base type (a
+// subtype that lost its parent).
+TEST_F(TypeRules, BaseTypeMatchAgreesWithThePairQuestion) {
+    Basic *e = b.enumType("E", {"'a'", "'x'"});
+    Basic *ea = b.arrayType("EA", {b.rangeNode(s.integer, nullptr)}, e);
+    Basic *orphan = b.subtype("ORPHAN", nullptr);
+    Basic *types[] = {s.integer, s.natural, ea, orphan};
+    Basic *exprs[] = {b.intLit(3),       b.signal("N", s.natural),   b.signal("B", s.bit),
+                      b.lit("\"ax\"", ea), b.lit("\"ab\"", ea),       b.signal("U", nullptr),
+                      b.top(),           b.signal("O", orphan),      nullptr,
+                      b.intLit(4)};
+    for (Basic *type : types) {
+        const BaseTypeMatch match(type);
+        for (Basic *expr : exprs) {
+            const char *what = nameOf(expr) ? nameOf(expr) : "(unnamed)";
+            EXPECT_EQ(match(expr), isBaseTypeSame(type, expr)) << nameOf(type) << " against " << what;
+        }
+    }
+    EXPECT_EQ(reports.take(), "");
 }
 
 TEST_F(TypeRules, ElementTypeSpelling) {
