@@ -61,7 +61,7 @@ SLList<Basic *> *waveforms(SLList<Basic *> *list, castNode *value, castNode *tim
     Basic *element = makeStatement(errCtl.line, stmt_waveform, nullptr, opt_invalid);
     if (!element)
         return list;
-    curTarget->resolve(type);
+    curTarget->resolve_retyped(type);
     if (value) {
         Basic *literal = value->get_object();
         if (literal && literal->isRight(obj_literal) && literal->isRight(lit_null)) {

@@ -101,6 +101,10 @@ public:
     Basic *resolve(const char *typeName);
     Basic *resolve(std::nullptr_t) { return resolve(static_cast<Basic *>(nullptr)); }
     Basic *resolve_prefix(Basic *expected);
+    // resolve(expected) right after resolve_prefix(nullptr) answered this
+    // node's object, with the scope and flags unchanged; a simple name that
+    // named its one candidate, a signal or variable, is not searched again.
+    Basic *resolve_retyped(Basic *expected);
     Basic *resolve_name(Basic *expected);
     Basic *resolve_simple_name(Basic *expected);
     Basic *resolve_literal(Basic *expected);

@@ -162,7 +162,33 @@ Basic *completeType(Basic *type) {
     return type;
 }
 
+// Whether the candidate at `at`, of the item types `types`, passes the type
+// filter of the expected base type `base`: the same base type, or while a
+// type conversion is resolved, a type of the same kind.
+bool ofType(Basic *const *types, size_t at, Basic *base) {
+    Basic *ct = types[2 * at];
+    return (ct && types[2 * at + 1] == base) ||
+           (typeConvFlag && ct && ct->isRight(obj_type) && base->isRight(obj_type) &&
+            ct->get_type_kind() == base->get_type_kind());
+}
+
 }  // namespace
+
+Basic *castNode::resolve_retyped(Basic *expected) {
+    // With one candidate, the untyped resolution chose it after the
+    // subprogram-region rule, which does not look at types; typed, it is
+    // chosen again exactly when it passes the type filter. A signal or
+    // variable resolves to itself (no call or unit literal is built).
+    const std::vector<Basic *> &all = symbols();
+    Basic *base = completeType(expectedBase(expected));
+    const object_type what = object ? object->get_object_type() : obj_invalid;
+    if (kind != nk_simple || all.size() != 1 || all.front() != object || !base ||
+        (what != obj_signal && what != obj_variable) || !ofType(symbolList->item_types(), 0, base))
+        return resolve(expected);
+    if (resolverVariant.nameResolved)
+        resolverVariant.nameResolved(object);
+    return object;
+}
 
 Basic *castNode::resolve_simple_name(Basic *expected) {
     Basic *base = completeType(expectedBase(expected));
@@ -179,10 +205,7 @@ Basic *castNode::resolve_simple_name(Basic *expected) {
     Basic *chosen = nullptr;
     for (size_t at = 0; at < all.size(); ++at) {
         Basic *candidate = all[at];
-        Basic *ct = types ? types[2 * at] : nullptr;
-        if (base && !((ct && types[2 * at + 1] == base) ||
-                      (typeConvFlag && ct && ct->isRight(obj_type) && base->isRight(obj_type) &&
-                       ct->get_type_kind() == base->get_type_kind())))
+        if (base && !ofType(types, at, base))
             continue;
         ++typed;
         const object_type what = candidate->get_object_type();

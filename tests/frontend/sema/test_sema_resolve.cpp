@@ -188,6 +188,62 @@ TEST_F(Resolve, CandidateTypesFollowTheCandidatesAdded) {
     EXPECT_EQ(second->resolve(s().time), t);
 }
 
+namespace {
+
+std::vector<Basic *> noted;
+void noteResolved(Basic *declaration) { noted.push_back(declaration); }
+
+}  // namespace
+
+// A name resolved without a type and then again against a type answers,
+// reports and tells the resolution hook the same whether the second
+// resolution is a full one or the retyped one.
+TEST_F(Resolve, RetypedNamesAnswerAsAFreshResolution) {
+    Basic *myInt = b().integerType("my_int", b().to(0, 9));
+    b().signal("sg", s().integer);
+    b().signal("bv", s().bit_vector);
+    b().signal("mi", myInt);
+    b().variable("vn", s().natural);
+    b().constant("k", s().integer, b().intLit(3));
+    struct Case {
+        const char *text;
+        Basic *expected;
+        int conversion;  // typeConvFlag during the typed resolution
+    };
+    const Case cases[] = {
+        {"sg", s().integer, 0},   {"sg", s().natural, 0},     {"sg", s().real, 0},
+        {"sg", s().bit, 0},       {"bv", s().bit_vector, 0},  {"bv", s().string, 0},
+        {"vn", s().integer, 0},   {"vn", s().natural, 0},     {"vn", s().time, 0},
+        {"mi", s().integer, 0},   {"mi", s().integer, 1},     {"mi", myInt, 0},
+        {"k", s().integer, 0},    {"k", s().real, 0},         {"sg", nullptr, 0},
+    };
+    resolverVariant.nameResolved = noteResolved;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " conversion " + std::to_string(c.conversion));
+        typeConvFlag = c.conversion;
+        castNode *fresh = name(c.text);
+        ASSERT_NE(fresh->resolve_prefix(nullptr), nullptr);
+        noted.clear();
+        typeConvFlag = c.conversion;
+        Basic *answer = fresh->resolve(c.expected);
+        typeConvFlag = 0;
+        const std::string report = reports();
+        const std::vector<Basic *> freshNoted = noted;
+
+        castNode *target = name(c.text);
+        ASSERT_NE(target->resolve_prefix(nullptr), nullptr);
+        noted.clear();
+        typeConvFlag = c.conversion;
+        EXPECT_EQ(target->resolve_retyped(c.expected), answer);
+        typeConvFlag = 0;
+        EXPECT_EQ(reports(), report);
+        EXPECT_EQ(noted, freshNoted);
+        EXPECT_EQ(target->get_object(), fresh->get_object());
+        noted.clear();
+    }
+    resolverVariant.nameResolved = nullptr;
+}
+
 TEST_F(Resolve, SignalsAndVariablesInsideFunctions) {
     Basic *sig = b().signal("sg", s().integer);
     Basic *f = subprogram(sub_func_body, "f", {{"p", s().integer, nullptr}}, s().integer);
