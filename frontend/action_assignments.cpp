@@ -151,7 +151,8 @@ Basic *variable_assignment(char *label, castNode *target, castNode *value) {
     // The anchor is the statement's own whether or not it is built.
     const int line = popAnchor();
     Basic *source = nullptr;
-    if (curTarget && curTarget->get_name_kind() == nk_object)
+    const bool aggregate = curTarget && curTarget->get_name_kind() == nk_object;
+    if (aggregate)
         source = value ? value->resolve(nullptr) : nullptr;
     else if (target)
         source = target->resolve_prefix(nullptr);
@@ -166,8 +167,9 @@ Basic *variable_assignment(char *label, castNode *target, castNode *value) {
     Basic *statement = makeStatement(line, stmt_var_assign, label, opt_invalid);
     if (!statement)
         return nullptr;
+    // A target other than an aggregate was resolved without a type just above.
     if (target)
-        if (Basic *resolved = target->resolve(type))
+        if (Basic *resolved = aggregate ? target->resolve(type) : target->resolve_retyped(type))
             if (resolved->isExpression())
                 statement->set_target(resolved);
     if (value)

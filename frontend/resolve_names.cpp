@@ -191,7 +191,7 @@ Basic *castNode::resolve_retyped(Basic *expected) {
 }
 
 Basic *castNode::resolve_simple_name(Basic *expected) {
-    Basic *base = completeType(expectedBase(expected));
+    Basic *base = expected ? completeType(expectedBase(expected)) : nullptr;
     if (!has_symbols())
         examine_simple_name(0);
     const std::vector<Basic *> &all = symbols();
