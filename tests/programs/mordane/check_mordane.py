@@ -643,6 +643,37 @@ def check_operators_of_packages(c):
               "adder4.if", "ops.if", "ops__ops.if"])
 
 
+def check_assignment_targets(c):
+    """Targets of signal and variable assignments, each resolved once without a
+    type and once against it: a signal read inside a pure function, a constant,
+    an undeclared name reported once per waveform element, a value of the
+    wrong type, and the ones that are fine; the units are saved (status 1)."""
+    root = check_standard(c)
+    r = c.run(root, ["-s", "1", "targets.vhd"])
+    c.expect("targets status", r.returncode, 1)
+    target = ("semantic error: Target must denote a %s%s. If the target is in the form of an "
+              "aggregate, the expression of each element association should be a locally static "
+              "%s name. And the element association cannot contains an Others choice or a choice "
+              "that is a discrete range.\n")
+    c.expect("targets messages", saving(r.stderr), BANNER +
+             "Analyze VHDL File (targets.vhd)\n... Entity declaration, targets\n"
+             "    Saving N objects in WORK library.\n"
+             "... Architecture body, rtl\n"
+             "targets.vhd(11): syntactic error: A signal or variable `s' was not declared "
+             "within subprogram region.\n"
+             "targets.vhd(18): syntactic error: Use symbol `nosuch' without declaration.\n"
+             "targets.vhd(18): syntactic error: Use symbol `nosuch' without declaration.\n"
+             "targets.vhd(28): syntactic error: Use symbol `undeclared' without declaration.\n"
+             "targets.vhd(29): syntactic error: Name `'1'' is not of the requried type.\n"
+             "targets.vhd(11): " + target % ("signal", " for which writing is permitted", "signal") +
+             "targets.vhd(17): " + target % ("signal", " permitted writing", "signal") +
+             "targets.vhd(18): " + target % ("signal", " permitted writing", "signal") +
+             "targets.vhd(27): " + target % ("variable", " for which writing is permitted",
+                                             "variable") +
+             "File: targets.vhd, Errors: 9\n\n")
+    c.expect("targets units", units(root, "run/work"), ["targets.if"])
+
+
 def main():
     c = Checker(*sys.argv[1:5])
     for check in (check_usage_paths, check_work_library_and_levels, check_missing_file,
@@ -650,7 +681,8 @@ def main():
                   check_library_read_lazily, check_failed_save, check_broken_rule,
                   check_instances, check_bindings, check_designators,
                   check_ieee_designs, check_units_read_back, check_standard_then_design,
-                  check_setup_faults, check_use_clauses, check_operators_of_packages):
+                  check_setup_faults, check_use_clauses, check_operators_of_packages,
+                  check_assignment_targets):
         check(c)
     print("%d failure(s)" % c.failures)
     return 1 if c.failures else 0
