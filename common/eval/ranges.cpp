@@ -191,7 +191,7 @@ bool appendNamedRecord(Basic *aggregate, SLList<range_t> &list) {
 bool isShapeChainKind(operator_kind kind) { return isLogicalKind(kind) || kind == op_concat; }
 
 bool isShapeChainLink(Basic *node) {
-    if (!node || node->get_object_type() != obj_operator || !node->isArithmeticalOperator() ||
+    if (!node || node->objectKind() != obj_operator || !node->isArithmeticalOperator() ||
         !isShapeChainKind(node->get_operator_kind()))
         return false;
     Basic *function = node->get_function();
@@ -484,7 +484,7 @@ double arithmeticLiteralValue(Basic *top) {
     NodeSet seen;
     seen.insert(top);
     Basic *left = top->get_left();
-    for (; left && left->get_object_type() == obj_operator &&
+    for (; left && left->objectKind() == obj_operator &&
            isArithmeticKind(left->get_operator_kind()) && seen.insert(left);
          left = left->get_left())
         chain.push_back(left);
@@ -560,7 +560,7 @@ range_t genRangeToRangeT(Basic *node) {
 
 int getRangeDirection(Basic *node) {
     Nesting nesting;
-    if (nesting.tooDeep() || !node || node->get_object_type() != obj_operator)
+    if (nesting.tooDeep() || !node || node->objectKind() != obj_operator)
         return 0;
     switch (node->get_operator_kind()) {
     case op_to: return op_to;
@@ -686,7 +686,7 @@ bool getPositionalStart(Basic *aggregate, double &left, int &direction) {
 }
 
 SLList<range_t> genLiteralRange(Basic *literal) {
-    if (!literal || literal->get_object_type() != obj_literal)
+    if (!literal || literal->objectKind() != obj_literal)
         return {};
     const literal_kind kind = literal->get_literal_kind();
     if (kind == lit_null)
@@ -750,7 +750,7 @@ SLList<range_t> genExprRange(Basic *node) {
     Nesting nesting;
     if (nesting.tooDeep() || !node)
         return {};
-    switch (node->get_object_type()) {
+    switch (node->objectKind()) {
     case obj_alias: return genExprRange(node->get_aliased_object());
     case obj_constant: {
         SLList<range_t> own = genArrayTypeRange(node->get_type());
@@ -776,7 +776,7 @@ Basic *getExprRange(Basic *node) {
     Nesting nesting;
     if (nesting.tooDeep() || !node)
         return nullptr;
-    switch (node->get_object_type()) {
+    switch (node->objectKind()) {
     case obj_alias: {
         Basic *own = firstOf(node->gen_ranges());
         return own ? own : getExprRange(node->get_type());
@@ -854,9 +854,9 @@ Basic *getBound(Basic *node, bound_t which) {
     Basic *range = getExprRange(node);
     if (!range)
         return nullptr;
-    if (range->get_object_type() == obj_type)
+    if (range->objectKind() == obj_type)
         return range->isRight(type_enum) ? enumBound(range, which) : nullptr;
-    if (range->get_object_type() == obj_operator)
+    if (range->objectKind() == obj_operator)
         return operatorBound(range, which);
     return nullptr;
 }
@@ -951,7 +951,7 @@ double getLiteralValue(Basic *node) {
     Nesting nesting;
     if (nesting.tooDeep() || !node)
         return 0;
-    switch (node->get_object_type()) {
+    switch (node->objectKind()) {
     case obj_constant: return getLiteralValue(node->get_expression());
     case obj_literal: return node->get_abstract_value();
     case obj_type:
@@ -967,7 +967,7 @@ int isBoundValue(Basic *node) {
     Nesting nesting;
     if (nesting.tooDeep() || !node)
         return 0;
-    switch (node->get_object_type()) {
+    switch (node->objectKind()) {
     case obj_alias: return isBoundValue(node->get_aliased_object());
     case obj_constant:
     case obj_literal: return 1;
@@ -981,9 +981,9 @@ int isBoundRange(Basic *node) {
     Nesting nesting;
     if (nesting.tooDeep() || !node)
         return 0;
-    if (node->get_object_type() == obj_type)
+    if (node->objectKind() == obj_type)
         return node->isRight(type_enum) ? 1 : 0;
-    if (node->get_object_type() != obj_operator)
+    if (node->objectKind() != obj_operator)
         return 0;
     switch (node->get_operator_kind()) {
     case op_range: {

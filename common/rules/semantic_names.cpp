@@ -84,7 +84,7 @@ int nameAllowed(Basic *node, Basic *name) {
     RuleGuard guard;
     if (!guard || !name)
         return 1;
-    switch (node->get_object_type()) {
+    switch (node->objectKind()) {
     case obj_operator:
         if (node->isRight(op_selected))
             return 1;
@@ -112,7 +112,7 @@ int isNameUnique(Basic *decl, const char *name) {
     Basic *region = enclosingRegion(decl);
     if (!region)
         return 1;
-    switch (decl->get_object_type()) {
+    switch (decl->objectKind()) {
     case obj_constant: {
         int deferred = 0, others = 0;
         forEachKeptHomograph(decl, region, name, [&deferred, &others](Basic *found) {
