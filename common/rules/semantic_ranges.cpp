@@ -99,13 +99,9 @@ struct TargetBounds {
 Kept<TargetBounds> keptBounds;
 
 // Bounds found while the guard stopped the search are not kept either. The
-// bounds of a target that is not judged are never read.
-bool keptBoundsOf(Basic *target, double &left, double &right, bool &sure) {
-    if (const TargetBounds *known = keptBounds.find(target)) {
-        left = known->left;
-        right = known->right;
-        return known->judged;
-    }
+// search stays out of line: most questions find kept bounds, and should not
+// pay for the search's frame.
+[[gnu::noinline]] bool searchBoundsOf(Basic *target, double &left, double &right, bool &sure) {
     const KeepMark mark = keepMark(errCtl.count);
     bool found = true;
     const bool judged = boundsOf(target, left, right, found);
@@ -116,17 +112,14 @@ bool keptBoundsOf(Basic *target, double &left, double &right, bool &sure) {
     return judged;
 }
 
-int valueBelong(Basic *target, Basic *value) {
-    if (!target || !value)
-        return 1;
-    double left = -1e38, right = 1e38;
-    bool sure = true;
-    if (!keptBoundsOf(target, left, right, sure))
-        return 1;
-    double v;
-    if (!firstStaticValue(value, v))
-        return 1;
-    return outside(v, left, right) ? 0 : 1;
+// The bounds of a target that is not judged are never read.
+bool keptBoundsOf(Basic *target, double &left, double &right, bool &sure) {
+    if (const TargetBounds *known = keptBounds.find(target)) {
+        left = known->left;
+        right = known->right;
+        return known->judged;
+    }
+    return searchBoundsOf(target, left, right, sure);
 }
 
 bool isDeferredConstant(const Basic *node) {
@@ -346,7 +339,18 @@ int isRangeAllowed(Basic *type, Basic *range, int flag) {
     return rangeAllowed(type, range, flag, left, right);
 }
 
-int isValueBelong(Basic *target, Basic *value) { return valueBelong(target, value); }
+int isValueBelong(Basic *target, Basic *value) {
+    if (!target || !value)
+        return 1;
+    double left = -1e38, right = 1e38;
+    bool sure = true;
+    if (!keptBoundsOf(target, left, right, sure))
+        return 1;
+    double v;
+    if (!firstStaticValue(value, v))
+        return 1;
+    return outside(v, left, right) ? 0 : 1;
+}
 
 bool isStaticRange(Basic *bounds) {
     double left, right;
