@@ -539,6 +539,44 @@ int operatorBoundValue(Basic *node) {
     return 0;
 }
 
+// The bound nodes of a range and their first values, read in the order every
+// reader reads them: the left bound and its value, then, only when the left
+// one has a value, the right bound and its value.
+struct BoundRead {
+    Basic *left = nullptr;
+    Basic *right = nullptr;
+    double leftValue = 0;
+    double rightValue = 0;
+    bool leftValued = false;
+    bool rightValued = false;
+
+    bool bothValued() const { return leftValued && rightValued; }
+};
+
+// The reads of each range while a CheckMemo is alive: the constraint of an
+// object is read by the object's check, by its own check and for the shape
+// of the object. A read that reported or that a guard cut is not kept.
+Kept<BoundRead> keptBoundReads;
+
+[[gnu::noinline]] BoundRead searchBounds(Basic *range) {
+    const KeepMark mark = keepMark(errCtl.count);
+    BoundRead read;
+    read.left = getRangeBound(range, bound_left);
+    read.leftValued = firstValue(read.left, read.leftValue);
+    if (read.leftValued) {
+        read.right = getRangeBound(range, bound_right);
+        read.rightValued = firstValue(read.right, read.rightValue);
+    }
+    keptBoundReads.keep(range, read, mark, errCtl.count);
+    return read;
+}
+
+BoundRead readBounds(Basic *range) {
+    if (const BoundRead *known = keptBoundReads.find(range))
+        return *known;
+    return searchBounds(range);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -550,10 +588,10 @@ range_t genRangeToRangeT(Basic *node) {
     Basic *range = node->get_range();
     if (!range)
         return kOpenRecord;
-    double left = 0, right = 0;
-    if (!firstValue(getRangeBound(range, bound_left), left) ||
-        !firstValue(getRangeBound(range, bound_right), right))
+    const BoundRead read = readBounds(range);
+    if (!read.bothValued())
         return kUnknownRecord;
+    const double left = read.leftValue, right = read.rightValue;
     const int direction = getRangeDirection(range);
     return {left, right, direction, countOf(left, right, direction)};
 }
@@ -920,17 +958,13 @@ int isNullSlice(Basic *node, Basic *&leftBound, Basic *&rightBound) {
         range = node;
     if (!range)
         return 1;
-    double left = 0, right = 0;
-    Basic *leftNode = getRangeBound(range, bound_left);
-    if (!firstValue(leftNode, left))
+    const BoundRead read = readBounds(range);
+    if (!read.bothValued())
         return 1;
-    Basic *rightNode = getRangeBound(range, bound_right);
-    if (!firstValue(rightNode, right))
-        return 1;
-    leftBound = leftNode;
-    rightBound = rightNode;
+    leftBound = read.left;
+    rightBound = read.right;
     // Compared in single precision: neighbouring large values count as equal.
-    const float l = toSingle(left), r = toSingle(right);
+    const float l = toSingle(read.leftValue), r = toSingle(read.rightValue);
     if (range->isRight(op_to))
         return l > r ? 1 : 0;
     if (range->isRight(op_downto))
