@@ -74,9 +74,10 @@ public:
     Kept(const Kept &) = delete;
     Kept &operator=(const Kept &) = delete;
 
-    // The answer kept for the node, null when none is.
+    // The answer kept for the node, null when none is. A table holds
+    // answers only while a memo is alive: the last memo's end empties it.
     const T *find(const Basic *node) const {
-        if (!CheckMemo::isOpen() || answers_.empty())
+        if (answers_.empty())
             return nullptr;
         const Slot &slot = slots_[probe(node)];
         return slot.node ? &answers_[slot.answer] : nullptr;

@@ -384,7 +384,7 @@ int isGuardedTarget(Basic *target) {
     Path::Step step(guardedTargetPath, target);
     if (step.cycle())
         return 1;
-    switch (target->get_object_type()) {
+    switch (target->objectKind()) {
     case obj_alias: return isGuardedTarget(target->get_aliased_object());
     case obj_signal: return isGuardedSignal(target);
     case obj_operator: break;
@@ -444,7 +444,7 @@ int isClassSignal(Basic *name) {
     Path::Step step(classSignalPath, name);
     if (step.cycle())
         return 0;
-    switch (name->get_object_type()) {
+    switch (name->objectKind()) {
     case obj_signal: return 1;
     case obj_alias: return isClassSignal(name->get_aliased_object());
     case obj_operator: break;
@@ -464,7 +464,7 @@ int isClassVariable(Basic *name) {
     Path::Step step(classVariablePath, name);
     if (step.cycle())
         return 0;
-    switch (name->get_object_type()) {
+    switch (name->objectKind()) {
     case obj_variable: return 1;
     case obj_alias: return isClassVariable(name->get_aliased_object());
     case obj_operator: break;
@@ -521,7 +521,7 @@ int isStaticExpr(Basic *expr, int level) {
     Path::Step step(staticExprPath, expr);
     if (step.cycle())
         return 1;
-    switch (expr->get_object_type()) {
+    switch (expr->objectKind()) {
     case obj_alias: return isStaticExpr(expr->get_aliased_object(), level);
     case obj_literal: return 1;
     case obj_constant: return staticConstant(expr, level);

@@ -318,7 +318,7 @@ Basic *getExprType(Basic *node) {
         // A type, an expression or a constraint: the object kind settles all
         // but operators, which the class questions answer, the most common
         // answer (an expression) first.
-        const object_type kind = node->get_object_type();
+        const object_type kind = node->objectKind();
         constexpr unsigned long expressions = 1ul << obj_constant | 1ul << obj_file | 1ul << obj_signal |
                                               1ul << obj_variable | 1ul << obj_alias | 1ul << obj_literal;
         const bool asked = kind == obj_type ||

@@ -234,7 +234,7 @@ bool compute(operator_kind k, const Values &l, const Values &r, Values &out) {
 // a link of a left-nested chain such as a + b + c + ..., which the parser
 // builds for every run of operators of one precedence.
 bool isChainLink(const Basic *node) {
-    if (!node || node->get_object_type() != obj_operator || !node->isArithmeticalOperator() ||
+    if (!node || node->objectKind() != obj_operator || !node->isArithmeticalOperator() ||
         !node->isBinaryOperator() || hasValues(node))
         return false;
     const Basic *function = node->get_function();
@@ -487,7 +487,7 @@ Basic *evaluateExprValue(Basic *node) {
     EvalGuard guard(node);
     if (!guard.entered())
         return nullptr;
-    switch (node->get_object_type()) {
+    switch (node->objectKind()) {
     case obj_alias:    return getAliasValue(node);
     case obj_constant: return getConstantValue(node);
     case obj_literal:  return getExprLiteralValue(node);
@@ -524,7 +524,7 @@ Basic *getExprValue(Basic *node) {
 namespace {
 
 bool isAbstractLiteral(const Basic *node) {
-    if (node->get_object_type() != obj_literal)
+    if (node->objectKind() != obj_literal)
         return false;
     const literal_kind kind = node->get_literal_kind();
     return kind == lit_integer || kind == lit_float;

@@ -191,7 +191,7 @@ bool appendNamedRecord(Basic *aggregate, SLList<range_t> &list) {
 bool isShapeChainKind(operator_kind kind) { return isLogicalKind(kind) || kind == op_concat; }
 
 bool isShapeChainLink(Basic *node) {
-    if (!node || node->get_object_type() != obj_operator || !node->isArithmeticalOperator() ||
+    if (!node || node->objectKind() != obj_operator || !node->isArithmeticalOperator() ||
         !isShapeChainKind(node->get_operator_kind()))
         return false;
     Basic *function = node->get_function();
@@ -484,7 +484,7 @@ double arithmeticLiteralValue(Basic *top) {
     NodeSet seen;
     seen.insert(top);
     Basic *left = top->get_left();
-    for (; left && left->get_object_type() == obj_operator &&
+    for (; left && left->objectKind() == obj_operator &&
            isArithmeticKind(left->get_operator_kind()) && seen.insert(left);
          left = left->get_left())
         chain.push_back(left);
@@ -539,6 +539,44 @@ int operatorBoundValue(Basic *node) {
     return 0;
 }
 
+// The bound nodes of a range and their first values, read in the order every
+// reader reads them: the left bound and its value, then, only when the left
+// one has a value, the right bound and its value.
+struct BoundRead {
+    Basic *left = nullptr;
+    Basic *right = nullptr;
+    double leftValue = 0;
+    double rightValue = 0;
+    bool leftValued = false;
+    bool rightValued = false;
+
+    bool bothValued() const { return leftValued && rightValued; }
+};
+
+// The reads of each range while a CheckMemo is alive: the constraint of an
+// object is read by the object's check, by its own check and for the shape
+// of the object. A read that reported or that a guard cut is not kept.
+Kept<BoundRead> keptBoundReads;
+
+[[gnu::noinline]] BoundRead searchBounds(Basic *range) {
+    const KeepMark mark = keepMark(errCtl.count);
+    BoundRead read;
+    read.left = getRangeBound(range, bound_left);
+    read.leftValued = firstValue(read.left, read.leftValue);
+    if (read.leftValued) {
+        read.right = getRangeBound(range, bound_right);
+        read.rightValued = firstValue(read.right, read.rightValue);
+    }
+    keptBoundReads.keep(range, read, mark, errCtl.count);
+    return read;
+}
+
+BoundRead readBounds(Basic *range) {
+    if (const BoundRead *known = keptBoundReads.find(range))
+        return *known;
+    return searchBounds(range);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -550,17 +588,17 @@ range_t genRangeToRangeT(Basic *node) {
     Basic *range = node->get_range();
     if (!range)
         return kOpenRecord;
-    double left = 0, right = 0;
-    if (!firstValue(getRangeBound(range, bound_left), left) ||
-        !firstValue(getRangeBound(range, bound_right), right))
+    const BoundRead read = readBounds(range);
+    if (!read.bothValued())
         return kUnknownRecord;
+    const double left = read.leftValue, right = read.rightValue;
     const int direction = getRangeDirection(range);
     return {left, right, direction, countOf(left, right, direction)};
 }
 
 int getRangeDirection(Basic *node) {
     Nesting nesting;
-    if (nesting.tooDeep() || !node || node->get_object_type() != obj_operator)
+    if (nesting.tooDeep() || !node || node->objectKind() != obj_operator)
         return 0;
     switch (node->get_operator_kind()) {
     case op_to: return op_to;
@@ -686,7 +724,7 @@ bool getPositionalStart(Basic *aggregate, double &left, int &direction) {
 }
 
 SLList<range_t> genLiteralRange(Basic *literal) {
-    if (!literal || literal->get_object_type() != obj_literal)
+    if (!literal || literal->objectKind() != obj_literal)
         return {};
     const literal_kind kind = literal->get_literal_kind();
     if (kind == lit_null)
@@ -750,7 +788,7 @@ SLList<range_t> genExprRange(Basic *node) {
     Nesting nesting;
     if (nesting.tooDeep() || !node)
         return {};
-    switch (node->get_object_type()) {
+    switch (node->objectKind()) {
     case obj_alias: return genExprRange(node->get_aliased_object());
     case obj_constant: {
         SLList<range_t> own = genArrayTypeRange(node->get_type());
@@ -776,7 +814,7 @@ Basic *getExprRange(Basic *node) {
     Nesting nesting;
     if (nesting.tooDeep() || !node)
         return nullptr;
-    switch (node->get_object_type()) {
+    switch (node->objectKind()) {
     case obj_alias: {
         Basic *own = firstOf(node->gen_ranges());
         return own ? own : getExprRange(node->get_type());
@@ -854,9 +892,9 @@ Basic *getBound(Basic *node, bound_t which) {
     Basic *range = getExprRange(node);
     if (!range)
         return nullptr;
-    if (range->get_object_type() == obj_type)
+    if (range->objectKind() == obj_type)
         return range->isRight(type_enum) ? enumBound(range, which) : nullptr;
-    if (range->get_object_type() == obj_operator)
+    if (range->objectKind() == obj_operator)
         return operatorBound(range, which);
     return nullptr;
 }
@@ -920,17 +958,13 @@ int isNullSlice(Basic *node, Basic *&leftBound, Basic *&rightBound) {
         range = node;
     if (!range)
         return 1;
-    double left = 0, right = 0;
-    Basic *leftNode = getRangeBound(range, bound_left);
-    if (!firstValue(leftNode, left))
+    const BoundRead read = readBounds(range);
+    if (!read.bothValued())
         return 1;
-    Basic *rightNode = getRangeBound(range, bound_right);
-    if (!firstValue(rightNode, right))
-        return 1;
-    leftBound = leftNode;
-    rightBound = rightNode;
+    leftBound = read.left;
+    rightBound = read.right;
     // Compared in single precision: neighbouring large values count as equal.
-    const float l = toSingle(left), r = toSingle(right);
+    const float l = toSingle(read.leftValue), r = toSingle(read.rightValue);
     if (range->isRight(op_to))
         return l > r ? 1 : 0;
     if (range->isRight(op_downto))
@@ -951,7 +985,7 @@ double getLiteralValue(Basic *node) {
     Nesting nesting;
     if (nesting.tooDeep() || !node)
         return 0;
-    switch (node->get_object_type()) {
+    switch (node->objectKind()) {
     case obj_constant: return getLiteralValue(node->get_expression());
     case obj_literal: return node->get_abstract_value();
     case obj_type:
@@ -967,7 +1001,7 @@ int isBoundValue(Basic *node) {
     Nesting nesting;
     if (nesting.tooDeep() || !node)
         return 0;
-    switch (node->get_object_type()) {
+    switch (node->objectKind()) {
     case obj_alias: return isBoundValue(node->get_aliased_object());
     case obj_constant:
     case obj_literal: return 1;
@@ -981,9 +1015,9 @@ int isBoundRange(Basic *node) {
     Nesting nesting;
     if (nesting.tooDeep() || !node)
         return 0;
-    if (node->get_object_type() == obj_type)
+    if (node->objectKind() == obj_type)
         return node->isRight(type_enum) ? 1 : 0;
-    if (node->get_object_type() != obj_operator)
+    if (node->objectKind() != obj_operator)
         return 0;
     switch (node->get_operator_kind()) {
     case op_range: {

@@ -24,7 +24,7 @@ void searchShape(Basic *node, std::vector<range_t> &shape) {
     // An object of an unconstrained array type declared with an index
     // constraint of its own (signal s : bit_vector(3 downto 0)) has the
     // shape of that constraint, not the open one of its type.
-    const object_type kind = node->get_object_type();
+    const object_type kind = node->objectKind();
     if (kind != obj_signal && kind != obj_variable && kind != obj_constant)
         return;
     // A signal's or variable's shape found above is its type's: unless that

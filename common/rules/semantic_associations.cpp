@@ -118,7 +118,7 @@ int isAssociationAllowed(const SLList<Basic *> &associations, const SLList<Basic
 int isAssociationAllowed(Basic *node) {
     if (!node)
         return 1;
-    switch (node->get_object_type()) {
+    switch (node->objectKind()) {
     case obj_comp_conf:
     case obj_conf_spec: {
         Basic *aspect = node->get_entity_aspect();
@@ -205,7 +205,7 @@ int isAssociationClass(Basic *formal, Basic *actual) {
     Basic *designator = getActualDesignator(actual);
     if (!object || !designator)
         return 1;
-    switch (object->get_object_type()) {
+    switch (object->objectKind()) {
     case obj_constant: return designator->isExpression() ? 1 : 0;
     case obj_signal: return isClassSignal(designator) ? 1 : 0;
     case obj_variable: {

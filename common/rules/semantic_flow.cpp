@@ -217,7 +217,7 @@ int readable(Basic *x) {
         return 1;
     if (!x->isExpression())
         return 0;
-    switch (x->get_object_type()) {
+    switch (x->objectKind()) {
     case obj_alias:
         return readable(x->get_aliased_object());
     case obj_constant:
@@ -241,7 +241,7 @@ int writeable(Basic *x) {
         ruleMisuse(st_silent, "isModeWriteable()");
         return 1;
     }
-    switch (x->get_object_type()) {
+    switch (x->objectKind()) {
     case obj_alias:
         return writeable(x->get_aliased_object());
     case obj_signal:
@@ -281,7 +281,7 @@ int isFlowAllowed(Basic *item, Basic *owner) {
     }
     if (!owner)
         return 1;
-    switch (item->get_object_type()) {
+    switch (item->objectKind()) {
     case obj_constant: return constantFlow(item, owner);
     case obj_signal: return signalFlow(item, owner);
     case obj_variable: return variableFlow(item, owner);
@@ -298,7 +298,7 @@ int isModeAllowed(Basic *object, Basic *owner) {
         ruleMisuse(st_silent, "isModeAllowed()", "illegal appearenc.");
         return 1;
     }
-    switch (object->get_object_type()) {
+    switch (object->objectKind()) {
     case obj_constant: {
         const mode_kind mode = object->get_mode_kind();
         return mode == mode_null || mode == mode_in ? 1 : 0;

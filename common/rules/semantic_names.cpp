@@ -10,8 +10,9 @@
 
 namespace {
 
-Basic *enclosingRegion(Basic *decl) {
-    Basic *node = scopeLink(decl);
+// The first region from a declaration's scope outward.
+Basic *enclosingRegion(Basic *scope) {
+    Basic *node = scope;
     for (int steps = 0; node && steps < kRuleChainLimit; ++steps) {
         if (node->isRegion())
             return node;
@@ -46,9 +47,8 @@ void forEachKeptHomograph(Basic *decl, Basic *region, const char *name, Visit vi
 }
 
 // Whether at most one of the kept declarations is not a literal of another
-// enumeration type (which overloads the literal `decl`).
-int literalUnique(Basic *decl, Basic *region, const char *name) {
-    Basic *ownType = scopeLink(decl);
+// enumeration type than `ownType`, the scope of `decl` (another overloads it).
+int literalUnique(Basic *decl, Basic *ownType, Basic *region, const char *name) {
     int count = 0;
     forEachKeptHomograph(decl, region, name, [ownType, &count](Basic *found) {
         Basic *scope = scopeLink(found);
@@ -84,7 +84,7 @@ int nameAllowed(Basic *node, Basic *name) {
     RuleGuard guard;
     if (!guard || !name)
         return 1;
-    switch (node->get_object_type()) {
+    switch (node->objectKind()) {
     case obj_operator:
         if (node->isRight(op_selected))
             return 1;
@@ -105,14 +105,15 @@ int nameAllowed(Basic *node, Basic *name) {
 int isNameUnique(Basic *decl, const char *name) {
     if (!name)
         return 1;
-    if (!decl || !scopeLink(decl)) {
+    Basic *scope = decl ? scopeLink(decl) : nullptr;
+    if (!scope) {
         ruleMisuse(st_silent, "isNameUnique()");
         return 1;
     }
-    Basic *region = enclosingRegion(decl);
+    Basic *region = enclosingRegion(scope);
     if (!region)
         return 1;
-    switch (decl->get_object_type()) {
+    switch (decl->objectKind()) {
     case obj_constant: {
         int deferred = 0, others = 0;
         forEachKeptHomograph(decl, region, name, [&deferred, &others](Basic *found) {
@@ -133,7 +134,7 @@ int isNameUnique(Basic *decl, const char *name) {
     }
     case obj_type: {
         if (decl->isRight(type_element) || decl->isRight(type_unit))
-            return literalUnique(decl, region, name);
+            return literalUnique(decl, scope, region, name);
         int count = 0;
         forEachKeptHomograph(decl, region, name, [&count](Basic *found) {
             if (!found->isRight(type_incomplete))

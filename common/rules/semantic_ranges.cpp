@@ -99,13 +99,9 @@ struct TargetBounds {
 Kept<TargetBounds> keptBounds;
 
 // Bounds found while the guard stopped the search are not kept either. The
-// bounds of a target that is not judged are never read.
-bool keptBoundsOf(Basic *target, double &left, double &right, bool &sure) {
-    if (const TargetBounds *known = keptBounds.find(target)) {
-        left = known->left;
-        right = known->right;
-        return known->judged;
-    }
+// search stays out of line: most questions find kept bounds, and should not
+// pay for the search's frame.
+[[gnu::noinline]] bool searchBoundsOf(Basic *target, double &left, double &right, bool &sure) {
     const KeepMark mark = keepMark(errCtl.count);
     bool found = true;
     const bool judged = boundsOf(target, left, right, found);
@@ -116,17 +112,14 @@ bool keptBoundsOf(Basic *target, double &left, double &right, bool &sure) {
     return judged;
 }
 
-int valueBelong(Basic *target, Basic *value) {
-    if (!target || !value)
-        return 1;
-    double left = -1e38, right = 1e38;
-    bool sure = true;
-    if (!keptBoundsOf(target, left, right, sure))
-        return 1;
-    double v;
-    if (!firstStaticValue(value, v))
-        return 1;
-    return outside(v, left, right) ? 0 : 1;
+// The bounds of a target that is not judged are never read.
+bool keptBoundsOf(Basic *target, double &left, double &right, bool &sure) {
+    if (const TargetBounds *known = keptBounds.find(target)) {
+        left = known->left;
+        right = known->right;
+        return known->judged;
+    }
+    return searchBoundsOf(target, left, right, sure);
 }
 
 bool isDeferredConstant(const Basic *node) {
@@ -252,8 +245,47 @@ int rangeAllowed(Basic *type, Basic *range, int flag, Basic *left = nullptr, Bas
 
 }  // namespace
 
+namespace {
+
+// The bound nodes of the first constraints of a list, as the null slice test
+// of each read them; a constraint past the last kept has its bounds asked again.
+struct ReadBounds {
+    static constexpr int kKept = 4;
+    Basic *left[kKept] = {};
+    Basic *right[kKept] = {};
+
+    // isNullSlice of the list, keeping the bounds each constraint's test read.
+    bool anyNullSlice(const SLList<Basic *> &constraints) {
+        if (constraints.empty())
+            return true;
+        int at = 0;
+        for (Basic *constraint : constraints) {
+            Basic *l = nullptr, *r = nullptr;
+            if (isNullSlice(constraint, l, r))
+                return true;
+            if (at < kKept) {
+                left[at] = l;
+                right[at] = r;
+            }
+            ++at;
+        }
+        return false;
+    }
+    // The bound of the constraint at `at`; the test read it when kept.
+    Basic *bound(int at, Basic *constraint, bound_t which) const {
+        if (at < kKept)
+            return which == bound_left ? left[at] : right[at];
+        return getRangeBound(constraint, which);
+    }
+};
+
+}  // namespace
+
 int isRangeAllowed(Basic *type, const SLList<Basic *> &constraints, int flag) {
-    if (isNullSlice(constraints))
+    // Each constraint that is no null slice is a range with both bounds read
+    // by its test, and those are the nodes getRangeBound answers for it.
+    ReadBounds read;
+    if (read.anyNullSlice(constraints))
         return 1;
     if (!type || !type->isRight(obj_type)) {
         ruleMisuse(st_silent, "isRangeAllowed()");
@@ -265,27 +297,36 @@ int isRangeAllowed(Basic *type, const SLList<Basic *> &constraints, int flag) {
     if (isKind(shape, type_array)) {
         if (flag && !isUnconstrainedType(shape))
             return 0;
-        const ListRead read(shape, shape->view_indexs(), &Basic::gen_indexs);
-        const SLList<Basic *> &indexes = read.list();
+        const ListRead indexRead(shape, shape->view_indexs(), &Basic::gen_indexs);
+        const SLList<Basic *> &indexes = indexRead.list();
         if (indexes.length() != constraints.length())
             return 0;
         auto index = indexes.begin();
+        int at = 0;
         for (Basic *constraint : constraints) {
             Basic *indexType = typeLink(*index);
             ++index;
             if (!isBaseTypeSame(getExprType(constraint), indexType) ||
-                !isValueBelong(indexType, getRangeBound(constraint, bound_left)) ||
-                !isValueBelong(indexType, getRangeBound(constraint, bound_right)))
+                !isValueBelong(indexType, read.bound(at, constraint, bound_left)) ||
+                !isValueBelong(indexType, read.bound(at, constraint, bound_right)))
                 return 0;
+            ++at;
         }
         return 1;
     }
     // None of the constraints is a null slice, as the first test found: the
     // bounds it read have their values now, so asking again would only
     // repeat it.
-    for (Basic *constraint : constraints)
-        if (!constraint || !constraint->isRangeConstraint() || !rangeAllowed(type, constraint, 1))
+    int at = 0;
+    for (Basic *constraint : constraints) {
+        if (!constraint || !constraint->isRangeConstraint())
             return 0;
+        Basic *left = at < ReadBounds::kKept ? read.left[at] : nullptr;
+        Basic *right = at < ReadBounds::kKept ? read.right[at] : nullptr;
+        if (!rangeAllowed(type, constraint, 1, left, right))
+            return 0;
+        ++at;
+    }
     return 1;
 }
 
@@ -298,7 +339,18 @@ int isRangeAllowed(Basic *type, Basic *range, int flag) {
     return rangeAllowed(type, range, flag, left, right);
 }
 
-int isValueBelong(Basic *target, Basic *value) { return valueBelong(target, value); }
+int isValueBelong(Basic *target, Basic *value) {
+    if (!target || !value)
+        return 1;
+    double left = -1e38, right = 1e38;
+    bool sure = true;
+    if (!keptBoundsOf(target, left, right, sure))
+        return 1;
+    double v;
+    if (!firstStaticValue(value, v))
+        return 1;
+    return outside(v, left, right) ? 0 : 1;
+}
 
 bool isStaticRange(Basic *bounds) {
     double left, right;

@@ -226,7 +226,7 @@ int isSpecificationFlow(Basic *spec, const SLList<Basic *> &items) {
         return 1;
     }
     const int line = spec->get_line_number();
-    switch (spec->get_object_type()) {
+    switch (spec->objectKind()) {
     case obj_attr_spec:
         for (Basic *item : items)
             if (item && item->get_line_number() > line && !item->isConcStmt())
@@ -255,7 +255,7 @@ int isSpecificationUnique(Basic *spec) {
     std::vector<Basic *> named, all;
     auto join = [&all](const SLList<Basic *> &items) { all.insert(all.end(), items.begin(), items.end()); };
     Basic *scope = scopeLink(spec);
-    switch (spec->get_object_type()) {
+    switch (spec->objectKind()) {
     case obj_attr_spec:
         named = withAliasedObjects(spec->gen_attr_objects());
         for (Basic *other : genAttrSpecs(scope, spec->get_attribute()))

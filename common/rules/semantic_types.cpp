@@ -119,7 +119,7 @@ int isTypeAllowed(Basic *decl, Basic *type) {
         ruleMisuse(st_silent, "isTypeAllowed()");
         return 1;
     }
-    switch (decl->get_object_type()) {
+    switch (decl->objectKind()) {
     case obj_alias:
         if (isKind(type, type_incomplete))
             return 0;
@@ -158,8 +158,8 @@ int isTypeAllowed(Basic *decl, Basic *type) {
 int isBaseTypeSame(Basic *a, Basic *b) {
     if (!a || !b)
         return 1;
-    const object_type kindA = a->get_object_type();
-    const object_type kindB = b->get_object_type();
+    const object_type kindA = a->objectKind();
+    const object_type kindB = b->objectKind();
     if (!isTypeOrExpression(a, kindA) || !isTypeOrExpression(b, kindB)) {
         ruleMisuse(st_silent, "isBaseTypeSame()");
         return 1;
@@ -188,7 +188,7 @@ BaseTypeMatch::BaseTypeMatch(Basic *type)
 int BaseTypeMatch::operator()(Basic *b) const {
     if (!type_ || !b)
         return 1;
-    if (!isTypeOrExpression(b, b->get_object_type())) {
+    if (!isTypeOrExpression(b, b->objectKind())) {
         ruleMisuse(st_silent, "isBaseTypeSame()");
         return 1;
     }

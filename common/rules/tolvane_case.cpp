@@ -53,6 +53,19 @@ bool isAlternative(Basic *node) {
 // statements keep one.
 const SLList<Basic *> &choicesOf(Basic *alternative) { return *alternative->view_choices(); }
 
+// Calls `visit` with each choice of the alternatives, in the order
+// createArrayOfChoices lists them, until it answers false (false then).
+// The rules that only walk the choices read them in place, without a list.
+template <class Visit>
+bool eachChoice(const SLList<Basic *> &alternatives, Visit visit) {
+    for (Basic *alternative : alternatives)
+        if (isAlternative(alternative))
+            for (Basic *choice : choicesOf(alternative))
+                if (!visit(choice))
+                    return false;
+    return true;
+}
+
 // The to or downto node of a range choice; null for a 'RANGE attribute.
 Basic *directionOf(Basic *rangeChoice) {
     Basic *direction = rangeChoice->get_range();
@@ -254,10 +267,8 @@ int isOthersCheck(const SLList<Basic *> &alternatives) {
 }
 
 int hasRangeOfChoices(const SLList<Basic *> &alternatives) {
-    for (Basic *choice : createArrayOfChoices(alternatives))
-        if (choice && choice->isIndexConstraint())
-            return 1;
-    return 0;
+    const bool none = eachChoice(alternatives, [](Basic *choice) { return !(choice && choice->isIndexConstraint()); });
+    return none ? 0 : 1;
 }
 
 // ---- duplicate choices --------------------------------------------------------
@@ -336,12 +347,15 @@ int isDupChoices(Basic *value, const SLList<Basic *> &others) {
 // The same verdict as testing every choice's values against every other
 // choice with the helpers above, computed over sorted intervals.
 int isDupChoices(const SLList<Basic *> &alternatives) {
-    const SLList<Basic *> listed = createArrayOfChoices(alternatives);
+    size_t listed = 0;
+    eachChoice(alternatives, [&listed](Basic *) { return ++listed != 0; });
     std::vector<Basic *> choices;
-    choices.reserve(listed.length());
-    for (Basic *choice : listed)
+    choices.reserve(listed);
+    eachChoice(alternatives, [&choices](Basic *choice) {
         if (choice)
             choices.push_back(choice);
+        return true;
+    });
 
     // One node named twice (a literal, a constant) is one declaration twice.
     NodeSet seen;
@@ -487,28 +501,28 @@ int isCheckElement(Basic *expression, const SLList<Basic *> &alternatives) {
 // ---- enumeration case expressions ---------------------------------------------
 
 int CheckChoiceOfEnumType(const SLList<Basic *> &alternatives) {
-    for (Basic *choice : createArrayOfChoices(alternatives))
-        if (choice && choice->isRight(obj_operator) && choice->isArithmeticalOperator() &&
-            !choice->isLogicalOperator())
-            return 0;
-    return 1;
+    return eachChoice(alternatives,
+                      [](Basic *choice) {
+                          return !(choice && choice->isRight(obj_operator) && choice->isArithmeticalOperator() &&
+                                   !choice->isLogicalOperator());
+                      })
+               ? 1
+               : 0;
 }
 
 int isRangeOfChoices(const SLList<Basic *> &alternatives) {
     if (alternatives.empty())
         return 0;
-    for (Basic *choice : createArrayOfChoices(alternatives)) {
+    const bool ordered = eachChoice(alternatives, [](Basic *choice) {
         if (!choice || !choice->isIndexConstraint())
-            continue;
+            return true;
         Basic *direction = directionOf(choice);
         double l = 0, r = 0;
-        if (!direction || !enumPosition(direction->get_left(), l) ||
-            !enumPosition(direction->get_right(), r))
-            continue;
-        if (direction->isRight(op_downto) ? l < r : l > r)
-            return 0;
-    }
-    return 1;
+        if (!direction || !enumPosition(direction->get_left(), l) || !enumPosition(direction->get_right(), r))
+            return true;
+        return !(direction->isRight(op_downto) ? l < r : l > r);
+    });
+    return ordered ? 1 : 0;
 }
 
 SLList<Basic *> subtypeOfEnumType(const SLList<Basic *> &literals, Basic *expression) {
@@ -562,14 +576,14 @@ int isEmitChoices(const SLList<Basic *> &literals, const SLList<Basic *> &altern
         return 0;
     bool unknown = false;
     long sum = 0;
-    for (Basic *choice : createArrayOfChoices(alternatives)) {
+    eachChoice(alternatives, [&literals, &unknown, &sum](Basic *choice) {
         if (!choice)
-            continue;
+            return true;
         if (choice->isIndexConstraint()) {
             Basic *direction = directionOf(choice);
             if (!direction) {
                 unknown = true;  // a 'RANGE choice: its literals are not read
-                continue;
+                return true;
             }
             Basic *left = direction->get_left();
             Basic *right = direction->get_right();
@@ -578,7 +592,8 @@ int isEmitChoices(const SLList<Basic *> &literals, const SLList<Basic *> &altern
         } else {
             sum += countLiterals(literals, choice, choice, unknown);
         }
-    }
+        return true;
+    });
     if (unknown)
         return 1;
     return sum == literals.length() ? 1 : 0;
@@ -656,18 +671,16 @@ int dySemantic(Basic *baseType, const SLList<Basic *> &alternatives) {
     auto judged = [](Basic *node) {
         return node && !node->isRight(op_attribute) && isStaticExpr(node, 0);
     };
-    for (Basic *choice : createArrayOfChoices(alternatives)) {
+    const bool allJudged = eachChoice(alternatives, [&judged](Basic *choice) {
         if (!choice)
-            return 1;
+            return false;
         if (choice->isIndexConstraint()) {
             Basic *direction = directionOf(choice);
-            if (!direction || !judged(direction->get_left()) || !judged(direction->get_right()))
-                return 1;
-        } else if (!judged(choice)) {
-            return 1;
+            return direction && judged(direction->get_left()) && judged(direction->get_right());
         }
-    }
-    return 0;
+        return judged(choice);
+    });
+    return allJudged ? 0 : 1;
 }
 
 int isChoiceCover(const SLList<Basic *> &alternatives, Basic *expression, Basic *type) {

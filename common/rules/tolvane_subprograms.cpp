@@ -220,7 +220,7 @@ int isDeclarationMatch(Basic *region) {
     if (!region)
         return 0;
     int code = kMatches;
-    switch (region->get_object_type()) {
+    switch (region->objectKind()) {
     case obj_package: code = SubProgAtPackage(region); break;
     case obj_entity: code = subprogInEntity(region); break;
     case obj_arch_body: code = subprogInArchBody(region); break;

@@ -21,7 +21,7 @@ bool walk(Basic *&q, bool valueSide) {
     for (int steps = 0; steps < kRuleChainLimit; ++steps) {
         if (!q)
             return false;
-        object_type kind = q->get_object_type();
+        object_type kind = q->objectKind();
         if (isValuedKind(kind)) {
             if (valueSide && !typeLink(q))
                 return false;
@@ -29,12 +29,12 @@ bool walk(Basic *&q, bool valueSide) {
             q = getBaseType(q);
             if (!q)
                 return false;
-            kind = q->get_object_type();
+            kind = q->objectKind();
         } else if (kind == obj_type) {
             q = getBaseType(q);
             if (!q)
                 return false;
-            kind = q->get_object_type();
+            kind = q->objectKind();
         }
         const bool isOperator = kind == obj_operator;
         const bool isType = kind == obj_type;

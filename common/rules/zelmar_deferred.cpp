@@ -93,7 +93,7 @@ int checkDeferConst(Basic *expr) {
     RuleGuard guard;
     if (!guard)
         return 1;
-    switch (expr->get_object_type()) {
+    switch (expr->objectKind()) {
     case obj_alias: return checkDeferConst(expr->get_aliased_object());
     case obj_constant: return expr->get_expression() ? 1 : 0;
     case obj_operator: break;

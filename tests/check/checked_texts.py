@@ -288,6 +288,23 @@ CASES = [
     ("range", "string index from 0", "93",
      arch("signal s : string(0 to 3);"), [(3, "lit.Belong"), (3, "sig.Constraint", "s"), (3, "range.Allowed")]),
     ("range", "string index from 1", "93", arch("signal s : string(1 to 4);"), []),
+    # Each dimension of an index constraint against its own index subtype:
+    # the bounds of one dimension lie in every subtype, the other's do not.
+    ("range", "second dimension below its index subtype", "93",
+     arch("type grid is array (natural range <>, positive range <>) of bit; signal g : grid(1 to 3, 0 to 2);"),
+     [(3, "lit.Belong"), (3, "sig.Constraint", "g"), (3, "range.Allowed")]),
+    ("range", "first dimension below its index subtype", "93",
+     arch("type grid is array (positive range <>, natural range <>) of bit; signal g : grid(0 to 2, 1 to 3);"),
+     [(3, "lit.Belong"), (3, "sig.Constraint", "g"), (3, "range.Allowed")]),
+    ("range", "two dimensions within their index subtypes", "93",
+     arch("type grid is array (positive range <>, natural range <>) of bit; signal g : grid(1 to 2, 0 to 3);"), []),
+    ("range", "fifth dimension below its index subtype", "93",
+     arch("type cube is array (natural range <>, natural range <>, natural range <>, natural range <>, "
+          "positive range <>) of bit; signal c : cube(1 to 2, 1 to 2, 1 to 2, 1 to 2, 0 to 1);"),
+     [(3, "lit.Belong"), (3, "sig.Constraint", "c"), (3, "range.Allowed")]),
+    ("range", "five dimensions within their index subtypes", "93",
+     arch("type cube is array (natural range <>, natural range <>, natural range <>, natural range <>, "
+          "positive range <>) of bit; signal c : cube(0 to 1, 0 to 1, 0 to 1, 0 to 1, 1 to 2);"), []),
     ("range", "slice below the prefix's range", "93",
      arch("signal s : bit_vector(1 to 8); signal t : bit_vector(0 to 3);", "t <= s(0 to 3);"),
      [(5, "slice.Bound")]),

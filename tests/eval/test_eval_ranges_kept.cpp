@@ -129,6 +129,38 @@ TEST_F(KeptAnswers, TypeShapesLastOneCheck) {
     EXPECT_EQ(reports.take(), "");
 }
 
+// The bounds read from a range are kept while one check runs, for the null
+// slice test and the range record alike; a bound changed before the next
+// check is read again by both.
+TEST_F(KeptAnswers, RangeBoundsLastOneCheck) {
+    Basic *span = b.to(0, 3);
+    Basic *index = b.rangeNode(s.natural, span);
+    auto record = [](const range_t &r) { return Record{r.left, r.right, double(r.direction), r.length}; };
+    {
+        CheckMemo memo;
+        for (int round = 1; round <= 2; ++round) {
+            Basic *left = nullptr, *right = nullptr;
+            EXPECT_EQ(isNullSlice(span, left, right), 0) << round;
+            EXPECT_EQ(left, span->get_left()) << round;
+            EXPECT_EQ(right, span->get_right()) << round;
+            EXPECT_EQ(record(genRangeToRangeT(index)), (Record{0, 3, 40, 4})) << round;
+        }
+    }
+    Basic *five = b.intLit(5);
+    ASSERT_EQ(span->set_left(five), 1);
+    const Record alone = record(genRangeToRangeT(index));
+    EXPECT_EQ(alone[0], 5);
+    {
+        CheckMemo memo;
+        for (int round = 1; round <= 2; ++round) {
+            Basic *left = nullptr, *right = nullptr;
+            EXPECT_EQ(isNullSlice(span, left, right), 1) << round;
+            EXPECT_EQ(record(genRangeToRangeT(index)), alone) << round;
+        }
+    }
+    EXPECT_EQ(reports.take(), "");
+}
+
 // Whether values of a type have more than one dimension is kept per type
 // for one check: an index added to the type before the next check counts.
 TEST_F(KeptAnswers, DimensionsOfATypeLastOneCheck) {
