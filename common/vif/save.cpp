@@ -16,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "ir/fennick.h"
 #include "ir/globals.h"
@@ -243,19 +244,68 @@ int Design::saveHeader() {
 // handed back to it for its link record.
 namespace {
 
-// As Design::owns, its id tested once against the node table it indexes.
-inline bool ownNode(const LinearMap<object_type, Basic *> &nodes, Basic *node) {
-    const auto id = static_cast<unsigned>(node->get_id_number());
-    return id < static_cast<unsigned>(nodes.count()) && nodes.data(static_cast<int>(id)) == node;
-}
+// The node table of the unit being saved, copied flat at the start of the
+// save: both passes walk it and every reference tests its node against it,
+// which the table's blocks make dearer. Each save fills it afresh, as the
+// unit's nodes change between saves; its storage is kept for the next save.
+class SavedNodes {
+public:
+    void fill(const LinearMap<object_type, Basic *> &table) {
+        const int n = table.count();
+        nodes_.resize(static_cast<std::size_t>(n));
+        kinds_.resize(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            nodes_[static_cast<std::size_t>(i)] = table.data(i);
+            kinds_[static_cast<std::size_t>(i)] = table.key(i);
+        }
+    }
+    int count() const { return static_cast<int>(nodes_.size()); }
+    Basic *node(int i) const { return nodes_[static_cast<std::size_t>(i)]; }
+    object_type kind(int i) const { return kinds_[static_cast<std::size_t>(i)]; }
+    // As Design::owns, its id tested once against the table.
+    bool owns(const Basic *node) const {
+        const auto id = static_cast<std::size_t>(static_cast<unsigned>(node->get_id_number()));
+        return id < nodes_.size() && nodes_[id] == node;
+    }
+    void swap(SavedNodes &other) noexcept {
+        nodes_.swap(other.nodes_);
+        kinds_.swap(other.kinds_);
+    }
 
-inline int saveReference(Design &unit, const LinearMap<object_type, Basic *> &nodes,
-                         FileCursor &out, Basic *node) {
+private:
+    std::vector<Basic *> nodes_;
+    std::vector<object_type> kinds_;
+};
+
+// The flat table of a save, its storage taken from the one the last save
+// left and handed back at the end. A save begun while one is under way (at
+// exit, from a report within it) finds none to take and makes its own.
+class SaveScratch {
+public:
+    explicit SaveScratch(const LinearMap<object_type, Basic *> &table) {
+        table_.swap(spare());
+        table_.fill(table);
+    }
+    ~SaveScratch() { table_.swap(spare()); }
+    SaveScratch(const SaveScratch &) = delete;
+    SaveScratch &operator=(const SaveScratch &) = delete;
+    const SavedNodes &nodes() const { return table_; }
+
+private:
+    static SavedNodes &spare() {
+        static SavedNodes kept;
+        return kept;
+    }
+    SavedNodes table_;
+};
+
+inline int saveReference(Design &unit, const SavedNodes &nodes, FileCursor &out,
+                         Basic *node) {
     if (!node) {
         out.writeWord(vif::kEnd);
         return 1;
     }
-    if (ownNode(nodes, node)) {
+    if (nodes.owns(node)) {
         out.writeWord(node->get_id_number());
         return 1;
     }
@@ -265,8 +315,8 @@ inline int saveReference(Design &unit, const LinearMap<object_type, Basic *> &no
     return ok;
 }
 
-inline int saveReferences(Design &unit, const LinearMap<object_type, Basic *> &nodes,
-                          FileCursor &out, const SLList<Basic *> &list) {
+inline int saveReferences(Design &unit, const SavedNodes &nodes, FileCursor &out,
+                          const SLList<Basic *> &list) {
     for (Basic *node : list) {
         // A list holds no null element; one would read back as the list's end.
         if (!node || !saveReference(unit, nodes, out, node))
@@ -278,15 +328,14 @@ inline int saveReferences(Design &unit, const LinearMap<object_type, Basic *> &n
 
 // The attribute records of the nodes from `first` up to `last`, through one
 // cursor; 0 at the first node that is missing or has no record.
-int attributeRecords(FileCtl<FILE *> &file, const LinearMap<object_type, Basic *> &nodes,
-                     int first, int last) {
+int attributeRecords(FileCtl<FILE *> &file, const SavedNodes &nodes, int first, int last) {
     FileCursor out(file);
     for (int i = first; i < last; ++i) {
-        Basic *node = nodes.data(i);
+        Basic *node = nodes.node(i);
         if (!node)
             return 0;
         // The factories enter every node under its own object kind.
-        const object_type type = nodes.key(i);
+        const object_type type = nodes.kind(i);
         out.writeByte(type);
         out.writeWord(node->get_line_number());
         const vif::AttrRecord *record = vif::attrRecord(type);
@@ -300,15 +349,15 @@ int attributeRecords(FileCtl<FILE *> &file, const LinearMap<object_type, Basic *
 
 // The relation records of the nodes of `unit` from `first` up to `last`,
 // through one cursor; 0 at the first that cannot be written.
-int relationRecords(Design &unit, FileCtl<FILE *> &file,
-                    const LinearMap<object_type, Basic *> &nodes, int first, int last) {
+int relationRecords(Design &unit, FileCtl<FILE *> &file, const SavedNodes &nodes, int first,
+                    int last) {
     FileCursor out(file);
     for (int i = first; i < last; ++i) {
-        Basic *node = nodes.data(i);
+        Basic *node = nodes.node(i);
         if (!node)
             return 0;
         out.writeWord(static_cast<int>(reinterpret_cast<std::intptr_t>(node->get_flag())));
-        const vif::Record *record = vif::relationRecord(nodes.key(i), node);
+        const vif::Record *record = vif::relationRecord(nodes.kind(i), node);
         if (!record)
             return 0;
         for (const vif::Field &field : *record) {
@@ -330,10 +379,20 @@ int relationRecords(Design &unit, FileCtl<FILE *> &file,
 
 }  // namespace
 
-int Design::saveAttributes(int index) { return attributeRecords(file, nodes, index, index + 1); }
+// A record of a node at a position past the table is refused by the
+// record's own test of its node.
+int Design::saveAttributes(int index) {
+    if (index < 0 || index >= nodes.count())
+        return 0;
+    const SaveScratch scratch(nodes);
+    return attributeRecords(file, scratch.nodes(), index, index + 1);
+}
 
 int Design::saveRelations(int index) {
-    return relationRecords(*this, file, nodes, index, index + 1);
+    if (index < 0 || index >= nodes.count())
+        return 0;
+    const SaveScratch scratch(nodes);
+    return relationRecords(*this, file, scratch.nodes(), index, index + 1);
 }
 
 int Design::untieExternalLink(Basic *node) {
@@ -433,11 +492,13 @@ Design *Design::save(int headerOnly) {
         forgetLinks();
         linkedUnits.clear();
         file.writeWord(vif::kEnd);
-        ok = attributeRecords(file, nodes, 0, nodes.count());
-    }
-    if (ok) {
-        file.writeWord(vif::kEnd);
-        ok = relationRecords(*this, file, nodes, 0, nodes.count());
+        const SaveScratch scratch(nodes);
+        const SavedNodes &table = scratch.nodes();
+        ok = attributeRecords(file, table, 0, table.count());
+        if (ok) {
+            file.writeWord(vif::kEnd);
+            ok = relationRecords(*this, file, table, 0, table.count());
+        }
     }
     if (ok)
         file.writeWord(vif::kEnd);

@@ -688,3 +688,46 @@ TEST_F(Saved, ASecondSaveOfAUnitWritesItsLinksAfresh) {
     }
     EXPECT_EQ(reports.take(), "");
 }
+
+// A unit that gained nodes since its last save writes them at the next one,
+// and a link to one of them is a reference to its own node, not a link to
+// another unit; a larger unit saved in between leaves nothing of its nodes
+// in the smaller one's file, which stays as it was.
+TEST_F(Saved, AUnitThatGrewSinceItsSaveWritesItsNewNodes) {
+    Design *grown = new Design;
+    Basic *package = grown->create_package(1, "grown");
+    Basic *context = grown->create_context(1);
+    Basic *library = grown->create_library(1, intern("LIBA"));
+    ASSERT_EQ(context->add_libraries(library), 1);
+    ASSERT_EQ(package->set_context(context), 1);
+    ASSERT_EQ(package->set_scope(library), 1);
+    ASSERT_EQ(gLib().open("LIBA")->add_designs(grown), 1);
+    ASSERT_NE(grown->save(0), nullptr);
+    const std::string path = grown->get_path();
+    const std::size_t before = readFile(path).size();
+
+    Basic *type = grown->create_type(2, type_enum, "late_type");
+    ASSERT_EQ(package->add_types(type), 1);
+    ASSERT_EQ(type->set_scope(package), 1);
+    Basic *constant = grown->create_constant(3, "late_constant", mode_in);
+    ASSERT_EQ(constant->set_type(type), 1);
+    ASSERT_EQ(constant->set_scope(package), 1);
+    ASSERT_EQ(package->add_constants(constant), 1);
+    ASSERT_NE(grown->save(0), nullptr);
+    EXPECT_EQ(reports.take(), "");
+    const std::string bytes = readFile(path);
+    EXPECT_GT(bytes.size(), before);
+    // No link record: every reference is to a node of the unit itself.
+    EXPECT_EQ(bytes.find(word(std::uint32_t(-2)), 512), std::string::npos);
+    ASSERT_NE(sample.rtl->save(0), nullptr);
+    ASSERT_NE(grown->save(0), nullptr);
+    EXPECT_EQ(readFile(path).substr(512), bytes.substr(512));
+
+    Design *read = loadFresh(path);
+    ASSERT_NE(read, nullptr) << reports.take();
+    EXPECT_EQ(read->get_count(), grown->get_count());
+    Basic *readConstant = named(read, "late_constant");
+    ASSERT_NE(readConstant, nullptr);
+    EXPECT_EQ(readConstant->get_type(), named(read, "late_type"));
+    EXPECT_EQ(reports.take(), "");
+}
