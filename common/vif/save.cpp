@@ -240,8 +240,8 @@ int Design::saveHeader() {
 
 // A reference is written for every link and list item of every node, through
 // the cursor of the record: the two are inline in the writing of a relation
-// record, only a link to another unit's node is out of line, with the stream
-// handed back to it for its link record.
+// record, and so is the code of a node of another unit linked before; only a
+// new link record is out of line, with the stream handed back to it.
 namespace {
 
 // The node table of the unit being saved, copied flat at the start of the
@@ -309,8 +309,16 @@ inline int saveReference(Design &unit, const SavedNodes &nodes, FileCursor &out,
         out.writeWord(node->get_id_number());
         return 1;
     }
+    // A node linked before is its code; only a new link record goes out
+    // through the stream itself.
+    std::size_t slot = 0;
+    const int known = unit.findLink(node, slot);
+    if (known <= vif::kFirstLinkCode) {
+        out.writeWord(known);
+        return 1;
+    }
     out.release();
-    const int ok = unit.untieExternalLink(node);
+    const int ok = unit.untieNewLink(node, slot);
     out.resume();
     return ok;
 }
@@ -404,6 +412,10 @@ int Design::untieExternalLink(Basic *node) {
         file.writeWord(known);
         return 1;
     }
+    return untieNewLink(node, slot);
+}
+
+int Design::untieNewLink(Basic *node, std::size_t slot) {
     // Only a named node inside a design unit that lies in a library can be
     // found again by a reader; anything else would make an unloadable file.
     Basic *unit = unitNodeOf(node);
