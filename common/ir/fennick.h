@@ -167,6 +167,8 @@ private:
     void forgetLinks();
     void noteLinkInto(Design *other);   // records a dependency on a load in progress
     int readBody();
+    // saveHeader with the size of the header items already worked out.
+    int writeHeader(long size);
     void finishLoad(bool ok);
     static std::vector<Design *> &readUnits();
 

@@ -208,13 +208,12 @@ void Design::forgetLinks() {
 // ---------------------------------------------------------------------------
 // Header.
 
-int Design::saveHeader() {
+int Design::saveHeader() { return writeHeader(headerBytes(pname, sname, path, spath)); }
+
+int Design::writeHeader(long size) {
     // A unit without its design-unit node is no unit; a header whose items
     // would run past its 512 bytes would overwrite the body.
-    if (!top)
-        return 0;
-    const long size = headerBytes(pname, sname, path, spath);
-    if (size > vif::kHeaderSize)
+    if (!top || size > vif::kHeaderSize)
         return 0;
 
     file.writeWord(vif::kMagic);
@@ -461,7 +460,8 @@ Design *Design::save(int headerOnly) {
                      badName);
         return nullptr;
     }
-    if (headerBytes(pname, sname, path, spath) > vif::kHeaderSize) {
+    const long headerSize = headerBytes(pname, sname, path, spath);
+    if (headerSize > vif::kHeaderSize) {
         errCtl.error(st_error, kSaveWhere,
                      "File `%s' is not saved: the unit's names do not fit in the file header.",
                      shown);
@@ -476,7 +476,7 @@ Design *Design::save(int headerOnly) {
             errCtl.error(st_error, kSaveWhere, "File `%s' can not be opened to save.", shown);
             return nullptr;
         }
-        const int written = saveHeader();
+        const int written = writeHeader(headerSize);
         file.seek(0, SEEK_END);
         if (!file.close() || !written) {
             errCtl.error(st_error, kSaveWhere,
@@ -499,7 +499,7 @@ Design *Design::save(int headerOnly) {
     if (background)
         file.holdGathered(vif::kLargestQueuedFile, [] { vif::drainWrites(); });
 
-    bool ok = saveHeader();
+    bool ok = writeHeader(headerSize);
     if (ok) {
         forgetLinks();
         linkedUnits.clear();
