@@ -731,3 +731,47 @@ TEST_F(Saved, AUnitThatGrewSinceItsSaveWritesItsNewNodes) {
     EXPECT_EQ(readConstant->get_type(), named(read, "late_type"));
     EXPECT_EQ(reports.take(), "");
 }
+
+// The header items must fit in the header block: names that fill it to the
+// last byte are saved, in full and header only; one byte more is refused in
+// its own words by either save, and the file stays as it was.
+TEST_F(Saved, HeaderItemsFillTheHeaderBlockAndNoMore) {
+    const std::string path = hox + "/liba/h.if";
+    // Magic, version, notice, kind, count, stamp and level take 84 bytes;
+    // each name string its characters and two more.
+    const std::size_t fixed = 84 + (1 + 2) + 2 + (path.size() + 2) + 2;
+    const std::string fits(512 - fixed, 's');
+    struct Case {
+        std::string source;
+        int headerOnly;
+        bool saved;
+    };
+    const Case cases[] = {
+        {fits, 0, true},
+        {fits + "s", 0, false},
+        {fits, 1, true},
+        {fits + "s", 1, false},
+    };
+    Design unit;
+    unit.create_package(1, "h");
+    unit.set_path(intern(path));
+    for (const Case &c : cases) {
+        const std::string before = c.headerOnly ? readFile(path) : "";
+        unit.set_spath(intern(c.source));
+        EXPECT_EQ(unit.save(c.headerOnly) != nullptr, c.saved) << c.source.size();
+        if (c.saved) {
+            EXPECT_EQ(reports.take(), "") << c.source.size();
+            const std::string bytes = readFile(path);
+            EXPECT_NE(bytes.find(c.source + '\0'), std::string::npos);
+            EXPECT_EQ(bytes.find(c.source + '\0') + c.source.size() + 1 + 12, 512u);
+            continue;
+        }
+        EXPECT_EQ(reports.take(), error("File `" + path +
+                                        "' is not saved: the unit's names do not fit in the "
+                                        "file header."))
+            << c.source.size();
+        if (c.headerOnly) {
+            EXPECT_EQ(readFile(path), before);
+        }
+    }
+}
