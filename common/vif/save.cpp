@@ -291,9 +291,11 @@ public:
     const SavedNodes &nodes() const { return table_; }
 
 private:
+    // Never destroyed: a unit may still be saved at exit, after static
+    // objects began to be destroyed.
     static SavedNodes &spare() {
-        static SavedNodes kept;
-        return kept;
+        static auto *kept = new SavedNodes;
+        return *kept;
     }
     SavedNodes table_;
 };
