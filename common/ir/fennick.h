@@ -196,7 +196,9 @@ private:
     bool newFile = false;              // no unit file of its name was listed
     FileCtl<FILE *> file;              // the unit file stream
     Basic *top;                        // the design-unit node
-    LinearMap<Basic *, int> links;     // nodes of other units, with link codes
+    // Nodes of other units: the one at position p has the link code
+    // vif::kFirstLinkCode - p.
+    std::vector<Basic *> links;
     LinearMap<object_type, Basic *> nodes;  // every node, by id
 };
 

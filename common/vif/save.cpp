@@ -159,7 +159,7 @@ inline int Design::findLink(Basic *node, std::size_t &slot) const {
         if (position < 0)
             return 0;
         // addLink gives the link at `position` this code.
-        if (links.key(position) == node)
+        if (links[static_cast<std::size_t>(position)] == node)
             return vif::kFirstLinkCode - position;
     }
 }
@@ -167,17 +167,19 @@ inline int Design::findLink(Basic *node, std::size_t &slot) const {
 // `slot` is the free slot that ended the node's probe in findLink: the node
 // goes there unless the index must grow first.
 void Design::addLink(Basic *node, std::size_t slot) {
-    const int position = links.count();
-    links.append(node, vif::kFirstLinkCode - position);
+    const int position = static_cast<int>(links.size());
+    links.push_back(node);
     // Keep the index at most half full; grow by rehashing every position.
-    if (std::size_t(links.count()) * 2 > linkSlots.size()) {
+    // The table takes room for as many links as the index then holds.
+    if (links.size() * 2 > linkSlots.size()) {
         std::size_t size = linkSlots.empty() ? 64 : linkSlots.size() * 2;
         linkSlots.assign(size, -1);
-        for (int p = 0; p < links.count(); ++p) {
-            std::size_t i = slotOf(links.key(p), size);
+        links.reserve(size / 2);
+        for (std::size_t p = 0; p < links.size(); ++p) {
+            std::size_t i = slotOf(links[p], size);
             while (linkSlots[i] >= 0)
                 i = (i + 1) & (size - 1);
-            linkSlots[i] = p;
+            linkSlots[i] = static_cast<int>(p);
         }
         return;
     }
@@ -195,14 +197,17 @@ void Design::addLink(Basic *node) {
     addLink(node, slot);
 }
 
-// The index keeps its slots, emptied, for the next save of the unit unless
-// it grew large; findLink finds nothing in it while the table is empty.
+// The table and its index keep their storage, emptied, for the next save of
+// the unit unless the index grew large; findLink finds nothing in the index
+// while the table is empty.
 void Design::forgetLinks() {
-    links.clean();
-    if (linkSlots.size() <= kKeptLinkSlots)
+    links.clear();
+    if (linkSlots.size() <= kKeptLinkSlots) {
         std::fill(linkSlots.begin(), linkSlots.end(), -1);
-    else
+    } else {
         std::vector<int>().swap(linkSlots);
+        std::vector<Basic *>().swap(links);
+    }
 }
 
 // ---------------------------------------------------------------------------
