@@ -57,8 +57,8 @@ std::vector<Design *> &Design::readUnits() {
 const std::vector<Design *> &Design::unitsReadFromFiles() { return readUnits(); }
 
 int Design::linksInto(const Design &other) const {
-    for (int i = 0; i < links.count(); ++i)
-        if (other.owns(links.key(i)))
+    for (Basic *node : links)
+        if (other.owns(node))
             return 1;
     return 0;
 }
@@ -71,9 +71,9 @@ int Design::unload() {
         delete nodes.data(i);
     // Fresh tables rather than cleared ones: a cleared table keeps its
     // storage, and a long run unloads thousands of units. The storage of a
-    // small one goes to the next unit's table.
+    // small node table goes to the next unit's.
     nodes.recycle();
-    links.recycle();
+    std::vector<Basic *>().swap(links);
     std::vector<int>().swap(linkSlots);
     top = nullptr;
     loadState = LoadState::none;

@@ -120,12 +120,17 @@ public:
     int saveAttributes(int index);
     int loadRelations(int index);
     int saveRelations(int index);
-    // A reference (-1, an own id, or a link to a node of another unit) and a
-    // list of references ended by -1; 0 when a link cannot be written. Inline
-    // in save.cpp, their one user.
-    inline int saveOne(Basic *node);
-    inline int saveLst(const SLList<Basic *> &list);
+    // A link to a node of another unit: its code when the save in progress
+    // linked it before, else a new link record; 0 when it cannot be written.
     int untieExternalLink(Basic *node);
+    // The link code the save in progress gave the node, 0 when none yet;
+    // `slot` is then where the probe of the link index ended, for
+    // untieNewLink. The writer of records asks it before handing the stream
+    // over for a new link.
+    int findLink(Basic *node, std::size_t &slot) const;
+    // Writes the new link record of a node that findLink did not find,
+    // ending its probe at `slot`; 0 when it cannot be written.
+    int untieNewLink(Basic *node, std::size_t slot);
     // Resolves a reference word below -1 within a load; abandons the load
     // (UnitReadAbandoned) when it cannot.
     Basic *tieExternalLink(int code);
@@ -155,8 +160,6 @@ private:
     int loadDependsOn = -1;  // lowest such position this unit links into; -1 none
     std::vector<Design *> loadPending;  // provisional units that stand or fall with this one
     std::vector<int> linkSlots;         // hash index of `links`: positions, -1 when free
-    // The link code of the node, 0 when absent; `slot` is then where its probe ended.
-    int findLink(Basic *node, std::size_t &slot) const;
     // Appends with the next code and indexes it in `slot`, or in the first
     // free slot of its probe.
     void addLink(Basic *node, std::size_t slot);
@@ -164,6 +167,8 @@ private:
     void forgetLinks();
     void noteLinkInto(Design *other);   // records a dependency on a load in progress
     int readBody();
+    // saveHeader with the size of the header items already worked out.
+    int writeHeader(long size);
     void finishLoad(bool ok);
     static std::vector<Design *> &readUnits();
 
@@ -191,7 +196,9 @@ private:
     bool newFile = false;              // no unit file of its name was listed
     FileCtl<FILE *> file;              // the unit file stream
     Basic *top;                        // the design-unit node
-    LinearMap<Basic *, int> links;     // nodes of other units, with link codes
+    // Nodes of other units: the one at position p has the link code
+    // vif::kFirstLinkCode - p.
+    std::vector<Basic *> links;
     LinearMap<object_type, Basic *> nodes;  // every node, by id
 };
 

@@ -164,7 +164,9 @@ Basic *Design::tieExternalLink(int code) {
     // node, and the setter refuses the null.
     if (code <= vif::kFirstLinkCode) {
         const long long entry = static_cast<long long>(vif::kFirstLinkCode) - code;
-        return entry < links.count() ? links.key(static_cast<int>(entry)) : nullptr;
+        return entry < static_cast<long long>(links.size())
+                   ? links[static_cast<std::size_t>(entry)]
+                   : nullptr;
     }
     if (code != vif::kNewLink)
         abandon();

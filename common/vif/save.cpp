@@ -16,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "ir/fennick.h"
 #include "ir/globals.h"
@@ -158,7 +159,7 @@ inline int Design::findLink(Basic *node, std::size_t &slot) const {
         if (position < 0)
             return 0;
         // addLink gives the link at `position` this code.
-        if (links.key(position) == node)
+        if (links[static_cast<std::size_t>(position)] == node)
             return vif::kFirstLinkCode - position;
     }
 }
@@ -166,17 +167,19 @@ inline int Design::findLink(Basic *node, std::size_t &slot) const {
 // `slot` is the free slot that ended the node's probe in findLink: the node
 // goes there unless the index must grow first.
 void Design::addLink(Basic *node, std::size_t slot) {
-    const int position = links.count();
-    links.append(node, vif::kFirstLinkCode - position);
+    const int position = static_cast<int>(links.size());
+    links.push_back(node);
     // Keep the index at most half full; grow by rehashing every position.
-    if (std::size_t(links.count()) * 2 > linkSlots.size()) {
+    // The table takes room for as many links as the index then holds.
+    if (links.size() * 2 > linkSlots.size()) {
         std::size_t size = linkSlots.empty() ? 64 : linkSlots.size() * 2;
         linkSlots.assign(size, -1);
-        for (int p = 0; p < links.count(); ++p) {
-            std::size_t i = slotOf(links.key(p), size);
+        links.reserve(size / 2);
+        for (std::size_t p = 0; p < links.size(); ++p) {
+            std::size_t i = slotOf(links[p], size);
             while (linkSlots[i] >= 0)
                 i = (i + 1) & (size - 1);
-            linkSlots[i] = p;
+            linkSlots[i] = static_cast<int>(p);
         }
         return;
     }
@@ -194,26 +197,28 @@ void Design::addLink(Basic *node) {
     addLink(node, slot);
 }
 
-// The index keeps its slots, emptied, for the next save of the unit unless
-// it grew large; findLink finds nothing in it while the table is empty.
+// The table and its index keep their storage, emptied, for the next save of
+// the unit unless the index grew large; findLink finds nothing in the index
+// while the table is empty.
 void Design::forgetLinks() {
-    links.clean();
-    if (linkSlots.size() <= kKeptLinkSlots)
+    links.clear();
+    if (linkSlots.size() <= kKeptLinkSlots) {
         std::fill(linkSlots.begin(), linkSlots.end(), -1);
-    else
+    } else {
         std::vector<int>().swap(linkSlots);
+        std::vector<Basic *>().swap(links);
+    }
 }
 
 // ---------------------------------------------------------------------------
 // Header.
 
-int Design::saveHeader() {
+int Design::saveHeader() { return writeHeader(headerBytes(pname, sname, path, spath)); }
+
+int Design::writeHeader(long size) {
     // A unit without its design-unit node is no unit; a header whose items
     // would run past its 512 bytes would overwrite the body.
-    if (!top)
-        return 0;
-    const long size = headerBytes(pname, sname, path, spath);
-    if (size > vif::kHeaderSize)
+    if (!top || size > vif::kHeaderSize)
         return 0;
 
     file.writeWord(vif::kMagic);
@@ -239,34 +244,93 @@ int Design::saveHeader() {
 
 // A reference is written for every link and list item of every node, through
 // the cursor of the record: the two are inline in the writing of a relation
-// record, only a link to another unit's node is out of line, with the stream
-// handed back to it for its link record.
+// record, and so is the code of a node of another unit linked before; only a
+// new link record is out of line, with the stream handed back to it.
 namespace {
 
-// As Design::owns, its id tested once against the node table it indexes.
-inline bool ownNode(const LinearMap<object_type, Basic *> &nodes, Basic *node) {
-    const auto id = static_cast<unsigned>(node->get_id_number());
-    return id < static_cast<unsigned>(nodes.count()) && nodes.data(static_cast<int>(id)) == node;
-}
+// The node table of the unit being saved, copied flat at the start of the
+// save: both passes walk it and every reference tests its node against it,
+// which the table's blocks make dearer. Each save fills it afresh, as the
+// unit's nodes change between saves; its storage is kept for the next save.
+class SavedNodes {
+public:
+    void fill(const LinearMap<object_type, Basic *> &table) {
+        const int n = table.count();
+        nodes_.resize(static_cast<std::size_t>(n));
+        kinds_.resize(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            nodes_[static_cast<std::size_t>(i)] = table.data(i);
+            kinds_[static_cast<std::size_t>(i)] = table.key(i);
+        }
+    }
+    int count() const { return static_cast<int>(nodes_.size()); }
+    Basic *node(int i) const { return nodes_[static_cast<std::size_t>(i)]; }
+    object_type kind(int i) const { return kinds_[static_cast<std::size_t>(i)]; }
+    // As Design::owns, its id tested once against the table.
+    bool owns(const Basic *node) const {
+        const auto id = static_cast<std::size_t>(static_cast<unsigned>(node->get_id_number()));
+        return id < nodes_.size() && nodes_[id] == node;
+    }
+    void swap(SavedNodes &other) noexcept {
+        nodes_.swap(other.nodes_);
+        kinds_.swap(other.kinds_);
+    }
 
-inline int saveReference(Design &unit, const LinearMap<object_type, Basic *> &nodes,
-                         FileCursor &out, Basic *node) {
+private:
+    std::vector<Basic *> nodes_;
+    std::vector<object_type> kinds_;
+};
+
+// The flat table of a save, its storage taken from the one the last save
+// left and handed back at the end. A save begun while one is under way (at
+// exit, from a report within it) finds none to take and makes its own.
+class SaveScratch {
+public:
+    explicit SaveScratch(const LinearMap<object_type, Basic *> &table) {
+        table_.swap(spare());
+        table_.fill(table);
+    }
+    ~SaveScratch() { table_.swap(spare()); }
+    SaveScratch(const SaveScratch &) = delete;
+    SaveScratch &operator=(const SaveScratch &) = delete;
+    const SavedNodes &nodes() const { return table_; }
+
+private:
+    // Never destroyed: a unit may still be saved at exit, after static
+    // objects began to be destroyed.
+    static SavedNodes &spare() {
+        static auto *kept = new SavedNodes;
+        return *kept;
+    }
+    SavedNodes table_;
+};
+
+inline int saveReference(Design &unit, const SavedNodes &nodes, FileCursor &out,
+                         Basic *node) {
     if (!node) {
         out.writeWord(vif::kEnd);
         return 1;
     }
-    if (ownNode(nodes, node)) {
+    if (nodes.owns(node)) {
         out.writeWord(node->get_id_number());
         return 1;
     }
+    // A node linked before is its code; only a new link record goes out
+    // through the stream itself.
+    std::size_t slot = 0;
+    const int known = unit.findLink(node, slot);
+    if (known <= vif::kFirstLinkCode) {
+        out.writeWord(known);
+        return 1;
+    }
     out.release();
-    const int ok = unit.untieExternalLink(node);
+    const int ok = unit.untieNewLink(node, slot);
     out.resume();
     return ok;
 }
 
-inline int saveReferences(Design &unit, const LinearMap<object_type, Basic *> &nodes,
-                          FileCursor &out, const SLList<Basic *> &list) {
+inline int saveReferences(Design &unit, const SavedNodes &nodes, FileCursor &out,
+                          const SLList<Basic *> &list) {
     for (Basic *node : list) {
         // A list holds no null element; one would read back as the list's end.
         if (!node || !saveReference(unit, nodes, out, node))
@@ -278,15 +342,14 @@ inline int saveReferences(Design &unit, const LinearMap<object_type, Basic *> &n
 
 // The attribute records of the nodes from `first` up to `last`, through one
 // cursor; 0 at the first node that is missing or has no record.
-int attributeRecords(FileCtl<FILE *> &file, const LinearMap<object_type, Basic *> &nodes,
-                     int first, int last) {
+int attributeRecords(FileCtl<FILE *> &file, const SavedNodes &nodes, int first, int last) {
     FileCursor out(file);
     for (int i = first; i < last; ++i) {
-        Basic *node = nodes.data(i);
+        Basic *node = nodes.node(i);
         if (!node)
             return 0;
         // The factories enter every node under its own object kind.
-        const object_type type = nodes.key(i);
+        const object_type type = nodes.kind(i);
         out.writeByte(type);
         out.writeWord(node->get_line_number());
         const vif::AttrRecord *record = vif::attrRecord(type);
@@ -300,15 +363,15 @@ int attributeRecords(FileCtl<FILE *> &file, const LinearMap<object_type, Basic *
 
 // The relation records of the nodes of `unit` from `first` up to `last`,
 // through one cursor; 0 at the first that cannot be written.
-int relationRecords(Design &unit, FileCtl<FILE *> &file,
-                    const LinearMap<object_type, Basic *> &nodes, int first, int last) {
+int relationRecords(Design &unit, FileCtl<FILE *> &file, const SavedNodes &nodes, int first,
+                    int last) {
     FileCursor out(file);
     for (int i = first; i < last; ++i) {
-        Basic *node = nodes.data(i);
+        Basic *node = nodes.node(i);
         if (!node)
             return 0;
         out.writeWord(static_cast<int>(reinterpret_cast<std::intptr_t>(node->get_flag())));
-        const vif::Record *record = vif::relationRecord(nodes.key(i), node);
+        const vif::Record *record = vif::relationRecord(nodes.kind(i), node);
         if (!record)
             return 0;
         for (const vif::Field &field : *record) {
@@ -330,10 +393,20 @@ int relationRecords(Design &unit, FileCtl<FILE *> &file,
 
 }  // namespace
 
-int Design::saveAttributes(int index) { return attributeRecords(file, nodes, index, index + 1); }
+// A record of a node at a position past the table is refused by the
+// record's own test of its node.
+int Design::saveAttributes(int index) {
+    if (index < 0 || index >= nodes.count())
+        return 0;
+    const SaveScratch scratch(nodes);
+    return attributeRecords(file, scratch.nodes(), index, index + 1);
+}
 
 int Design::saveRelations(int index) {
-    return relationRecords(*this, file, nodes, index, index + 1);
+    if (index < 0 || index >= nodes.count())
+        return 0;
+    const SaveScratch scratch(nodes);
+    return relationRecords(*this, file, scratch.nodes(), index, index + 1);
 }
 
 int Design::untieExternalLink(Basic *node) {
@@ -345,6 +418,10 @@ int Design::untieExternalLink(Basic *node) {
         file.writeWord(known);
         return 1;
     }
+    return untieNewLink(node, slot);
+}
+
+int Design::untieNewLink(Basic *node, std::size_t slot) {
     // Only a named node inside a design unit that lies in a library can be
     // found again by a reader; anything else would make an unloadable file.
     Basic *unit = unitNodeOf(node);
@@ -390,7 +467,8 @@ Design *Design::save(int headerOnly) {
                      badName);
         return nullptr;
     }
-    if (headerBytes(pname, sname, path, spath) > vif::kHeaderSize) {
+    const long headerSize = headerBytes(pname, sname, path, spath);
+    if (headerSize > vif::kHeaderSize) {
         errCtl.error(st_error, kSaveWhere,
                      "File `%s' is not saved: the unit's names do not fit in the file header.",
                      shown);
@@ -405,7 +483,7 @@ Design *Design::save(int headerOnly) {
             errCtl.error(st_error, kSaveWhere, "File `%s' can not be opened to save.", shown);
             return nullptr;
         }
-        const int written = saveHeader();
+        const int written = writeHeader(headerSize);
         file.seek(0, SEEK_END);
         if (!file.close() || !written) {
             errCtl.error(st_error, kSaveWhere,
@@ -428,16 +506,18 @@ Design *Design::save(int headerOnly) {
     if (background)
         file.holdGathered(vif::kLargestQueuedFile, [] { vif::drainWrites(); });
 
-    bool ok = saveHeader();
+    bool ok = writeHeader(headerSize);
     if (ok) {
         forgetLinks();
         linkedUnits.clear();
         file.writeWord(vif::kEnd);
-        ok = attributeRecords(file, nodes, 0, nodes.count());
-    }
-    if (ok) {
-        file.writeWord(vif::kEnd);
-        ok = relationRecords(*this, file, nodes, 0, nodes.count());
+        const SaveScratch scratch(nodes);
+        const SavedNodes &table = scratch.nodes();
+        ok = attributeRecords(file, table, 0, table.count());
+        if (ok) {
+            file.writeWord(vif::kEnd);
+            ok = relationRecords(*this, file, table, 0, table.count());
+        }
     }
     if (ok)
         file.writeWord(vif::kEnd);

@@ -4,9 +4,12 @@
 // their source letter case, and the instantiation and binding of an entity
 // with a named architecture.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -215,6 +218,30 @@ bool saveUnit(Design *unit) {
     return true;
 }
 
+// "    Saving N objects in LIB library." on the progress stream. The line is
+// put together here and written at once, as the formatted print of it
+// would: the same bytes in one write, without parsing a format per unit. A
+// library name too long for the line's buffer, or none, goes through the print.
+void reportSaved(int objects, const char *library) {
+    FILE *stream = errCtl.stream ? errCtl.stream : stderr;
+    constexpr std::string_view kBefore = "    Saving ";
+    constexpr std::string_view kMiddle = " objects in ";
+    constexpr std::string_view kAfter = " library.\n";
+    char line[256];
+    constexpr std::size_t kFixed = kBefore.size() + 11 + kMiddle.size() + kAfter.size();
+    if (!library || std::strlen(library) > sizeof line - kFixed) {
+        std::fprintf(stream, "    Saving %d objects in %s library.\n", objects, library);
+        return;
+    }
+    const std::size_t nameLength = std::strlen(library);
+    char *at = std::copy(kBefore.begin(), kBefore.end(), line);
+    at = std::to_chars(at, line + sizeof line, objects).ptr;
+    at = std::copy(kMiddle.begin(), kMiddle.end(), at);
+    at = std::copy(library, library + nameLength, at);
+    at = std::copy(kAfter.begin(), kAfter.end(), at);
+    std::fwrite(line, 1, static_cast<std::size_t>(at - line), stream);
+}
+
 // Checks the unit, then saves it only when its source file has no error so
 // far (or checking is off) and its regions were all closed; true once saved.
 bool checkAndSaveUnit(Design *unit, Basic *context) {
@@ -225,8 +252,7 @@ bool checkAndSaveUnit(Design *unit, Basic *context) {
     if (failed)
         return false;
     if (context == curRegion && saveUnit(unit)) {
-        std::fprintf(errCtl.stream ? errCtl.stream : stderr,
-                     "    Saving %d objects in %s library.\n", unit->get_count(), workLibName);
+        reportSaved(unit->get_count(), workLibName);
         return true;
     }
     errCtl.error(st_syntactic, "design_file()", "fail to save (%s).", unitName(unit).c_str());

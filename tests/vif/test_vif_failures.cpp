@@ -688,3 +688,90 @@ TEST_F(Saved, ASecondSaveOfAUnitWritesItsLinksAfresh) {
     }
     EXPECT_EQ(reports.take(), "");
 }
+
+// A unit that gained nodes since its last save writes them at the next one,
+// and a link to one of them is a reference to its own node, not a link to
+// another unit; a larger unit saved in between leaves nothing of its nodes
+// in the smaller one's file, which stays as it was.
+TEST_F(Saved, AUnitThatGrewSinceItsSaveWritesItsNewNodes) {
+    Design *grown = new Design;
+    Basic *package = grown->create_package(1, "grown");
+    Basic *context = grown->create_context(1);
+    Basic *library = grown->create_library(1, intern("LIBA"));
+    ASSERT_EQ(context->add_libraries(library), 1);
+    ASSERT_EQ(package->set_context(context), 1);
+    ASSERT_EQ(package->set_scope(library), 1);
+    ASSERT_EQ(gLib().open("LIBA")->add_designs(grown), 1);
+    ASSERT_NE(grown->save(0), nullptr);
+    const std::string path = grown->get_path();
+    const std::size_t before = readFile(path).size();
+
+    Basic *type = grown->create_type(2, type_enum, "late_type");
+    ASSERT_EQ(package->add_types(type), 1);
+    ASSERT_EQ(type->set_scope(package), 1);
+    Basic *constant = grown->create_constant(3, "late_constant", mode_in);
+    ASSERT_EQ(constant->set_type(type), 1);
+    ASSERT_EQ(constant->set_scope(package), 1);
+    ASSERT_EQ(package->add_constants(constant), 1);
+    ASSERT_NE(grown->save(0), nullptr);
+    EXPECT_EQ(reports.take(), "");
+    const std::string bytes = readFile(path);
+    EXPECT_GT(bytes.size(), before);
+    // No link record: every reference is to a node of the unit itself.
+    EXPECT_EQ(bytes.find(word(std::uint32_t(-2)), 512), std::string::npos);
+    ASSERT_NE(sample.rtl->save(0), nullptr);
+    ASSERT_NE(grown->save(0), nullptr);
+    EXPECT_EQ(readFile(path).substr(512), bytes.substr(512));
+
+    Design *read = loadFresh(path);
+    ASSERT_NE(read, nullptr) << reports.take();
+    EXPECT_EQ(read->get_count(), grown->get_count());
+    Basic *readConstant = named(read, "late_constant");
+    ASSERT_NE(readConstant, nullptr);
+    EXPECT_EQ(readConstant->get_type(), named(read, "late_type"));
+    EXPECT_EQ(reports.take(), "");
+}
+
+// The header items must fit in the header block: names that fill it to the
+// last byte are saved, in full and header only; one byte more is refused in
+// its own words by either save, and the file stays as it was.
+TEST_F(Saved, HeaderItemsFillTheHeaderBlockAndNoMore) {
+    const std::string path = hox + "/liba/h.if";
+    // Magic, version, notice, kind, count, stamp and level take 84 bytes;
+    // each name string its characters and two more.
+    const std::size_t fixed = 84 + (1 + 2) + 2 + (path.size() + 2) + 2;
+    const std::string fits(512 - fixed, 's');
+    struct Case {
+        std::string source;
+        int headerOnly;
+        bool saved;
+    };
+    const Case cases[] = {
+        {fits, 0, true},
+        {fits + "s", 0, false},
+        {fits, 1, true},
+        {fits + "s", 1, false},
+    };
+    Design unit;
+    unit.create_package(1, "h");
+    unit.set_path(intern(path));
+    for (const Case &c : cases) {
+        const std::string before = c.headerOnly ? readFile(path) : "";
+        unit.set_spath(intern(c.source));
+        EXPECT_EQ(unit.save(c.headerOnly) != nullptr, c.saved) << c.source.size();
+        if (c.saved) {
+            EXPECT_EQ(reports.take(), "") << c.source.size();
+            const std::string bytes = readFile(path);
+            EXPECT_NE(bytes.find(c.source + '\0'), std::string::npos);
+            EXPECT_EQ(bytes.find(c.source + '\0') + c.source.size() + 1 + 12, 512u);
+            continue;
+        }
+        EXPECT_EQ(reports.take(), error("File `" + path +
+                                        "' is not saved: the unit's names do not fit in the "
+                                        "file header."))
+            << c.source.size();
+        if (c.headerOnly) {
+            EXPECT_EQ(readFile(path), before);
+        }
+    }
+}

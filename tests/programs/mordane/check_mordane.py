@@ -607,6 +607,41 @@ def check_setup_faults(c):
                  "create it first.\n" % (prog, os.path.realpath(run))))
 
 
+def header_count(path):
+    """The node count in a unit file's header: after the magic word, the
+    version and notice strings, the kind byte and four name strings."""
+    with open(path, "rb") as f:
+        header = f.read(512)
+    at = 4
+    for i in range(6):
+        at = header.index(b"\0", at) + 1
+        if i == 1:
+            at += 1  # the kind byte after the notice
+    return int.from_bytes(header[at:at + 4], "big", signed=True)
+
+
+def check_saving_lines(c):
+    """Each Saving line gives the node count its unit file's header holds and
+    the work library's name, whatever the length of the name: one that
+    fills the line's buffer exactly, one a character longer and a much
+    longer one are all written whole."""
+    root = check_standard(c)
+    for length in (5, 212, 213, 300):
+        name = ("w%d" % length).ljust(length, "x")
+        directory = os.path.join(root, "lib%d" % length)
+        os.makedirs(directory)
+        with open(os.path.join(root, "etc", ".HOXRC"), "a") as f:
+            f.write("LIBRARY %s %s\n" % (name, directory))
+        r = c.run(root, ["-w", name, "-s", "1", "counter93.vhd", "clean.vhd"])
+        what = "Saving lines, library name of %d" % length
+        c.expect(what + " status", r.returncode, 0)
+        lines = re.findall(r"    Saving .*\n", r.stderr)
+        counts = sorted(header_count(os.path.join(directory, unit))
+                        for unit in units(root, "lib%d" % length))
+        c.expect(what, sorted(lines), sorted("    Saving %d objects in %s library.\n"
+                                             % (n, name.upper()) for n in counts))
+
+
 def check_use_clauses(c):
     """Units one after another in one run, each seeing what its own use
     clauses make visible and nothing that those of the unit before it did: a
@@ -682,7 +717,7 @@ def main():
                   check_instances, check_bindings, check_designators,
                   check_ieee_designs, check_units_read_back, check_standard_then_design,
                   check_setup_faults, check_use_clauses, check_operators_of_packages,
-                  check_assignment_targets):
+                  check_assignment_targets, check_saving_lines):
         check(c)
     print("%d failure(s)" % c.failures)
     return 1 if c.failures else 0
