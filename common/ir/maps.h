@@ -144,13 +144,19 @@ protected:
                                 [](const Head &h, int b) { return h.first < b; });
     }
     // The head of a bucket, added (empty) when the bucket was never used.
+    // A table that starts takes room for a few heads at once: most regions
+    // declare a handful of names, and growing one head at a time would
+    // move them at every doubling.
     mapElem *&headOf(int bucket) {
+        if (heads_.empty())
+            heads_.reserve(kFirstHeads);
         auto it = heads_.begin() + (findHead(bucket) - heads_.cbegin());
         if (it == heads_.end() || it->first != bucket)
             it = heads_.insert(it, Head{bucket, nullptr});
         return it->second;
     }
     std::vector<Head> heads_;
+    static constexpr std::size_t kFirstHeads = 16;
 
     // The first element of each key's run, found by the key it holds: linear
     // probing over a power-of-two table at most 3/4 full, which costs a few
