@@ -153,7 +153,9 @@ private:
 
     // Every kept text by its address, with the upper-case key of it as a
     // NUL-terminated text once that was asked for: open addressing over a
-    // power-of-two table at most 3/4 full.
+    // power-of-two table at most half full, as most addresses asked for
+    // (names the nodes hold in buffers of their own) are not in it, and a
+    // probe for an absent address walks to the end of its run.
     struct KeyOf {
         const char *text;
         const char *upper;
@@ -174,7 +176,7 @@ private:
         }
     }
     void addKept(const char *text) {
-        if (4 * (keptCount_ + 1) > 3 * keyOf_.size()) {
+        if (2 * (keptCount_ + 1) > keyOf_.size()) {
             const std::size_t slots = keyOf_.empty() ? 256 : 2 * keyOf_.size();
             std::vector<KeyOf> old(slots, KeyOf{nullptr, nullptr});
             old.swap(keyOf_);

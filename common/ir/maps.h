@@ -159,8 +159,10 @@ protected:
     static constexpr std::size_t kFirstHeads = 16;
 
     // The first element of each key's run, found by the key it holds: linear
-    // probing over a power-of-two table at most 3/4 full, which costs a few
-    // bytes per key where a node-based map would copy each key.
+    // probing over a power-of-two table at most half full, which costs a few
+    // bytes per key where a node-based map would copy each key. Most names
+    // searched in a region are not declared there, and the probe for an
+    // absent key walks to the end of its run: runs are kept short.
     class RunIndex {
     public:
         mapElem *find(const K &key) const {
@@ -172,7 +174,7 @@ protected:
         }
         // Makes `e` the first element of its key's run.
         void set(mapElem *e) {
-            if (4 * (used_ + 1) > 3 * slots_.size())
+            if (2 * (used_ + 1) > slots_.size())
                 grow();
             mapElem *&slot = slots_[probe(e->key)];
             if (!slot)

@@ -75,12 +75,13 @@ const char *internedKey(const char *name) {
 namespace {
 
 // The last change under each key, numbered by one counter for all keys:
-// open addressing by the key's address over a power-of-two table at most 3/4
-// full. Keys are interned, so they never move or go away.
+// open addressing by the key's address over a power-of-two table at most
+// half full, so that the probe of every search and touch stays short. Keys
+// are interned, so they never move or go away.
 class KeyChanges {
 public:
     unsigned long &at(const char *key) {
-        if (4 * (used_ + 1) > 3 * slots_.size())
+        if (2 * (used_ + 1) > slots_.size())
             grow();
         Slot &slot = slots_[probe(key)];
         if (!slot.key) {
