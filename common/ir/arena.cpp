@@ -44,7 +44,8 @@ struct ExactHash {
 };
 
 // Kept texts with their size and hash, by open addressing over a
-// power-of-two table at most 3/4 full; never shrinks.
+// power-of-two table at most half full, so that a probe passes few texts
+// of other hashes; never shrinks.
 class TextIndex {
 public:
     struct Entry {
@@ -67,7 +68,7 @@ public:
         }
     }
     void add(const Entry &e) {
-        if (4 * (used_ + 1) > 3 * entries_.size())
+        if (2 * (used_ + 1) > entries_.size())
             grow();
         place(e);
         ++used_;

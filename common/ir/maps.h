@@ -213,13 +213,15 @@ protected:
             return i;
         }
         void grow() {
-            std::vector<mapElem *> old(slots_.empty() ? 8 : 2 * slots_.size(), nullptr);
+            std::vector<mapElem *> old(slots_.empty() ? kFirstSlots : 2 * slots_.size(), nullptr);
             old.swap(slots_);
             for (mapElem *e : old)
                 if (e)
                     slots_[probe(e->key)] = e;
         }
 
+        // Room for the keys of most regions, so that their index is made once.
+        static constexpr std::size_t kFirstSlots = 32;
         std::vector<mapElem *> slots_;
         std::size_t used_ = 0;
     };

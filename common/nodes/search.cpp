@@ -168,6 +168,8 @@ SLList<Basic *> _symbols::gen_symbols() {
 }
 
 namespace {
+constexpr std::size_t kFirstImplicit = 8;
+
 bool isImplicitSubprogram(Basic *node) {
     return node && node->get_line_number() < 0 && node->isRight(obj_subprogram);
 }
@@ -179,6 +181,9 @@ void _symbols::regist(const char *name, Basic *node) {
         symbols.regist(key, node);
         touchKey(key);
         if (isImplicitSubprogram(node)) {
+            // A type brings its predefined operators several at a time.
+            if (implicit_.empty())
+                implicit_.reserve(kFirstImplicit);
             implicit_.emplace_back(key, node);
             if (implicitIndexed_) {
                 std::vector<Basic *> &same = implicitByKey_[key];
