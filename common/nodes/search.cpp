@@ -606,6 +606,21 @@ long sharedContextShape(Basic *context, const char *name) {
     return entry.shape;
 }
 
+namespace {
+// The shallow search of an architecture's entity or a package body's
+// package. An entity or a package has no primary unit of its own, so its
+// shallow search answers its own table under the key: read here directly.
+// Any other node is asked as written.
+SLList<Basic *> searchPrimary(Basic *primary, const char *name, const char *key) {
+    const std::type_info &type = typeid(*primary);
+    if (type == typeid(Entity))
+        return wholeAs<Entity>(primary).lookupKey(key);
+    if (type == typeid(Package))
+        return wholeAs<Package>(primary).lookupKey(key);
+    return primary->search(name, 0);
+}
+}  // namespace
+
 SLList<Basic *> _symbols::search(const char *name, int deep) {
     // An architecture body or configuration sees its entity's declarations, a
     // package body its package's.
@@ -633,7 +648,7 @@ SLList<Basic *> _symbols::search(const char *name, int deep) {
     else if (kind == obj_pack_body)
         primary = get_package();
     if (primary)
-        appendAll(found, primary->search(name, 0));
+        appendAll(found, searchPrimary(primary, name, key.get()));
     if (!deep)
         return found;
 
