@@ -262,7 +262,11 @@ void dropAnswersOfOlderLinks() {
 // (its shallow search reads its own table under `key`, the internedKey of
 // the name) and holding no use clause adds nothing of its own before climbing.
 bool searchesAsItsScope(Basic *region, const char *key) {
-    if (typeid(*region) != typeid(process_stmt))
+    // The class told by the address of its type_info alone: comparing two
+    // different ones compares their names, letter by letter, and most
+    // regions asked are no process. Should the one class have two type_info
+    // objects, a process is merely searched itself, which answers the same.
+    if (&typeid(*region) != &typeid(process_stmt))
         return false;
     const SLList<Basic *> *uses = region->view_uses();
     if (uses && !uses->empty())

@@ -276,6 +276,16 @@ template <class T>
 const T &wholeAs(const Basic *node) {
     return *static_cast<const T *>(dynamic_cast<const void *>(node));
 }
+
+// Whether a class is exactly T, told by the address of its type_info: two
+// different type_info objects are otherwise compared by name, letter by
+// letter, and most classes asked are not the one asked for. Should one class
+// have two type_info objects, the callers take their general path, which
+// answers the same.
+template <class T>
+bool isExactly(const std::type_info &type) {
+    return &type == &typeid(T);
+}
 }  // namespace
 
 // The four subprogram classes are told apart by their exact type: a general
@@ -285,13 +295,13 @@ const SLList<Basic *> &parameterList(const Basic *node) {
     if (!node)
         return none;
     const std::type_info &type = typeid(*node);
-    if (type == typeid(function))
+    if (isExactly<function>(type))
         return wholeAs<function>(node).parameters_view();
-    if (type == typeid(procedure))
+    if (isExactly<procedure>(type))
         return wholeAs<procedure>(node).parameters_view();
-    if (type == typeid(func_body))
+    if (isExactly<func_body>(type))
         return wholeAs<func_body>(node).parameters_view();
-    if (type == typeid(proc_body))
+    if (isExactly<proc_body>(type))
         return wholeAs<proc_body>(node).parameters_view();
     const auto *owner = dynamic_cast<const _parameters *>(node);
     return owner ? owner->parameters_view() : none;
@@ -462,7 +472,7 @@ struct ResolvedUse {
 
 ResolvedUse resolveUse(Basic *use) {
     const UseTarget to = use->isRight(obj_use) ? useTarget(use) : UseTarget{};
-    if (to.all && to.node && typeid(*to.node) == typeid(Package))
+    if (to.all && to.node && isExactly<Package>(typeid(*to.node)))
         return ResolvedUse{const_cast<Package *>(&wholeAs<Package>(to.node)), nullptr};
     return ResolvedUse{nullptr, use};
 }
@@ -613,9 +623,9 @@ namespace {
 // Any other node is asked as written.
 SLList<Basic *> searchPrimary(Basic *primary, const char *name, const char *key) {
     const std::type_info &type = typeid(*primary);
-    if (type == typeid(Entity))
+    if (isExactly<Entity>(type))
         return wholeAs<Entity>(primary).lookupKey(key);
-    if (type == typeid(Package))
+    if (isExactly<Package>(type))
         return wholeAs<Package>(primary).lookupKey(key);
     return primary->search(name, 0);
 }
