@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -81,7 +82,7 @@ namespace {
 class KeyChanges {
 public:
     unsigned long &at(const char *key) {
-        if (2 * (used_ + 1) > slots_.size())
+        if (2 * (used_ + 1) > size_)
             grow();
         Slot &slot = slots_[probe(key)];
         if (!slot.key) {
@@ -91,40 +92,44 @@ public:
         return slot.change;
     }
     unsigned long find(const char *key) const {
-        if (slots_.empty())
+        if (size_ == 0)
             return 0;
         return slots_[probe(key)].change;
     }
 
 private:
     struct Slot {
-        const char *key;
-        unsigned long change;
+        const char *key = nullptr;
+        unsigned long change = 0;
     };
     std::size_t probe(const char *key) const {
         const auto bits = reinterpret_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15ull;
-        const std::size_t mask = slots_.size() - 1;
+        const std::size_t mask = size_ - 1;
         std::size_t i = static_cast<std::size_t>(bits >> 32) & mask;
         while (slots_[i].key && slots_[i].key != key)
             i = (i + 1) & mask;
         return i;
     }
     void grow() {
-        std::vector<Slot> old(slots_.empty() ? 256 : 2 * slots_.size(), Slot{nullptr, 0});
-        old.swap(slots_);
-        for (const Slot &s : old)
-            if (s.key)
-                slots_[probe(s.key)] = s;
+        std::unique_ptr<Slot[]> old = std::move(slots_);
+        const std::size_t oldSize = size_;
+        size_ = oldSize == 0 ? 256 : 2 * oldSize;
+        slots_ = std::make_unique<Slot[]>(size_);
+        for (std::size_t i = 0; i < oldSize; ++i)
+            if (old[i].key)
+                slots_[probe(old[i].key)] = old[i];
     }
 
-    std::vector<Slot> slots_;
+    std::unique_ptr<Slot[]> slots_;
+    std::size_t size_ = 0;
     std::size_t used_ = 0;
 };
 
-KeyChanges &nameChanges() {
-    static KeyChanges changes;
-    return changes;
-}
+// Initialised as a constant, before any code runs: every search and touch
+// reads it without the guard of a static made on first use.
+KeyChanges changesOfKeys;
+
+KeyChanges &nameChanges() { return changesOfKeys; }
 unsigned long lastNameChange = 0;
 
 void touchKey(const char *key) { nameChanges().at(key) = ++lastNameChange; }
