@@ -259,12 +259,21 @@ void dropAnswersOfOlderLinks() {
 
 // Whether a deep search from the region answers exactly what the same search
 // from its enclosing scope answers: a process declaring nothing of that name
-// and holding no use clause adds nothing of its own before climbing.
-bool searchesAsItsScope(Basic *region, const char *name) {
-    if (typeid(*region) != typeid(process_stmt))
+// (its shallow search reads its own table under `key`, the internedKey of
+// the name) and holding no use clause adds nothing of its own before climbing.
+bool searchesAsItsScope(Basic *region, const char *key) {
+    // The class told by the address of its type_info alone: comparing two
+    // different ones compares their names, letter by letter, and most
+    // regions asked are no process. Should the one class have two type_info
+    // objects, a process is merely searched itself, which answers the same.
+    if (&typeid(*region) != &typeid(process_stmt))
         return false;
     const SLList<Basic *> *uses = region->view_uses();
-    return (!uses || uses->empty()) && region->search(name, 0).empty();
+    if (uses && !uses->empty())
+        return false;
+    // The exact type is known: no cast through the virtual bases is needed.
+    const auto &process = *static_cast<const process_stmt *>(dynamic_cast<const void *>(region));
+    return process.lookupKey(key).empty();
 }
 
 // The innermost design unit around a node (itself included).
@@ -359,7 +368,7 @@ std::shared_ptr<const OperatorCandidates> operatorCandidates(Basic *region, cons
         return cached->second.candidates;
     const KnownSearchKey known(designator, designatorKey);
     Basic *scope = region->hasScope() ? region->get_scope() : nullptr;
-    if (scope && searchesAsItsScope(region, designator)) {
+    if (scope && searchesAsItsScope(region, designatorKey)) {
         std::shared_ptr<const OperatorCandidates> shared =
             operatorCandidates(scope, designator, parameters);
         if (searchEpoch == linksBefore)
@@ -435,7 +444,7 @@ std::shared_ptr<const CandidateList> searchAnswer(Basic *region, int deep, const
     std::shared_ptr<const CandidateList> list;
     const KnownSearchKey known(name, key.name);
     Basic *scope = deep && region->hasScope() ? region->get_scope() : nullptr;
-    if (scope && searchesAsItsScope(region, name)) {
+    if (scope && searchesAsItsScope(region, key.name)) {
         list = searchAnswer(scope, deep, name, filtered);
     } else {
         const SLList<Basic *> found = region->search(name, deep);

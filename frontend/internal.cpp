@@ -214,14 +214,26 @@ int isDirectlyVisible(Basic *declaration) {
     return units.architecture && units.architecture->owns(declaration);
 }
 
+namespace {
+// The innermost function around the scope (itself included); null when a
+// null link or a design unit ends the climb first.
+Basic *innermostFunction(Basic *scope) {
+    Basic *node = scope;
+    for (int steps = 0; node; ++steps) {
+        if (node->isFunction())
+            return node;
+        if (node->hasContext())
+            return nullptr;
+        node = steps < kMaxScopeSteps ? scopeOf(node) : nullptr;
+    }
+    return nullptr;
+}
+}  // namespace
+
 int isWithinFunction(Basic *declaration, Basic *scope) {
-    // The innermost function around the scope; a null link or a design unit
-    // ends the climb.
-    Basic *function = scope;
-    for (int steps = 0; function && !function->isFunction() && !function->hasContext(); ++steps)
-        function = steps < kMaxScopeSteps ? scopeOf(function) : nullptr;
+    Basic *function = innermostFunction(scope);
     // An impure function (its flag set) may read every object it sees.
-    if (!function || !function->isFunction() || function->get_flag())
+    if (!function || function->get_flag())
         return 1;
     Basic *node = declaration;
     for (int steps = 0; node && steps < kMaxScopeSteps; ++steps) {

@@ -44,7 +44,8 @@ struct ExactHash {
 };
 
 // Kept texts with their size and hash, by open addressing over a
-// power-of-two table at most 3/4 full; never shrinks.
+// power-of-two table at most half full, so that a probe passes few texts
+// of other hashes; never shrinks.
 class TextIndex {
 public:
     struct Entry {
@@ -67,7 +68,7 @@ public:
         }
     }
     void add(const Entry &e) {
-        if (4 * (used_ + 1) > 3 * entries_.size())
+        if (2 * (used_ + 1) > entries_.size())
             grow();
         place(e);
         ++used_;
@@ -153,7 +154,9 @@ private:
 
     // Every kept text by its address, with the upper-case key of it as a
     // NUL-terminated text once that was asked for: open addressing over a
-    // power-of-two table at most 3/4 full.
+    // power-of-two table at most half full, as most addresses asked for
+    // (names the nodes hold in buffers of their own) are not in it, and a
+    // probe for an absent address walks to the end of its run.
     struct KeyOf {
         const char *text;
         const char *upper;
@@ -174,7 +177,7 @@ private:
         }
     }
     void addKept(const char *text) {
-        if (4 * (keptCount_ + 1) > 3 * keyOf_.size()) {
+        if (2 * (keptCount_ + 1) > keyOf_.size()) {
             const std::size_t slots = keyOf_.empty() ? 256 : 2 * keyOf_.size();
             std::vector<KeyOf> old(slots, KeyOf{nullptr, nullptr});
             old.swap(keyOf_);

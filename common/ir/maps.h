@@ -144,17 +144,25 @@ protected:
                                 [](const Head &h, int b) { return h.first < b; });
     }
     // The head of a bucket, added (empty) when the bucket was never used.
+    // A table that starts takes room for a few heads at once: most regions
+    // declare a handful of names, and growing one head at a time would
+    // move them at every doubling.
     mapElem *&headOf(int bucket) {
+        if (heads_.empty())
+            heads_.reserve(kFirstHeads);
         auto it = heads_.begin() + (findHead(bucket) - heads_.cbegin());
         if (it == heads_.end() || it->first != bucket)
             it = heads_.insert(it, Head{bucket, nullptr});
         return it->second;
     }
     std::vector<Head> heads_;
+    static constexpr std::size_t kFirstHeads = 16;
 
     // The first element of each key's run, found by the key it holds: linear
-    // probing over a power-of-two table at most 3/4 full, which costs a few
-    // bytes per key where a node-based map would copy each key.
+    // probing over a power-of-two table at most half full, which costs a few
+    // bytes per key where a node-based map would copy each key. Most names
+    // searched in a region are not declared there, and the probe for an
+    // absent key walks to the end of its run: runs are kept short.
     class RunIndex {
     public:
         mapElem *find(const K &key) const {
@@ -166,7 +174,7 @@ protected:
         }
         // Makes `e` the first element of its key's run.
         void set(mapElem *e) {
-            if (4 * (used_ + 1) > 3 * slots_.size())
+            if (2 * (used_ + 1) > slots_.size())
                 grow();
             mapElem *&slot = slots_[probe(e->key)];
             if (!slot)
@@ -205,13 +213,15 @@ protected:
             return i;
         }
         void grow() {
-            std::vector<mapElem *> old(slots_.empty() ? 8 : 2 * slots_.size(), nullptr);
+            std::vector<mapElem *> old(slots_.empty() ? kFirstSlots : 2 * slots_.size(), nullptr);
             old.swap(slots_);
             for (mapElem *e : old)
                 if (e)
                     slots_[probe(e->key)] = e;
         }
 
+        // Room for the keys of most regions, so that their index is made once.
+        static constexpr std::size_t kFirstSlots = 32;
         std::vector<mapElem *> slots_;
         std::size_t used_ = 0;
     };

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -75,12 +76,13 @@ const char *internedKey(const char *name) {
 namespace {
 
 // The last change under each key, numbered by one counter for all keys:
-// open addressing by the key's address over a power-of-two table at most 3/4
-// full. Keys are interned, so they never move or go away.
+// open addressing by the key's address over a power-of-two table at most
+// half full, so that the probe of every search and touch stays short. Keys
+// are interned, so they never move or go away.
 class KeyChanges {
 public:
     unsigned long &at(const char *key) {
-        if (4 * (used_ + 1) > 3 * slots_.size())
+        if (2 * (used_ + 1) > size_)
             grow();
         Slot &slot = slots_[probe(key)];
         if (!slot.key) {
@@ -90,40 +92,44 @@ public:
         return slot.change;
     }
     unsigned long find(const char *key) const {
-        if (slots_.empty())
+        if (size_ == 0)
             return 0;
         return slots_[probe(key)].change;
     }
 
 private:
     struct Slot {
-        const char *key;
-        unsigned long change;
+        const char *key = nullptr;
+        unsigned long change = 0;
     };
     std::size_t probe(const char *key) const {
         const auto bits = reinterpret_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15ull;
-        const std::size_t mask = slots_.size() - 1;
+        const std::size_t mask = size_ - 1;
         std::size_t i = static_cast<std::size_t>(bits >> 32) & mask;
         while (slots_[i].key && slots_[i].key != key)
             i = (i + 1) & mask;
         return i;
     }
     void grow() {
-        std::vector<Slot> old(slots_.empty() ? 256 : 2 * slots_.size(), Slot{nullptr, 0});
-        old.swap(slots_);
-        for (const Slot &s : old)
-            if (s.key)
-                slots_[probe(s.key)] = s;
+        std::unique_ptr<Slot[]> old = std::move(slots_);
+        const std::size_t oldSize = size_;
+        size_ = oldSize == 0 ? 256 : 2 * oldSize;
+        slots_ = std::make_unique<Slot[]>(size_);
+        for (std::size_t i = 0; i < oldSize; ++i)
+            if (old[i].key)
+                slots_[probe(old[i].key)] = old[i];
     }
 
-    std::vector<Slot> slots_;
+    std::unique_ptr<Slot[]> slots_;
+    std::size_t size_ = 0;
     std::size_t used_ = 0;
 };
 
-KeyChanges &nameChanges() {
-    static KeyChanges changes;
-    return changes;
-}
+// Initialised as a constant, before any code runs: every search and touch
+// reads it without the guard of a static made on first use.
+KeyChanges changesOfKeys;
+
+KeyChanges &nameChanges() { return changesOfKeys; }
 unsigned long lastNameChange = 0;
 
 void touchKey(const char *key) { nameChanges().at(key) = ++lastNameChange; }
@@ -167,6 +173,8 @@ SLList<Basic *> _symbols::gen_symbols() {
 }
 
 namespace {
+constexpr std::size_t kFirstImplicit = 8;
+
 bool isImplicitSubprogram(Basic *node) {
     return node && node->get_line_number() < 0 && node->isRight(obj_subprogram);
 }
@@ -178,6 +186,9 @@ void _symbols::regist(const char *name, Basic *node) {
         symbols.regist(key, node);
         touchKey(key);
         if (isImplicitSubprogram(node)) {
+            // A type brings its predefined operators several at a time.
+            if (implicit_.empty())
+                implicit_.reserve(kFirstImplicit);
             implicit_.emplace_back(key, node);
             if (implicitIndexed_) {
                 std::vector<Basic *> &same = implicitByKey_[key];
@@ -270,6 +281,16 @@ template <class T>
 const T &wholeAs(const Basic *node) {
     return *static_cast<const T *>(dynamic_cast<const void *>(node));
 }
+
+// Whether a class is exactly T, told by the address of its type_info: two
+// different type_info objects are otherwise compared by name, letter by
+// letter, and most classes asked are not the one asked for. Should one class
+// have two type_info objects, the callers take their general path, which
+// answers the same.
+template <class T>
+bool isExactly(const std::type_info &type) {
+    return &type == &typeid(T);
+}
 }  // namespace
 
 // The four subprogram classes are told apart by their exact type: a general
@@ -279,13 +300,13 @@ const SLList<Basic *> &parameterList(const Basic *node) {
     if (!node)
         return none;
     const std::type_info &type = typeid(*node);
-    if (type == typeid(function))
+    if (isExactly<function>(type))
         return wholeAs<function>(node).parameters_view();
-    if (type == typeid(procedure))
+    if (isExactly<procedure>(type))
         return wholeAs<procedure>(node).parameters_view();
-    if (type == typeid(func_body))
+    if (isExactly<func_body>(type))
         return wholeAs<func_body>(node).parameters_view();
-    if (type == typeid(proc_body))
+    if (isExactly<proc_body>(type))
         return wholeAs<proc_body>(node).parameters_view();
     const auto *owner = dynamic_cast<const _parameters *>(node);
     return owner ? owner->parameters_view() : none;
@@ -456,7 +477,7 @@ struct ResolvedUse {
 
 ResolvedUse resolveUse(Basic *use) {
     const UseTarget to = use->isRight(obj_use) ? useTarget(use) : UseTarget{};
-    if (to.all && to.node && typeid(*to.node) == typeid(Package))
+    if (to.all && to.node && isExactly<Package>(typeid(*to.node)))
         return ResolvedUse{const_cast<Package *>(&wholeAs<Package>(to.node)), nullptr};
     return ResolvedUse{nullptr, use};
 }
@@ -600,6 +621,21 @@ long sharedContextShape(Basic *context, const char *name) {
     return entry.shape;
 }
 
+namespace {
+// The shallow search of an architecture's entity or a package body's
+// package. An entity or a package has no primary unit of its own, so its
+// shallow search answers its own table under the key: read here directly.
+// Any other node is asked as written.
+SLList<Basic *> searchPrimary(Basic *primary, const char *name, const char *key) {
+    const std::type_info &type = typeid(*primary);
+    if (isExactly<Entity>(type))
+        return wholeAs<Entity>(primary).lookupKey(key);
+    if (isExactly<Package>(type))
+        return wholeAs<Package>(primary).lookupKey(key);
+    return primary->search(name, 0);
+}
+}  // namespace
+
 SLList<Basic *> _symbols::search(const char *name, int deep) {
     // An architecture body or configuration sees its entity's declarations, a
     // package body its package's.
@@ -627,7 +663,7 @@ SLList<Basic *> _symbols::search(const char *name, int deep) {
     else if (kind == obj_pack_body)
         primary = get_package();
     if (primary)
-        appendAll(found, primary->search(name, 0));
+        appendAll(found, searchPrimary(primary, name, key.get()));
     if (!deep)
         return found;
 

@@ -398,6 +398,41 @@ TEST_F(Candidates, ACachedAnswerFollowsTheChangesOfItsOwnName) {
     }
 }
 
+// A process that declares nothing of a name and holds no use clause shares
+// its scope's answer for it; once the process declares the name, written in
+// any letter case, its own declaration hides the scope's, and the names it
+// does not declare are still answered as in its scope.
+TEST_F(Candidates, AProcessSharesItsScopesAnswerOnlyForNamesItDoesNotDeclare) {
+    const struct {
+        const char *outer;     // declared around the process
+        const char *declared;  // declared later in the process
+        const char *asked;
+    } rows[] = {
+        {"cnt", "CNT", "cnt"},
+        {"Busy", "busy", "BUSY"},
+        {"ACC", "aCc", "Acc"},
+        {"state_t", "State_T", "STATE_t"},
+    };
+    int at = 0;
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.asked);
+        Basic *outer = b().signal(r.outer, s().integer);
+        Basic *neighbour = b().signal(intern(("n_" + std::to_string(++at)).c_str()), s().bit);
+        Basic *process = b().unit().create_statement(10, stmt_process, "P", opt_invalid);
+        ASSERT_TRUE(process->set_scope(b().top()));
+        curScope = process;
+        EXPECT_EQ(candidates(r.asked), (std::vector<Basic *>{outer}));
+        Basic *local = b().unit().create_variable(11, r.declared, mode_null);
+        ASSERT_TRUE(local->set_type(s().integer));
+        ASSERT_TRUE(process->add_variables(local));
+        EXPECT_EQ(candidates(r.asked), (std::vector<Basic *>{local}));
+        EXPECT_EQ(candidates(neighbour->get_name()), (std::vector<Basic *>{neighbour}));
+        curScope = b().top();
+        EXPECT_EQ(candidates(r.asked), (std::vector<Basic *>{outer}));
+    }
+    EXPECT_EQ(reports(), "");
+}
+
 // The operator subprograms kept for a region, symbol and number of
 // parameters are those a fresh search answers after every change, and the
 // kept answer serves again only while nothing concerning the symbol changed.
