@@ -127,7 +127,11 @@ void enter(Start start) {
     std::fclose(f);
 }
 
-Scan scan(const std::string &text, Start start = General, int spec = 0, int synth = 0) {
+// Scans `text` from the condition `start` at the given levels: `read` takes
+// the tokens of the stream into the Scan; standard error, comments, the error
+// count and the last line are gathered around it.
+template <class Read>
+Scan scanWith(const std::string &text, Start start, int spec, int synth, Read read) {
     enter(start);
     specFlag = spec;
     synthesisFlag = synth;
@@ -140,7 +144,7 @@ Scan scan(const std::string &text, Start start = General, int spec = 0, int synt
     FILE *f = streamOf(text);
     yyrestart(f);
     testing::internal::CaptureStderr();
-    s.tokens = drain(&s.lines);
+    read(f, s);
     s.err = testing::internal::GetCapturedStderr();
     std::fclose(f);
     s.comments = comments;
@@ -149,6 +153,11 @@ Scan scan(const std::string &text, Start start = General, int spec = 0, int synt
     specFlag = 0;
     synthesisFlag = 0;
     return s;
+}
+
+Scan scan(const std::string &text, Start start = General, int spec = 0, int synth = 0) {
+    return scanWith(text, start, spec, synth,
+                    [](FILE *, Scan &s) { s.tokens = drain(&s.lines); });
 }
 
 struct Row {
@@ -759,19 +768,7 @@ public:
 // Reads the stream to its end as the parser would, with or without a
 // scanner thread, and then asks once more past the end.
 Scan scanThrough(const std::string &text, bool ahead, int spec = 0, int synth = 0) {
-    enter(General);
-    specFlag = spec;
-    synthesisFlag = synth;
-    errCtl.label = "t.vhd";
-    errCtl.line = 1;
-    errCtl.count = 0;
-    comments.clear();
-
-    Scan s;
-    FILE *f = streamOf(text);
-    yyrestart(f);
-    testing::internal::CaptureStderr();
-    {
+    return scanWith(text, General, spec, synth, [ahead](FILE *f, Scan &s) {
         std::optional<ForcedScanAhead> forced;
         if (ahead)
             forced.emplace();
@@ -788,15 +785,7 @@ Scan scanThrough(const std::string &text, bool ahead, int spec = 0, int synth = 
         EXPECT_EQ(yylex(), 0);
         EXPECT_STREQ(lexTokenText(), "");
         EXPECT_EQ(yylval.text, nullptr);
-    }
-    s.err = testing::internal::GetCapturedStderr();
-    std::fclose(f);
-    s.comments = comments;
-    s.errors = errCtl.count;
-    s.endLine = errCtl.line;
-    specFlag = 0;
-    synthesisFlag = 0;
-    return s;
+    });
 }
 
 void expectSameScan(const Scan &a, const Scan &b, const std::string &what) {
