@@ -304,9 +304,9 @@ private:
         end_ = at_ + current_->events.size();
     }
 
+public:
     // The scanner's side: hands a batch over, waits for an empty one;
     // null once the parser asked it to stop.
-public:
     Batch *handOver(Batch *batch) {
         std::unique_lock<std::mutex> lock(mutex_);
         if (batch) {
@@ -326,6 +326,7 @@ public:
         return empty;
     }
 
+private:
     void scan() {
         scanning = this;
         recording = handOver(nullptr);
