@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <map>
 #include <string>
-#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -262,18 +261,15 @@ void dropAnswersOfOlderLinks() {
 // (its shallow search reads its own table under `key`, the internedKey of
 // the name) and holding no use clause adds nothing of its own before climbing.
 bool searchesAsItsScope(Basic *region, const char *key) {
-    // The class told by the address of its type_info alone: comparing two
-    // different ones compares their names, letter by letter, and most
-    // regions asked are no process. Should the one class have two type_info
-    // objects, a process is merely searched itself, which answers the same.
-    if (&typeid(*region) != &typeid(process_stmt))
+    // Should the one class have two type_info objects, a process is merely
+    // searched itself, which answers the same.
+    const auto *process = asExactly<process_stmt>(region);
+    if (!process)
         return false;
     const SLList<Basic *> *uses = region->view_uses();
     if (uses && !uses->empty())
         return false;
-    // The exact type is known: no cast through the virtual bases is needed.
-    const auto &process = *static_cast<const process_stmt *>(dynamic_cast<const void *>(region));
-    return process.lookupKey(key).empty();
+    return process->lookupKey(key).empty();
 }
 
 // The innermost design unit around a node (itself included).

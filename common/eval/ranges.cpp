@@ -206,8 +206,6 @@ bool isShapeChainLink(Basic *node) {
 // the chain again, so the check of a chain costs time linear in its length.
 Kept<SLList<range_t>> keptShapes;
 
-// The walk down the chain stops at a link whose shape is kept; each link's
-// shape is kept on the way up while no report was made since the walk began.
 // The shape of one link from the shape of its left operand.
 SLList<range_t> joinLink(Basic *node, const SLList<range_t> &leftShape) {
     SLList<range_t> right = genExprRange(node->get_right());
@@ -215,6 +213,8 @@ SLList<range_t> joinLink(Basic *node, const SLList<range_t> &leftShape) {
                                                   : genBinaryRange(leftShape, right);
 }
 
+// The walk down the chain stops at a link whose shape is kept; each link's
+// shape is kept on the way up while no report was made since the walk began.
 SLList<range_t> chainRange(Basic *top) {
     Basic *left = top->get_left();
     // A link whose left operand is no link (a and b) has no chain to walk.

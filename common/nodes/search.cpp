@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -275,39 +274,20 @@ int _context::set_context(Basic *node) {
     return 1;
 }
 
-namespace {
-// The object of dynamic type T that `node` is part of; T must be its class.
-template <class T>
-const T &wholeAs(const Basic *node) {
-    return *static_cast<const T *>(dynamic_cast<const void *>(node));
-}
-
-// Whether a class is exactly T, told by the address of its type_info: two
-// different type_info objects are otherwise compared by name, letter by
-// letter, and most classes asked are not the one asked for. Should one class
-// have two type_info objects, the callers take their general path, which
-// answers the same.
-template <class T>
-bool isExactly(const std::type_info &type) {
-    return &type == &typeid(T);
-}
-}  // namespace
-
 // The four subprogram classes are told apart by their exact type: a general
 // cast through the virtual bases walks the whole class graph on every call.
 const SLList<Basic *> &parameterList(const Basic *node) {
     static const SLList<Basic *> none;
     if (!node)
         return none;
-    const std::type_info &type = typeid(*node);
-    if (isExactly<function>(type))
-        return wholeAs<function>(node).parameters_view();
-    if (isExactly<procedure>(type))
-        return wholeAs<procedure>(node).parameters_view();
-    if (isExactly<func_body>(type))
-        return wholeAs<func_body>(node).parameters_view();
-    if (isExactly<proc_body>(type))
-        return wholeAs<proc_body>(node).parameters_view();
+    if (const auto *subprogram = asExactly<function>(node))
+        return subprogram->parameters_view();
+    if (const auto *subprogram = asExactly<procedure>(node))
+        return subprogram->parameters_view();
+    if (const auto *subprogram = asExactly<func_body>(node))
+        return subprogram->parameters_view();
+    if (const auto *subprogram = asExactly<proc_body>(node))
+        return subprogram->parameters_view();
     const auto *owner = dynamic_cast<const _parameters *>(node);
     return owner ? owner->parameters_view() : none;
 }
@@ -333,29 +313,17 @@ bool nameMatches(Basic *node, const char *key) {
 const char *searchName = nullptr;
 const char *searchNameKey = nullptr;
 
-// Makes `name` the name in progress for its lifetime; restored on the way
-// out, so a search of another name in between (a unit loaded on the way)
-// leaves it right.
+// Makes `name` the name in progress for its lifetime, its key folded only
+// when it is not that name already (KnownSearchKey restores the outer one).
 class SearchKey {
 public:
-    explicit SearchKey(const char *name) : outerName_(searchName), outerKey_(searchNameKey) {
-        if (name != searchName) {
-            searchName = name;
-            searchNameKey = internedKey(name);
-        }
-    }
-    ~SearchKey() {
-        searchName = outerName_;
-        searchNameKey = outerKey_;
-    }
-    SearchKey(const SearchKey &) = delete;
-    SearchKey &operator=(const SearchKey &) = delete;
+    explicit SearchKey(const char *name)
+        : told_(name, name == searchName ? searchNameKey : internedKey(name)) {}
 
     const char *get() const { return searchNameKey; }
 
 private:
-    const char *outerName_;
-    const char *outerKey_;
+    KnownSearchKey told_;
 };
 
 // Appends an answer; an answer to an empty list is taken over whole, without
@@ -477,8 +445,8 @@ struct ResolvedUse {
 
 ResolvedUse resolveUse(Basic *use) {
     const UseTarget to = use->isRight(obj_use) ? useTarget(use) : UseTarget{};
-    if (to.all && to.node && isExactly<Package>(typeid(*to.node)))
-        return ResolvedUse{const_cast<Package *>(&wholeAs<Package>(to.node)), nullptr};
+    if (const auto *package = to.all ? asExactly<Package>(to.node) : nullptr)
+        return ResolvedUse{const_cast<Package *>(package), nullptr};
     return ResolvedUse{nullptr, use};
 }
 
@@ -627,11 +595,10 @@ namespace {
 // shallow search answers its own table under the key: read here directly.
 // Any other node is asked as written.
 SLList<Basic *> searchPrimary(Basic *primary, const char *name, const char *key) {
-    const std::type_info &type = typeid(*primary);
-    if (isExactly<Entity>(type))
-        return wholeAs<Entity>(primary).lookupKey(key);
-    if (isExactly<Package>(type))
-        return wholeAs<Package>(primary).lookupKey(key);
+    if (const auto *entity = asExactly<Entity>(primary))
+        return entity->lookupKey(key);
+    if (const auto *package = asExactly<Package>(primary))
+        return package->lookupKey(key);
     return primary->search(name, 0);
 }
 }  // namespace

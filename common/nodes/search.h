@@ -5,6 +5,7 @@
 #define HOX_SEARCH_H
 
 #include <cstdint>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -165,6 +166,19 @@ long sharedContextShape(Basic *context, const char *name);
 // Changes whenever a package table read by a shared answer is freed, so that
 // a table made later at its address is never taken for it.
 unsigned long sharedTablesGeneration();
+
+// The node as an object of class T when its class is exactly T (not one
+// derived from it), else null. The class is told by the address of its
+// type_info: comparing two different type_info objects compares their names
+// letter by letter, and most nodes asked are not of the class asked for.
+// Should one class have two type_info objects, the node is taken for another
+// class, and the callers' general path answers the same.
+template <class T>
+const T *asExactly(const Basic *node) {
+    if (!node || &typeid(*node) != &typeid(T))
+        return nullptr;
+    return static_cast<const T *>(dynamic_cast<const void *>(node));
+}
 
 // The parameter list of a node without a copy; the empty list for a node
 // that has none. The list is the node's own: it changes with the node.
