@@ -3,12 +3,14 @@
 // the line. Included files are read in place; a file already being read is
 // not entered again, so a configuration that includes itself cannot loop.
 // A library indexes its units by upper-cased unit name; its directory is
-// scanned by listing the unit files, and a unit's header is read when the
-// unit is first needed, so a program start costs one listing, not a read of
-// every unit file.
+// scanned by listing the unit files when a unit not filed in memory is first
+// searched for, and a unit's header is read when the unit is first needed, so
+// a program start costs no listing, and a program that needs one costs one
+// listing, not a read of every unit file.
 #include "ir/wendrel.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +23,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ir/fennick.h"
@@ -106,9 +109,44 @@ std::uint32_t nameHash(std::string_view name) {
 
 }  // namespace
 
+namespace {
+
+// The libraries whose listing is opened and not read yet.
+std::vector<const Lib *> &waitingListings() {
+    static std::vector<const Lib *> libraries;
+    return libraries;
+}
+
+void stopWaiting(const Lib *lib) {
+    std::vector<const Lib *> &waiting = waitingListings();
+    waiting.erase(std::remove(waiting.begin(), waiting.end(), lib), waiting.end());
+}
+
+}  // namespace
+
+Lib::~Lib() {
+    if (listing_ >= 0) {
+        ::close(listing_);
+        stopWaiting(this);
+    }
+}
+
+void Lib::listBeforeWriting(const Design *unit) {
+    // A library that files the unit since its open leaves the unit's name
+    // out of its listing anyway; any other could list the new file.
+    const std::vector<const Lib *> waiting = waitingListings();
+    for (const Lib *lib : waiting) {
+        const auto made = lib->slotOf_.find(const_cast<Design *>(unit));
+        if (made == lib->slotOf_.end() || made->second < lib->openedAt_)
+            lib->readListing();
+    }
+}
+
 int Lib::open() {
-    // The listing shows the unit files the writer thread still holds.
-    vif::drainWrites();
+    // A listing opened before and never read is read first, as a second
+    // scan of the directory files again what the first one filed.
+    if (listing_ >= 0)
+        readListing();
     const char *dir = path_ ? path_ : "";
     struct stat status;
     if (stat(dir, &status) != 0) {
@@ -125,16 +163,38 @@ int Lib::open() {
         errCtl.errorAt(programName(), st_fatal, "Lib::open()", "`%s' path is not directory.", dir);
         return 1;
     }
+    listing_ = ::open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing_ < 0) {
+        errCtl.errorAt(programName(), st_fatal, "Lib::open()", "`%s' directory can not be opened.",
+                       dir);
+        return 1;
+    }
+    openedAt_ = static_cast<std::int32_t>(slots_.size());
+    waitingListings().push_back(this);
+    return 1;
+}
+
+void Lib::readListing() const {
+    // The library object is never const itself; only its searches are.
+    Lib *self = const_cast<Lib *>(this);
+    const int fd = std::exchange(self->listing_, -1);
+    if (fd < 0)
+        return;
+    stopWaiting(this);
+    // The listing shows the unit files the writer thread still holds.
+    vif::drainWrites();
+    const char *dir = path_ ? path_ : "";
     // The unit file names, one after another in one block, in the order of
     // the listing.
     std::vector<char> names;
     std::size_t units = 0;
     {
-        std::unique_ptr<DIR, int (*)(DIR *)> listing(opendir(dir), closedir);
+        std::unique_ptr<DIR, int (*)(DIR *)> listing(fdopendir(fd), closedir);
         if (!listing) {
+            ::close(fd);
             errCtl.errorAt(programName(), st_fatal, "Lib::open()",
                            "`%s' directory can not be opened.", dir);
-            return 1;
+            return;
         }
         while (const dirent *entry = readdir(listing.get())) {
             const std::size_t length = std::strlen(entry->d_name);
@@ -145,9 +205,12 @@ int Lib::open() {
         }
     }
     if (!units)
-        return 1;
-    listings_.push_back(std::move(names));
-    const std::vector<char> &listed = listings_.back();
+        return;
+    self->listings_.push_back(std::move(names));
+    self->fileListing(self->listings_.back(), units, dir);
+}
+
+void Lib::fileListing(const std::vector<char> &listed, std::size_t units, const char *dir) {
     // A unit is filed under the name its file gives, in the order of the
     // listing; its header is read when the unit is first needed. Only a file
     // named after the unit its header holds stays filed: the unit is always
@@ -156,6 +219,11 @@ int Lib::open() {
     // already (file names that differ in letter case alone, or a library read
     // again) is settled at once, in the order of the listing, as the last
     // usable unit of a name is the one filed.
+    // The listing stands for the directory as it was opened: a unit filed in
+    // memory since then replaced the listed unit of its name, which stays
+    // unfiled, and the units filed since come after the listed ones.
+    const std::int32_t sinceFirst = first_, sinceLast = last_;
+    first_ = last_ = -1;
     // Room for as many units again to be filed in memory: capacity that is
     // never used costs no memory, and the listed slots are not copied.
     slots_.reserve(2 * (slots_.size() + units));
@@ -173,29 +241,45 @@ int Lib::open() {
         const std::size_t length = std::strlen(entry);
         const std::string_view unitName(entry, length - 3);
         const std::uint32_t hash = nameHash(unitName);
-        // One probe finds a unit filed under the name and the free place.
+        // One probe finds a unit filed under the name, a unit filed in memory
+        // since the open, and the free place.
         std::int32_t older = -1;
+        bool replaced = false;
         std::size_t free = hash & mask;
         for (; table_[free] >= 0; free = (free + 1) & mask) {
-            const Slot &other = slots_[static_cast<std::size_t>(table_[free])];
-            if (other.filed && other.hash == hash &&
-                iequal(std::string_view(other.name, other.length), unitName))
-                older = table_[free];
+            const std::int32_t at = table_[free];
+            const Slot &other = slots_[static_cast<std::size_t>(at)];
+            if (other.hash != hash || !iequal(std::string_view(other.name, other.length), unitName))
+                continue;
+            if (at >= openedAt_ && !other.directory)
+                replaced = true;
+            else if (other.filed)
+                older = at;
         }
         const auto slot = static_cast<std::int32_t>(slots_.size());
         slots_.push_back(Slot{entry, dir, nullptr, static_cast<std::uint32_t>(length - 3), hash, -1,
                               -1, false});
         table_[free] = slot;
-        refile(slot);
-        if (older >= 0) {
-            settle(older);
-            if (settle(slot))
-                unfile(older);
+        if (!replaced) {
+            refile(slot);
+            if (older >= 0) {
+                settle(older);
+                if (settle(slot))
+                    unfile(older);
+            }
         }
         entry += length + 1;
     }
+    if (sinceFirst >= 0) {
+        if (last_ >= 0) {
+            slots_[static_cast<std::size_t>(last_)].next = sinceFirst;
+            slots_[static_cast<std::size_t>(sinceFirst)].prev = last_;
+        } else {
+            first_ = sinceFirst;
+        }
+        last_ = sinceLast;
+    }
     ++searchEpoch;
-    return 1;
 }
 
 void Lib::index(std::int32_t slot) {
@@ -294,6 +378,7 @@ Design *Lib::settle(std::int32_t at) const {
 }
 
 void Lib::settleAll() const {
+    readListing();
     for (std::int32_t at = first_; at >= 0;) {
         const std::int32_t next = slots_[static_cast<std::size_t>(at)].next;
         settle(at);
@@ -320,7 +405,8 @@ int Lib::add_designs(Design *unit) {
     const char *path = intern(directory + name + ".if");
     unit->set_path(path);
     const std::uint32_t hash = nameHash(name);
-    unit->set_new_file(!wasListed(name, hash));
+    // Before the listing is read, whether the file is new is left to the save.
+    unit->set_new_file(listing_ < 0 && !wasListed(name, hash));
     // Replaced before its header was needed, a listed unit's header is never read.
     const std::int32_t older = findFiled(name, hash);
     if (older >= 0 && slots_[static_cast<std::size_t>(older)].unit != unit)
@@ -358,7 +444,14 @@ int Lib::sub_designs(Design *unit) {
 
 Design *Lib::search(const char *primary, const char *secondary) const {
     const String name = makeName(primary, secondary);
-    const std::int32_t at = findFiled(name, nameHash(name));
+    const std::uint32_t hash = nameHash(name);
+    // A unit filed in memory since the open stands for its name whatever the
+    // listing holds; any other name needs the listing.
+    std::int32_t at = findFiled(name, hash);
+    if (listing_ >= 0 && at < openedAt_) {
+        readListing();
+        at = findFiled(name, hash);
+    }
     return at < 0 ? nullptr : settle(at);
 }
 
@@ -505,7 +598,9 @@ Lib *gLib::open(const char *name) {
                      "Design library `%s' is not defined in the configuration file `.hoxrc'.", name ? name : "");
         return nullptr;
     }
-    if (lib->first_ < 0)
+    // Opened again only once its listing showed no unit file and no unit is
+    // filed in memory: files may have come since.
+    if (lib->first_ < 0 && lib->listing_ < 0)
         lib->open();
     return lib;
 }

@@ -19,6 +19,9 @@ class Design;
 class Lib {
 public:
     explicit Lib(const char *name);
+    ~Lib();
+    Lib(const Lib &) = delete;
+    Lib &operator=(const Lib &) = delete;
 
     const char *get_name() const { return name_; }
     const char *get_path() const { return path_; }
@@ -26,15 +29,17 @@ public:
     // The filed units, in the order they were last filed.
     SLList<Design *> gen_designs() const;
 
-    // Files every unit file of the directory under the unit name its file
-    // name gives (<unit name>.if); a unit's header is read when the unit is
-    // first searched for or listed, and a unit whose header cannot be read or
-    // names another unit is then dropped. A directory that cannot be read is
-    // fatal. Answers 1.
+    // Opens the directory for its listing, which files every unit file of
+    // the directory under the unit name its file name gives (<unit name>.if).
+    // The listing is read when a search first misses the units filed in
+    // memory, or all units are asked for; a unit's header is read when the
+    // unit is first searched for or listed, and a unit whose header cannot be
+    // read or names another unit is then dropped. A directory that cannot be
+    // read is fatal. Answers 1.
     int open();
     // Files a unit in memory, replacing one of the same name, and points its
-    // path at its file in this library; a name no file of the listing had
-    // marks the unit's file as new (Design::set_new_file). 0 after reporting a unit without a
+    // path at its file in this library; a name no file of the listing had, the
+    // listing read, marks the unit's file as new (Design::set_new_file). 0 after reporting a unit without a
     // usable name (none, or one that would leave the directory).
     int add_designs(Design *unit);
     // Unfiles a unit in memory; the unit itself stays. 0 for a unit without name.
@@ -48,6 +53,11 @@ public:
     // and, with a non-zero argument, the header of each unit (common/print).
     // Answers 1.
     int dump(int full) const;
+
+    // Reads, before `unit`'s file is written, the listing of every library
+    // opened and not listed yet that does not file `unit` since its open:
+    // a listing shows the directory as it was opened.
+    static void listBeforeWriting(const Design *unit);
 
     // The unit name: primary alone, or primary "__" secondary.
     static String makeName(const char *primary, const char *secondary);
@@ -77,6 +87,10 @@ private:
     // filed, but not what the library holds: it is done by const searches.
     Design *settle(std::int32_t slot) const;
     void settleAll() const;
+    // Reads the listing opened by open(), if not read yet, and files its units
+    // before the units filed in memory since the open.
+    void readListing() const;
+    void fileListing(const std::vector<char> &listed, std::size_t units, const char *dir);
     // The filed slot of that unit name, letter case ignored; -1 when none.
     std::int32_t findFiled(std::string_view name, std::uint32_t hash) const;
     // 1 when a listing had a unit file of that unit name, letter case
@@ -102,6 +116,11 @@ private:
     std::unordered_map<Design *, std::int32_t> slotOf_;
     // The file names of each listing, one after another, each ended by a NUL.
     std::vector<std::vector<char>> listings_;
+    // The directory opened for a listing not read yet; -1 when none.
+    int listing_ = -1;
+    // The first slot made after the last open: slots from there on that are
+    // not listed ones are units filed in memory since the open.
+    std::int32_t openedAt_ = 0;
 };
 
 // Handle on the process-wide list of libraries; the first construction reads
@@ -111,7 +130,8 @@ public:
     gLib();
 
     // The library of that name, or null after reporting that it is undefined.
-    // A library that holds no unit yet is scanned (Lib::open) first.
+    // A library that holds no unit, and has no listing waiting to be read,
+    // is opened (Lib::open) first.
     Lib *open(const char *name);
     // The first library whose name equals `name` without regard to case.
     Lib *search(const char *name) const;

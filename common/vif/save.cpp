@@ -21,6 +21,7 @@
 #include "ir/fennick.h"
 #include "ir/globals.h"
 #include "ir/strings.h"
+#include "ir/wendrel.h"
 #include "vif/records.h"
 #include "vif/stop_point.h"
 #include "vif/writer.h"
@@ -495,6 +496,7 @@ Design *Design::save(int headerOnly) {
         return this;
     }
 
+    Lib::listBeforeWriting(this);
     vif::Temporary temporary;
     if (!vif::createTemporary(path, newFile, temporary) || !file.wopenDescriptor(temporary.fd)) {
         errCtl.error(st_error, kSaveWhere, "File `%s' can not be opened to save.", shown);

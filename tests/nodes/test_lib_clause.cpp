@@ -75,8 +75,9 @@ TEST_F(LibraryClauseDeathTest, FirstClauseWithoutHox) {
 }
 
 // Two clauses of one name are two nodes; the configuration is read once (a
-// HOX changed afterwards is not looked at), and a library without unit files
-// is scanned at each construction, which a removed directory shows.
+// HOX changed afterwards is not looked at), and a library whose listing showed
+// no unit file is opened again at each construction, which a removed
+// directory shows.
 TEST_F(LibraryClauseDeathTest, EachClauseOpensItsLibraryAgain) {
     EXPECT_EXIT(
         {
@@ -86,6 +87,8 @@ TEST_F(LibraryClauseDeathTest, EachClauseOpensItsLibraryAgain) {
             Basic *first = d.create_library(1, "twice");
             Basic *second = d.create_library(2, "TWICE");
             if (first == second || first->get_id_number() != 0 || second->get_id_number() != 1)
+                std::exit(2);
+            if (gLib().open("twice")->search("none", ""))  // reads the listing
                 std::exit(2);
             rmdir(dir.c_str());
             d.create_library(3, "Twice");

@@ -188,9 +188,10 @@ TEST(LibIndex, UnusableNamesAreRefused) {
     EXPECT_EQ(reports.take(), "");
 }
 
-// gLib::open scans a library while it holds no unit: a library whose
-// directory disappears is fatal on the next open while it is still empty, and
-// no longer looked at once a unit was filed in memory.
+// gLib::open opens a library again while its listing showed no unit file and
+// it holds no unit: a library whose directory disappears is fatal on the next
+// open while it is still empty, and no longer looked at once a unit was filed
+// in memory, nor while its listing waits to be read.
 class LibOpenDeathTest : public ::testing::Test {
 protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
@@ -202,6 +203,8 @@ TEST_F(LibOpenDeathTest, EmptyLibraryIsScannedAtEveryOpen) {
             const std::string dir = libtest::defineLibrary("gone1");
             gLib g;
             Lib *lib = g.open("gone1");
+            if (lib->search("none", ""))  // reads the listing: no unit file
+                std::exit(2);
             rmdir(dir.c_str());
             g.open("GONE1");
             std::exit(lib ? 0 : 2);
@@ -216,6 +219,16 @@ TEST_F(LibOpenDeathTest, EmptyLibraryIsScannedAtEveryOpen) {
             lib->add_designs(entity("E"));
             rmdir(dir.c_str());
             std::exit(g.open("gone2") == lib ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    EXPECT_EXIT(
+        {
+            const std::string dir = libtest::defineLibrary("gone3");
+            gLib g;
+            Lib *lib = g.open("gone3");
+            rmdir(dir.c_str());
+            std::exit(g.open("gone3") == lib ? 0 : 2);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -92,10 +92,12 @@ TEST_F(ScannedDirectory, UnitsAreFiledByTheirHeaders) {
     EXPECT_EQ(reports.take(), "");
 }
 
-// A unit filed in memory before any header was read: one the listing had a
+// A unit filed in memory before the listing was read: one the listing had a
 // file for replaces the listed unit (whose damaged header is then never read
-// nor reported) and keeps its file as an old one; a name the listing lacked
-// makes a new file. The listed units keep the order of the listing.
+// nor reported). Before the listing is read no unit file is taken for new:
+// the save looks. The listed units keep the order of the listing, before
+// the units filed in memory, and a name filed after the listing was read
+// that the listing lacked makes a new file.
 TEST_F(ScannedDirectory, UnitsFiledInMemoryReplaceListedOnesUnread) {
     Reports reports;
     writeFile(dir + "/Pkg.if", "damaged");
@@ -109,8 +111,14 @@ TEST_F(ScannedDirectory, UnitsFiledInMemoryReplaceListedOnesUnread) {
     Design *fresh = new Design;
     fresh->create_entity(1, "Fresh");
     ASSERT_EQ(lib.add_designs(fresh), 1);
-    EXPECT_TRUE(fresh->is_new_file());
+    EXPECT_FALSE(fresh->is_new_file());
     EXPECT_EQ(lib.search("pkg", ""), pkg);
+    EXPECT_NE(lib.search("counter", ""), nullptr);
+    Design *later = new Design;
+    later->create_entity(1, "Later");
+    ASSERT_EQ(lib.add_designs(later), 1);
+    EXPECT_TRUE(later->is_new_file());
+    ASSERT_EQ(lib.sub_designs(later), 1);
     std::vector<std::string> order;
     for (Design *unit : lib.gen_designs())
         order.push_back(Lib::makeName(unit->get_pname(), unit->get_sname(1)));
@@ -228,7 +236,7 @@ std::string damagedFileReport(const std::string &path) {
 
 // Two files of one unit name in different letter case, one of them damaged:
 // whichever the system lists first, the usable one stays filed and the
-// damaged one is reported once, when the library is opened.
+// damaged one is reported once, when the listing is read.
 TEST(LibScan, CaseTwinWithADamagedFileKeepsTheUsableOne) {
     for (const bool damageLater : {false, true}) {
         SCOPED_TRACE(damageLater ? "later file damaged" : "earlier file damaged");
@@ -247,8 +255,9 @@ TEST(LibScan, CaseTwinWithADamagedFileKeepsTheUsableOne) {
         Lib lib("SCAN");
         lib.set_path(intern(dir));
         lib.open();
-        EXPECT_EQ(reports.take(), damagedFileReport(dir + "/" + damaged));
+        EXPECT_EQ(reports.take(), "");
         ASSERT_NE(lib.search("twin", ""), nullptr);
+        EXPECT_EQ(reports.take(), damagedFileReport(dir + "/" + damaged));
         EXPECT_EQ(std::string(lib.search("twin", "")->get_path()), dir + "/" + usable);
         EXPECT_EQ(unitNames(lib), std::vector<std::string>{usable.substr(0, 4)});
         EXPECT_EQ(reports.take(), "");
@@ -347,5 +356,60 @@ TEST(LibScan, UnitsFiledInMemoryBeyondTheListing) {
     for (Design *unit : filed)
         expected.push_back(unit->get_pname());
     EXPECT_EQ(unitNames(lib), expected);
+    EXPECT_EQ(reports.take(), "");
+}
+
+// The listing is read only when a search misses the units filed in memory
+// since the open, or all units are asked for: a run that names only its own
+// units never lists the directory (the damaged case twins are then never
+// read), and a listing read late stands for the directory as it was opened.
+TEST(LibScan, ListingIsReadWhenASearchMissesTheUnitsInMemory) {
+    Reports reports;
+    const std::string dir = libtest::makeTempDir();
+    savedEntity("Twin", dir);
+    savedEntity("TWIN", dir);
+    writeFile(dir + "/Twin.if", "damaged");
+    savedEntity("Other", dir);
+    Lib lib("SCAN");
+    lib.set_path(intern(dir));
+    ASSERT_EQ(lib.open(), 1);
+    Design *own = new Design;
+    own->create_entity(1, "Own");
+    ASSERT_EQ(lib.add_designs(own), 1);
+    EXPECT_EQ(lib.search("OWN", ""), own);
+    EXPECT_EQ(reports.take(), "") << "the listing was read for a unit in memory";
+    // A unit saved meanwhile through another library of the directory is a
+    // file the opened listing did not have.
+    savedEntity("Meanwhile", dir);
+    EXPECT_EQ(lib.search("meanwhile", ""), nullptr);
+    EXPECT_EQ(reports.take(), damagedFileReport(dir + "/Twin.if"));
+    EXPECT_NE(lib.search("other", ""), nullptr);
+    std::vector<std::string> names = unitNames(lib);
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names.back(), "Own");
+    std::sort(names.begin(), names.end() - 1);
+    EXPECT_EQ(names, (std::vector<std::string>{"Other", "TWIN", "Own"}));
+    EXPECT_EQ(reports.take(), "");
+}
+
+// A library opened again before its listing was read reads that listing
+// first: units filed in memory since the first open then give way to the
+// files of the second listing, as when each open read its listing at once.
+TEST(LibScan, OpenAgainBeforeTheListingWasRead) {
+    Reports reports;
+    const std::string dir = libtest::makeTempDir();
+    Lib lib("SCAN");
+    lib.set_path(intern(dir));
+    ASSERT_EQ(lib.open(), 1);
+    Design *unit = new Design;
+    unit->create_entity(1, "Unit");
+    ASSERT_EQ(lib.add_designs(unit), 1);
+    ASSERT_NE(unit->save(0), nullptr);
+    ASSERT_EQ(lib.open(), 1);
+    Design *read = lib.search("unit", "");
+    ASSERT_NE(read, nullptr);
+    EXPECT_NE(read, unit);
+    EXPECT_EQ(std::string(read->get_path()), dir + "/Unit.if");
+    EXPECT_EQ(unitNames(lib), std::vector<std::string>{"Unit"});
     EXPECT_EQ(reports.take(), "");
 }
