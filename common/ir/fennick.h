@@ -36,6 +36,10 @@ public:
     // save need not ask the file system for the mode of a file to replace.
     bool is_new_file() const { return newFile; }
     void set_new_file(bool isNew) { newFile = isNew; }
+    // Filed before its library listed its directory: whether a unit file is
+    // there is asked as late as the save allows, when the file is published.
+    bool is_file_unlisted() const { return fileUnlisted; }
+    void set_file_unlisted(bool unlisted) { fileUnlisted = unlisted; }
     const char *get_spath() const { return spath; }
     void set_spath(const char *name) { spath = name; }
     int get_spec() const { return spec; }
@@ -194,6 +198,7 @@ private:
     int stamp;                         // time of the last save
     int spec;                          // language level
     bool newFile = false;              // no unit file of its name was listed
+    bool fileUnlisted = false;         // filed before its library's listing was read
     FileCtl<FILE *> file;              // the unit file stream
     Basic *top;                        // the design-unit node
     // Nodes of other units: the one at position p has the link code

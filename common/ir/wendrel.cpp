@@ -407,6 +407,7 @@ int Lib::add_designs(Design *unit) {
     const std::uint32_t hash = nameHash(name);
     // Before the listing is read, whether the file is new is left to the save.
     unit->set_new_file(listing_ < 0 && !wasListed(name, hash));
+    unit->set_file_unlisted(listing_ >= 0);
     // Replaced before its header was needed, a listed unit's header is never read.
     const std::int32_t older = findFiled(name, hash);
     if (older >= 0 && slots_[static_cast<std::size_t>(older)].unit != unit)

@@ -498,7 +498,10 @@ Design *Design::save(int headerOnly) {
 
     Lib::listBeforeWriting(this);
     vif::Temporary temporary;
-    if (!vif::createTemporary(path, newFile, temporary) || !file.wopenDescriptor(temporary.fd)) {
+    const vif::UnitFile known = newFile        ? vif::UnitFile::knownNew
+                                : fileUnlisted ? vif::UnitFile::askWhenPublished
+                                               : vif::UnitFile::ask;
+    if (!vif::createTemporary(path, known, temporary) || !file.wopenDescriptor(temporary.fd)) {
         errCtl.error(st_error, kSaveWhere, "File `%s' can not be opened to save.", shown);
         return nullptr;
     }
@@ -528,7 +531,7 @@ Design *Design::save(int headerOnly) {
         vif::reuseBlock(pending, static_cast<std::size_t>(file.tell()));
         pending.temporary.fd = file.takeGathered(pending.bytes, pending.capacity, pending.size);
         vif::queueFile(std::move(pending));
-        newFile = false;
+        newFile = fileUnlisted = false;
         return this;
     }
     bool written = false;
@@ -545,6 +548,6 @@ Design *Design::save(int headerOnly) {
     }
     // The file is there now; a later save of it asks for its mode again, in
     // case it was changed meanwhile.
-    newFile = false;
+    newFile = fileUnlisted = false;
     return this;
 }

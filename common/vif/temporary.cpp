@@ -201,6 +201,18 @@ std::string copyToNamed(int fd, const char *target) {
 // the file itself became the unit file, with no file there before.
 bool publishAnonymous(Temporary &temporary, const char *target, bool &linked) {
     const int fd = temporary.fd;
+    if (temporary.askWhenPublished) {
+        // A unit file there is replaced, and its mode kept, as when the save
+        // asked before it began.
+        temporary.askWhenPublished = false;
+        struct stat old;
+        temporary.replacing = stat(target, &old) == 0;
+        if (temporary.replacing) {
+            const mode_t mode = old.st_mode & 07777;
+            if (mode != (0666 & ~creationMask()) && fchmod(fd, mode) != 0)
+                return false;
+        }
+    }
     if (temporary.flushFirst) {
         const int second = dup(fd);
         if (second < 0 || ::close(second) != 0)
@@ -252,15 +264,25 @@ int makeAnonymousFile(const std::string &directory) {
 #endif
 }
 
-bool createTemporary(const char *path, bool knownNew, Temporary &temporary) {
+bool createTemporary(const char *path, UnitFile known, Temporary &temporary) {
     const std::string directory = directoryOf(path);
-    struct stat old;
-    temporary.replacing = !knownNew && stat(path, &old) == 0;
     const mode_t fresh = 0666 & ~creationMask();
-    const mode_t mode = temporary.replacing ? (old.st_mode & 07777) : fresh;
+    mode_t mode = fresh;
+    bool asked = false;
+    const auto ask = [&] {
+        struct stat old;
+        temporary.replacing = known != UnitFile::knownNew && stat(path, &old) == 0;
+        mode = temporary.replacing ? (old.st_mode & 07777) : fresh;
+        asked = true;
+    };
+    temporary.replacing = false;
+    temporary.askWhenPublished = false;
     temporary.name.clear();
     temporary.fd = -1;
-    if (anonymousFiles && forcedTemporary() != ForcedTemporary::named) {
+    const bool anonymous = anonymousFiles && forcedTemporary() != ForcedTemporary::named;
+    if (!anonymous || known != UnitFile::askWhenPublished)
+        ask();
+    if (anonymous) {
         int fd = writingInBackground() ? takePreparedFile(directory) : -1;
         if (fd < 0)
             fd = makeAnonymousFile(directory);
@@ -271,10 +293,13 @@ bool createTemporary(const char *path, bool knownNew, Temporary &temporary) {
         if (fd >= 0) {
             temporary.fd = fd;
             temporary.flushFirst = needsFlush(directory, fd);
+            temporary.askWhenPublished = !asked;
             return true;
         }
         // Any other failure is met again, and reported, by the named file.
     }
+    if (!asked)
+        ask();
     temporary.flushFirst = false;
     temporary.fd = makeNamed(directory, mode, temporary.name);
     return temporary.fd >= 0;

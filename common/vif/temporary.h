@@ -16,13 +16,23 @@ struct Temporary {
     std::string name;        // its name in the directory; empty for an anonymous file
     bool replacing = false;  // a unit file was there when the save began
     bool flushFirst = false; // closing may report write errors on this file system
+    bool askWhenPublished = false;  // whether a unit file is there is not asked yet
+};
+
+// What a save knows of the unit file it writes.
+enum class UnitFile {
+    ask,               // the file system is asked whether it is there, and its mode
+    knownNew,          // the library index knows no unit file of that name exists
+    askWhenPublished,  // asked when the file is published, where the file allows it
 };
 
 // A temporary file beside `path`, open for writing, with the mode the unit
-// file has or, for a new one, 0666 less the umask. `knownNew`: the library
-// index knows no unit file of that name exists, so its mode is not asked.
-// False (nothing left behind) when no file can be created.
-bool createTemporary(const char *path, bool knownNew, Temporary &temporary);
+// file has or, for a new one, 0666 less the umask. With `knownNew` the mode
+// is not asked; with `askWhenPublished` an anonymous file is given the mode
+// when it is published, so that a save on the analysis thread asks the
+// directory nothing while the writer thread changes it. False (nothing left
+// behind) when no file can be created.
+bool createTemporary(const char *path, UnitFile known, Temporary &temporary);
 
 // Every write succeeded: names the file `target` (over the unit file there)
 // and closes it. False when that failed, with nothing left behind and the
