@@ -133,13 +133,16 @@ Lib::~Lib() {
 
 void Lib::listBeforeWriting(const Design *unit) {
     // A library that files the unit since its open leaves the unit's name
-    // out of its listing anyway; any other could list the new file.
-    const std::vector<const Lib *> waiting = waitingListings();
-    for (const Lib *lib : waiting) {
+    // out of its listing anyway; any other could list the new file. Reading
+    // a listing takes its library off the list, so the search starts again.
+    const std::vector<const Lib *> &waiting = waitingListings();
+    const auto mayListTheFile = [unit](const Lib *lib) {
         const auto made = lib->slotOf_.find(const_cast<Design *>(unit));
-        if (made == lib->slotOf_.end() || made->second < lib->openedAt_)
-            lib->readListing();
-    }
+        return made == lib->slotOf_.end() || made->second < lib->openedAt_;
+    };
+    for (auto lib = std::find_if(waiting.begin(), waiting.end(), mayListTheFile);
+         lib != waiting.end(); lib = std::find_if(waiting.begin(), waiting.end(), mayListTheFile))
+        (*lib)->readListing();
 }
 
 int Lib::open() {

@@ -38,9 +38,11 @@ public:
     // read is fatal. Answers 1.
     int open();
     // Files a unit in memory, replacing one of the same name, and points its
-    // path at its file in this library; a name no file of the listing had, the
-    // listing read, marks the unit's file as new (Design::set_new_file). 0 after reporting a unit without a
-    // usable name (none, or one that would leave the directory).
+    // path at its file in this library. Once the listing is read, a name no
+    // file of the listing had marks the unit's file as new
+    // (Design::set_new_file); before, the unit is marked as filed unlisted
+    // (Design::set_file_unlisted). 0 after reporting a unit without a usable
+    // name (none, or one that would leave the directory).
     int add_designs(Design *unit);
     // Unfiles a unit in memory; the unit itself stays. 0 for a unit without name.
     int sub_designs(Design *unit);
