@@ -224,9 +224,17 @@ void Lib::fileListing(const std::vector<char> &listed, std::size_t units, const 
     // usable unit of a name is the one filed.
     // The listing stands for the directory as it was opened: a unit filed in
     // memory since then replaced the listed unit of its name, which stays
-    // unfiled, and the units filed since come after the listed ones.
-    const std::int32_t sinceFirst = first_, sinceLast = last_;
-    first_ = last_ = -1;
+    // unfiled, and the units filed since come after the listed ones. Those
+    // follow every unit filed before the open, which never moves meanwhile.
+    std::int32_t sinceFirst = first_;
+    while (sinceFirst >= 0 && sinceFirst < openedAt_)
+        sinceFirst = slots_[static_cast<std::size_t>(sinceFirst)].next;
+    const std::int32_t sinceLast = sinceFirst >= 0 ? last_ : -1;
+    if (sinceFirst >= 0) {
+        last_ = slots_[static_cast<std::size_t>(sinceFirst)].prev;
+        (last_ >= 0 ? slots_[static_cast<std::size_t>(last_)].next : first_) = -1;
+        slots_[static_cast<std::size_t>(sinceFirst)].prev = -1;
+    }
     // Room for as many units again to be filed in memory: capacity that is
     // never used costs no memory, and the listed slots are not copied.
     slots_.reserve(2 * (slots_.size() + units));
@@ -416,12 +424,13 @@ int Lib::add_designs(Design *unit) {
     if (older >= 0 && slots_[static_cast<std::size_t>(older)].unit != unit)
         unfile(older);
     // Filed already: under this name it moves to the end; under a name it
-    // had before, that filing ends.
+    // had before, that filing ends. Filed before an open whose listing waits,
+    // it takes a new slot, so that the listing knows it as filed since.
     const auto made = slotOf_.find(unit);
     if (made != slotOf_.end()) {
         const std::int32_t at = made->second;
         unfile(at);
-        if (at == older) {
+        if (at == older && (listing_ < 0 || at >= openedAt_)) {
             refile(at);
             return 1;
         }

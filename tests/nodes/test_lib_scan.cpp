@@ -6,6 +6,7 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <random>
 
 #include "ir/fennick.h"
 
@@ -412,4 +413,125 @@ TEST(LibScan, OpenAgainBeforeTheListingWasRead) {
     EXPECT_EQ(std::string(read->get_path()), dir + "/Unit.if");
     EXPECT_EQ(unitNames(lib), std::vector<std::string>{"Unit"});
     EXPECT_EQ(reports.take(), "");
+}
+
+namespace {
+
+// What a library holds when each open reads its listing at once: filed
+// entries in the order of filing, each a listed file or a unit in memory.
+class ListedAtOnce {
+public:
+    struct Entry {
+        std::string name;  // unit name; the file name is name + ".if"
+        Design *unit;      // null for a listed file
+    };
+
+    void open(const std::string &dir) {
+        for (const std::string &file : listed(dir))
+            if (file.size() > 3 && file.compare(file.size() - 3, 3, ".if") == 0)
+                file_(Entry{file.substr(0, file.size() - 3), nullptr});
+    }
+    void add(Design *unit) {
+        std::vector<Entry> kept;
+        for (const Entry &e : filed_)
+            if (e.unit != unit)
+                kept.push_back(e);
+        filed_ = kept;
+        file_(Entry{unit->get_pname(), unit});
+    }
+    void sub(Design *unit) {
+        filed_.erase(std::remove_if(filed_.begin(), filed_.end(),
+                                    [unit](const Entry &e) { return e.unit == unit; }),
+                     filed_.end());
+    }
+    const Entry *find(const std::string &name) const {
+        for (const Entry &e : filed_)
+            if (upcase(e.name) == upcase(name))
+                return &e;
+        return nullptr;
+    }
+    const std::vector<Entry> &filed() const { return filed_; }
+
+private:
+    // A name filed already gives way: the later filing of a name stands.
+    void file_(const Entry &entry) {
+        filed_.erase(std::remove_if(filed_.begin(), filed_.end(),
+                                    [&](const Entry &e) { return upcase(e.name) == upcase(entry.name); }),
+                     filed_.end());
+        filed_.push_back(entry);
+    }
+    std::vector<Entry> filed_;
+};
+
+}  // namespace
+
+// Random runs of opens, filings, unfilings, saves (through the library and
+// through another library of the directory), searches and listings, with
+// names that differ in letter case alone: a library that reads its listing
+// when first needed answers every search and lists every unit as one that
+// read it at each open.
+TEST(LibScan, ListingReadWhenNeededAnswersAsListingReadAtOpen) {
+    const char *const names[] = {"Alpha", "alpha", "ALPHA", "Beta", "BETA", "Gamma", "Delta", "delta", "Eps"};
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Reports reports;
+        std::mt19937 random(seed);
+        const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+        const std::string dir = libtest::makeTempDir();
+        for (int i = 0; i < 3; ++i)
+            savedEntity(names[pick(9)], dir);
+        Lib lib("SCAN");
+        lib.set_path(intern(dir));
+        ListedAtOnce model;
+        ASSERT_EQ(lib.open(), 1);
+        model.open(dir);
+        std::vector<Design *> made;
+        std::string trail;
+        for (int step = 0; step < 60; ++step) {
+            const std::size_t what = pick(20);
+            trail += std::to_string(what) + " ";
+            SCOPED_TRACE("steps " + trail);
+            if (what < 5) {
+                Design *unit = new Design;
+                unit->create_entity(1, names[pick(9)]);
+                ASSERT_EQ(lib.add_designs(unit), 1);
+                model.add(unit);
+                made.push_back(unit);
+            } else if (what < 7 && !made.empty()) {
+                Design *unit = made[pick(made.size())];
+                ASSERT_EQ(lib.add_designs(unit), 1);
+                model.add(unit);
+            } else if (what < 9 && !made.empty()) {
+                Design *unit = made[pick(made.size())];
+                ASSERT_EQ(lib.sub_designs(unit), 1);
+                model.sub(unit);
+            } else if (what < 11 && !made.empty()) {
+                ASSERT_NE(made[pick(made.size())]->save(0), nullptr);
+            } else if (what < 12) {
+                savedEntity(names[pick(9)], dir);
+            } else if (what < 13) {
+                ASSERT_EQ(lib.open(), 1);
+                model.open(dir);
+            } else if (what < 14) {
+                lib.gen_designs();
+            } else {
+                const char *name = names[pick(9)];
+                const ListedAtOnce::Entry *expected = model.find(name);
+                Design *found = lib.search(name, "");
+                if (!expected) {
+                    EXPECT_EQ(found, nullptr) << name;
+                } else if (expected->unit) {
+                    EXPECT_EQ(found, expected->unit) << name;
+                } else {
+                    ASSERT_NE(found, nullptr) << name;
+                    EXPECT_EQ(std::string(found->get_path()), dir + "/" + expected->name + ".if");
+                }
+            }
+        }
+        std::vector<std::string> expected;
+        for (const ListedAtOnce::Entry &e : model.filed())
+            expected.push_back(e.name);
+        EXPECT_EQ(unitNames(lib), expected);
+        EXPECT_EQ(reports.take(), "");
+    }
 }
