@@ -36,6 +36,14 @@ Design *saved(Design *unit, const std::string &dir) {
     return unit;
 }
 
+// An entity filed in memory in `lib`.
+Design *filedEntity(Lib &lib, const char *name) {
+    Design *unit = new Design;
+    unit->create_entity(1, name);
+    EXPECT_EQ(lib.add_designs(unit), 1) << name;
+    return unit;
+}
+
 Design *savedEntity(const char *name, const std::string &dir) {
     Design *unit = new Design;
     unit->create_entity(1, name);
@@ -109,15 +117,11 @@ TEST_F(ScannedDirectory, UnitsFiledInMemoryReplaceListedOnesUnread) {
     pkg->create_package(1, "PKG");
     ASSERT_EQ(lib.add_designs(pkg), 1);
     EXPECT_FALSE(pkg->is_new_file());
-    Design *fresh = new Design;
-    fresh->create_entity(1, "Fresh");
-    ASSERT_EQ(lib.add_designs(fresh), 1);
+    Design *fresh = filedEntity(lib, "Fresh");
     EXPECT_FALSE(fresh->is_new_file());
     EXPECT_EQ(lib.search("pkg", ""), pkg);
     EXPECT_NE(lib.search("counter", ""), nullptr);
-    Design *later = new Design;
-    later->create_entity(1, "Later");
-    ASSERT_EQ(lib.add_designs(later), 1);
+    Design *later = filedEntity(lib, "Later");
     EXPECT_TRUE(later->is_new_file());
     ASSERT_EQ(lib.sub_designs(later), 1);
     std::vector<std::string> order;
@@ -374,9 +378,7 @@ TEST(LibScan, ListingIsReadWhenASearchMissesTheUnitsInMemory) {
     Lib lib("SCAN");
     lib.set_path(intern(dir));
     ASSERT_EQ(lib.open(), 1);
-    Design *own = new Design;
-    own->create_entity(1, "Own");
-    ASSERT_EQ(lib.add_designs(own), 1);
+    Design *own = filedEntity(lib, "Own");
     EXPECT_EQ(lib.search("OWN", ""), own);
     EXPECT_EQ(reports.take(), "") << "the listing was read for a unit in memory";
     // A unit saved meanwhile through another library of the directory is a
@@ -402,9 +404,7 @@ TEST(LibScan, OpenAgainBeforeTheListingWasRead) {
     Lib lib("SCAN");
     lib.set_path(intern(dir));
     ASSERT_EQ(lib.open(), 1);
-    Design *unit = new Design;
-    unit->create_entity(1, "Unit");
-    ASSERT_EQ(lib.add_designs(unit), 1);
+    Design *unit = filedEntity(lib, "Unit");
     ASSERT_NE(unit->save(0), nullptr);
     ASSERT_EQ(lib.open(), 1);
     Design *read = lib.search("unit", "");
@@ -492,9 +492,7 @@ TEST(LibScan, ListingReadWhenNeededAnswersAsListingReadAtOpen) {
             trail += std::to_string(what) + " ";
             SCOPED_TRACE("steps " + trail);
             if (what < 5) {
-                Design *unit = new Design;
-                unit->create_entity(1, names[pick(9)]);
-                ASSERT_EQ(lib.add_designs(unit), 1);
+                Design *unit = filedEntity(lib, names[pick(9)]);
                 model.add(unit);
                 made.push_back(unit);
             } else if (what < 7 && !made.empty()) {
