@@ -348,6 +348,25 @@ def check_library_read_lazily(c):
     c.expect("renamed file named: not found", "Failure while loading" in r.stderr, False)
     c.expect("renamed file named: reported", "error" in r.stderr, True)
     c.expect("renamed file named: not saved", "ru.if" in units(root, "run/work"), False)
+    # A damaged file whose name differs from kept.if in letter case alone:
+    # a run that names only its own units never lists the library and reports
+    # nothing; one that names kept lists it and reports the damaged twin once,
+    # an error of that run.
+    with open(os.path.join(work, "KEPT.if"), "wb") as f:
+        f.write(b"this is no unit file either")
+    with open(os.path.join(run, "alone.vhd"), "w") as f:
+        f.write("package alone is\n    constant three : integer := 3;\nend alone;\n"
+                "package body alone is\nend alone;\n")
+    r = c.run(root, ["alone.vhd"])
+    c.expect("own units only: no report", re.findall(r"error:.*", r.stderr), [])
+    c.expect("own units only: saved", [n for n in units(root, "run/work") if n.startswith("alone")],
+             ["alone.if", "alone__alone.if"])
+    r = c.run(root, ["user.vhd"])
+    c.expect("library listed: damaged twin reported once",
+             re.findall(r"error:.*", r.stderr),
+             ["error: Failure while loading VIF file `work/KEPT.if'. It does not seem to be "
+              "the version 2.8. That should be reanalyzed."])
+    c.expect("library listed: status", r.returncode, 1)
 
 
 def check_failed_save(c):
