@@ -146,8 +146,8 @@ void Lib::listBeforeWriting(const Design *unit) {
 }
 
 int Lib::open() {
-    // A listing opened before and never read is read first, as a second
-    // scan of the directory files again what the first one filed.
+    // A listing opened before and not read yet is read first: each open
+    // lists the directory as it was then.
     if (listing_ >= 0)
         readListing();
     const char *dir = path_ ? path_ : "";

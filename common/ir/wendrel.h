@@ -32,10 +32,11 @@ public:
     // Opens the directory for its listing, which files every unit file of
     // the directory under the unit name its file name gives (<unit name>.if).
     // The listing is read when a search first misses the units filed in
-    // memory, or all units are asked for; a unit's header is read when the
-    // unit is first searched for or listed, and a unit whose header cannot be
-    // read or names another unit is then dropped. A directory that cannot be
-    // read is fatal. Answers 1.
+    // memory since the open, before a file is written that it could show
+    // (listBeforeWriting), or when all units are asked for; a unit's header
+    // is read when the unit is first searched for or listed, and a unit whose
+    // header cannot be read or names another unit is then dropped. A
+    // directory that cannot be read is fatal. Answers 1.
     int open();
     // Files a unit in memory, replacing one of the same name, and points its
     // path at its file in this library. Once the listing is read, a name no
