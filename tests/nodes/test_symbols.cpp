@@ -71,15 +71,28 @@ TEST(Symbols, NamesAreFoundInAnyLetterCase) {
     EXPECT_TRUE(region.lookup("counts").empty());
 }
 
+namespace {
+
+// A region holding the signals alpha and beta.
+struct AlphaBeta {
+    Pool p;
+    Region region{"p"};
+    Basic *a = p.make<NamedNode>(obj(obj_signal), "alpha");
+    Basic *b = p.make<NamedNode>(obj(obj_signal), "beta");
+    AlphaBeta() {
+        region.regist("alpha", a);
+        region.regist("beta", b);
+    }
+};
+
+}  // namespace
+
 // A name handed over in a buffer the caller then rewrites must be looked up
 // by what the buffer holds now, not by where it is.
 TEST(Symbols, ALookupFollowsTheTextOfAReusedBuffer) {
-    Pool p;
-    Region region("p");
-    Basic *a = p.make<NamedNode>(obj(obj_signal), "alpha");
-    Basic *b = p.make<NamedNode>(obj(obj_signal), "beta");
-    region.regist("alpha", a);
-    region.regist("beta", b);
+    AlphaBeta names;
+    Region &region = names.region;
+    Basic *a = names.a, *b = names.b;
     char buffer[16];
     const struct {
         const char *text;
@@ -98,12 +111,9 @@ TEST(Symbols, ALookupFollowsTheTextOfAReusedBuffer) {
 // and no longer: once it is gone, a buffer that now holds another text is
 // searched by that text.
 TEST(Symbols, AKnownKeyHoldsOnlyWhileItLives) {
-    Pool p;
-    Region region("p");
-    Basic *a = p.make<NamedNode>(obj(obj_signal), "alpha");
-    Basic *b = p.make<NamedNode>(obj(obj_signal), "beta");
-    region.regist("alpha", a);
-    region.regist("beta", b);
+    AlphaBeta names;
+    Region &region = names.region;
+    Basic *a = names.a, *b = names.b;
     char buffer[16];
     const struct {
         const char *text;

@@ -24,6 +24,15 @@ namespace {
 
 using vifsample::readFile;
 
+// A package of `unit` in library LIBA: the library clause node first, then
+// the package, scoped by it.
+Basic *packageInLiba(Design &unit, const char *name) {
+    Basic *lib = unit.create_library(1, "liba");
+    Basic *pk = unit.create_package(1, name);
+    EXPECT_EQ(pk->set_scope(lib), 1) << name;
+    return pk;
+}
+
 struct Kind {
     object_type type;
     int kind;  // operator, statement, subprogram, type or literal kind; else 0
@@ -147,9 +156,7 @@ TEST_P(RecordKind, WriteReadWriteGivesTheSameBytesAndTheSameNode) {
     ASSERT_EQ(entity->set_scope(entLib), 1);
     liba->add_designs(ent);
     Design *other = new Design;
-    Basic *otherLib = other->create_library(1, "liba");
-    Basic *package = other->create_package(1, "pk");
-    ASSERT_EQ(package->set_scope(otherLib), 1);
+    Basic *package = packageInLiba(*other, "pk");
     liba->add_designs(other);
 
     // The unit: its top node (the node under test when that is a unit kind),
@@ -287,18 +294,14 @@ TEST(LinkRecords, NameEachUnitAsItIsAtTheSave) {
     liba->add_designs(archUnit);
 
     Design *pkUnit = new Design;
-    Basic *pkLib = pkUnit->create_library(1, "liba");
-    Basic *pk = pkUnit->create_package(1, "pk");
-    ASSERT_EQ(pk->set_scope(pkLib), 1);
+    Basic *pk = packageInLiba(*pkUnit, "pk");
     Basic *c = pkUnit->create_constant(2, "c", mode_in);
     ASSERT_EQ(pk->add_constants(c), 1);
     liba->add_designs(pkUnit);
 
     // Aliases of s1, c, s2 in turn: the unit linked into changes twice.
     Design *host = new Design;
-    Basic *hostLib = host->create_library(1, "liba");
-    Basic *hostPk = host->create_package(1, "host");
-    ASSERT_EQ(hostPk->set_scope(hostLib), 1);
+    Basic *hostPk = packageInLiba(*host, "host");
     for (Basic *target : {s1, c, s2}) {
         Basic *alias = host->create_alias(2, "al");
         ASSERT_EQ(alias->set_aliased_object(target), 1);
@@ -335,9 +338,7 @@ TEST(LinkRecords, NameTheirUnitAmongManyUnits) {
     std::vector<std::pair<Basic *, Basic *>> constants;  // a and b of each package
     for (int i = 0; i < kUnits; ++i) {
         Design *d = new Design;
-        Basic *lib = d->create_library(1, "liba");
-        Basic *pk = d->create_package(1, intern("pk" + std::to_string(i)));
-        ASSERT_EQ(pk->set_scope(lib), 1);
+        Basic *pk = packageInLiba(*d, intern("pk" + std::to_string(i)));
         Basic *a = d->create_constant(2, "a", mode_in);
         Basic *b = d->create_constant(3, "b", mode_in);
         ASSERT_EQ(pk->add_constants(a), 1);
@@ -347,9 +348,7 @@ TEST(LinkRecords, NameTheirUnitAmongManyUnits) {
     }
 
     Design *host = new Design;
-    Basic *hostLib = host->create_library(1, "liba");
-    Basic *hostPk = host->create_package(1, "host");
-    ASSERT_EQ(hostPk->set_scope(hostLib), 1);
+    Basic *hostPk = packageInLiba(*host, "host");
     auto aliasOf = [&](Basic *target) {
         Basic *alias = host->create_alias(2, "al");
         ASSERT_EQ(alias->set_aliased_object(target), 1);
