@@ -21,6 +21,8 @@ const char *zvConstraint(SLList<Basic *> list, Basic *type);
 const char *zvAssociations(SLList<Basic *> list);
 const char *zvChoices(SLList<Basic *> list);
 const char *zvEntityAspect(Basic *unit);
+// A design unit's name expanded by the library that holds it: WORK.E.
+const char *zvUnitName(Basic *unit);
 const char *zvSignature(Basic *node);
 const char *zvEntityClass(SLList<Basic *> list);
 const char *zvAssignOption(assign_option option);
@@ -45,5 +47,10 @@ SLList<Basic *> itemsWithComments(const SLList<Basic *> &items, Basic *statement
 // The label of a statement followed by `colon` ("%s: " or "%s : "), when it
 // has one; then "postponed " when `postponable` and its flag is set.
 void putLabel(Basic *statement, const char *colon, bool postponable);
+
+// The language level of the unit that Design::generate is printing (its
+// header's level: 0 for VHDL-87, 1 to 4 for VHDL-93); 0 outside a unit.
+// Constructs whose text differs between the two languages ask it.
+int generatedLevel();
 
 #endif

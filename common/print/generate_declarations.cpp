@@ -37,6 +37,31 @@ bool isStatementParameter(Basic *constant) {
     return scope && (scope->isRight(stmt_generate) || scope->isRight(stmt_loop));
 }
 
+// The open information of a file declaration and its ";". A mode is
+// stored from "is [mode] name", VHDL-93's "is name" included (as mode in):
+// a VHDL-87 unit prints it as written, a VHDL-93 unit in its own words for
+// the same opening ("is name" for in, "open WRITE_MODE is name" for out).
+// Without a mode the declaration has the open kind and the file name that
+// were given, or neither when it was declared without a file name.
+void putFileOpeningAndEnd(Basic *file) {
+    Basic *name = file->get_expression();
+    const mode_kind mode = file->get_mode_kind();
+    if (mode != mode_invalid) {
+        if (generatedLevel() == 0 || (mode != mode_in && mode != mode_out))
+            _vp.put(" is %s", kindName(modeKind, modeKindSize, mode));
+        else
+            _vp.put(mode == mode_out ? " open WRITE_MODE is" : " is");
+        _vp.put(" %s;\n", zvExpression(name));
+        return;
+    }
+    if (Basic *kind = file->get_open_expr())
+        _vp.put(" open %s", zvExpression(kind));
+    if (name)
+        _vp.put(" is %s;\n", zvExpression(name));
+    else
+        _vp.put(";\n");
+}
+
 }  // namespace
 
 void Constant::generate() {
@@ -99,12 +124,7 @@ void File::generate() {
                 _vp.exit();
                 return;
             }
-    const mode_kind mode = get_mode_kind();
-    if (mode != mode_invalid)
-        _vp.put(" is %s", kindName(modeKind, modeKindSize, mode));
-    else
-        _vp.put(" open %s is", zvExpression(get_open_expr()));
-    _vp.put(" %s;\n", zvExpression(get_expression()));
+    putFileOpeningAndEnd(this);
     _vp.exit();
 }
 

@@ -280,16 +280,30 @@ const char *zvChoices(SLList<Basic *> list) {
     return answer(joinExpressions(list, " | "));
 }
 
+namespace {
+
+// "LIB." of the library clause that holds a design unit (its scope), or
+// nothing when the unit has none.
+std::string libraryPrefix(Basic *unit) {
+    if (!unit || !unit->hasScope())
+        return "";
+    Basic *library = unit->get_scope();
+    return library ? std::string(zvName(library)) + "." : "";
+}
+
+}  // namespace
+
+const char *zvUnitName(Basic *unit) {
+    if (!unit)
+        return "";
+    return answer(libraryPrefix(unit) + zvName(unit));
+}
+
 const char *zvEntityAspect(Basic *unit) {
     if (!unit)
         return "...";
     std::string text = unit->isRight(obj_configuration) ? "configuration " : "entity ";
-    if (unit->hasScope()) {
-        if (Basic *library = unit->get_scope()) {
-            text += zvName(library);
-            text += ".";
-        }
-    }
+    text += libraryPrefix(unit);
     if (unit->isRight(obj_arch_body)) {
         text += zvName(unit->get_entity());
         text += "(";

@@ -214,15 +214,17 @@ void comp_inst_stmt::generate() {
         case obj_component:
             _vp.put("%s : %s", label, unit->get_name());
             break;
+        // A design unit is named through its library: a unit of a library
+        // is not visible by its simple name alone.
         case obj_entity:
-            _vp.put("%s : entity %s", label, unit->get_name());
+            _vp.put("%s : entity %s", label, zvUnitName(unit));
             break;
         case obj_arch_body:
-            _vp.put("%s : entity %s", label, zvName(unit->get_entity()));
+            _vp.put("%s : entity %s", label, zvUnitName(unit->get_entity()));
             _vp.put(" (%s)", unit->get_name());
             break;
         case obj_configuration:
-            _vp.put("%s : configuration %s", label, unit->get_name());
+            _vp.put("%s : configuration %s", label, zvUnitName(unit));
             break;
         default:
             break;

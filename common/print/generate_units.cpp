@@ -38,6 +38,26 @@ void putLabel(Basic *statement, const char *colon, bool postponable) {
 // ---------------------------------------------------------------------------
 // The whole unit: its context clause, then the unit.
 
+namespace {
+
+int currentLevel = 0;
+
+// Holds the level of the unit being printed for the time of its text.
+class LevelOfUnit {
+public:
+    explicit LevelOfUnit(int level) : saved(currentLevel) { currentLevel = level; }
+    ~LevelOfUnit() { currentLevel = saved; }
+    LevelOfUnit(const LevelOfUnit &) = delete;
+    LevelOfUnit &operator=(const LevelOfUnit &) = delete;
+
+private:
+    const int saved;
+};
+
+}  // namespace
+
+int generatedLevel() { return currentLevel; }
+
 int Design::generate() {
     load(0);
     Basic *unit = get_top();
@@ -46,6 +66,7 @@ int Design::generate() {
     Basic *context = unit->get_context();
     if (!context)
         return 0;
+    const LevelOfUnit level(get_spec());
     _vp.enter();
     SLList<Basic *> items = sortByLine(SLList<Basic *>(), context->gen_libraries());
     items = sortByLine(items, context->gen_uses());

@@ -107,7 +107,7 @@ begin
         end process;
         drive : T <= reject 1 ns inertial '1' after 2 ns when S = '1' else '0';
         with CNT select S <= '1' when 0, '0' when others;
-        U1 : entity LEAF (B)
+        U1 : entity work.LEAF (B)
                  port map (LP=>CLK);
         U2 : LEAFC
                  port map (LP=>CLK);

@@ -40,7 +40,7 @@ package types is
         alias al : int range 0 to 1 is zero;
         group gt is (signal <>);
         group grp : gt (gsig);
-        file fobj : ftext is in "in";
+        file fobj : ftext is "in";
         shared variable shv : int;
         disconnect gsig : rbit after 5 fs;
         --hox end of types
