@@ -3,11 +3,14 @@
 then regenerated unit by unit by the built tarbo; the text is compared with
 the golden file beside each source (<name>.printed). With --ghdl the
 regenerated text of every case is analysed again by GHDL, which must accept
-it (status 77, a skip, when ghdl is not installed).
+it (status 77, a skip, when ghdl is not installed). Without it the
+regenerated text is also analysed again by mordane at the source's level in a
+fresh work library, which must accept it without errors.
 
 usage: check_print_e2e.py MORDANE TARBO BUILD_TREE DATA_DIR [--ghdl]
 Each source names its language level and the units to print, in order, in
 its first lines:  -- std: 87|93  and  -- print: P; E; E RTL; CFG
+A VHDL-93 source may name its mordane level in a third:  -- level: 1|2|3|4
 HOX_REGOLD=1 in the environment writes the golden files anew.
 """
 import os
@@ -34,19 +37,48 @@ def tree(build):
     return root
 
 
+def source_level(text):
+    """mordane's level of a source: 0 for VHDL-87, else its level line or 1."""
+    if header(text, "std") != "93":
+        return "0"
+    return header(text, "level") or "1"
+
+
+def analyse(mordane, level, source, env, run):
+    """None when mordane analyses the source without errors, else its messages."""
+    r = subprocess.run([mordane, "-s", level, source], env=env, cwd=run,
+                       capture_output=True, text=True)
+    if r.returncode != 0 or "Errors: 0" not in r.stdout + r.stderr:
+        return r.stdout + r.stderr
+    return None
+
+
+def reanalyse(mordane, build, printed, level):
+    """None when mordane analyses the regenerated text, in a fresh work
+    library, without errors; else its messages."""
+    root = tree(build)
+    try:
+        path = os.path.join(root, "printed.vhd")
+        with open(path, "w") as f:
+            f.write(printed)
+        return analyse(mordane, level, path, dict(os.environ, HOX=root),
+                       os.path.join(root, "run"))
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+
+
 def regenerate(mordane, tarbo, build, source):
     """The tarbo text of the units the source names, or a failure text."""
     with open(source) as f:
         text = f.read()
-    level = "1" if header(text, "std") == "93" else "0"
+    level = source_level(text)
     root = tree(build)
     try:
         env = dict(os.environ, HOX=root)
         run = os.path.join(root, "run")
-        r = subprocess.run([mordane, "-s", level, source], env=env, cwd=run,
-                           capture_output=True, text=True)
-        if r.returncode != 0 or "Errors: 0" not in r.stdout + r.stderr:
-            return None, "mordane failed:\n" + r.stdout + r.stderr
+        failed = analyse(mordane, level, source, env, run)
+        if failed is not None:
+            return None, "mordane failed:\n" + failed
         printed = ""
         for unit in header(text, "print").split(";"):
             r = subprocess.run([tarbo] + unit.split(), env=env, cwd=run,
@@ -65,7 +97,7 @@ def ghdl_accepts(printed, level):
         path = os.path.join(work, "printed.vhd")
         with open(path, "w") as f:
             f.write(printed)
-        std = "93" if level == "1" else "87"
+        std = "87" if level == "0" else "93"
         r = subprocess.run(["ghdl", "-a", "--std=" + std, "printed.vhd"], cwd=work,
                            capture_output=True, text=True)
         return r.returncode == 0, r.stdout + r.stderr
@@ -93,6 +125,11 @@ def main():
                 failures += 1
                 print("FAIL %s: ghdl refuses the regenerated text:\n%s" % (name, messages))
             continue
+        failed = reanalyse(mordane, build, printed, info)
+        if failed is not None:
+            failures += 1
+            print("FAIL %s: mordane -s %s refuses the regenerated text:\n%s\n%s"
+                  % (name, info, failed, printed))
         if os.environ.get("HOX_REGOLD"):
             with open(golden, "w") as f:
                 f.write(printed)
