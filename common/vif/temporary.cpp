@@ -165,18 +165,24 @@ bool isTemporaryName(const char *name) {
     return digits() && *at == '\0';
 }
 
+bool sameFile(const struct stat &a, const struct stat &b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // Removes the temporary file `name` of the directory `at` when it is a
-// regular file that no run holds locked. The name must still be the locked
-// file's: its run may have published it meanwhile.
+// regular file that no run holds locked (anything else is not even opened).
+// The name must still be the locked file's: its run may have published it
+// meanwhile.
 void removeIfStale(int at, const char *name) {
+    struct stat named;
+    if (fstatat(at, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode))
+        return;
     const int fd = openat(at, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return;
     struct stat opened;
-    struct stat named;
-    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        fstatat(at, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
-        named.st_ino == opened.st_ino)
+    if (fstat(fd, &opened) == 0 && sameFile(opened, named) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        fstatat(at, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(opened, named))
         unlinkat(at, name, 0);
     ::close(fd);
 }

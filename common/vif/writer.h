@@ -6,8 +6,9 @@
 // thread at the next drain point: before a unit file is read or a library
 // listed, and at the end of the run; a report that ends the process leaves
 // the failures after it, and the files still queued, to a drain made before
-// the exit (see onReporterExit) or by an exit handler. Before units are unloaded the failures
-// met so far are reported, and a unit whose file is still queued stays.
+// the exit (see onReporterExit) or by an exit handler. Before units are
+// unloaded the failures met so far are reported, and a unit whose file is
+// still queued stays.
 #ifndef HOX_VIF_WRITER_H
 #define HOX_VIF_WRITER_H
 
