@@ -83,6 +83,7 @@ GOLDEN = [
     ("ninepin.bdnet", [], "ninepin.vhd"),          # 9 pins, port nets, plain words
     ("longword.bdnet", [], "longword.vhd"),        # a 200-character net name
     ("nopins.bdnet", [], "nopins.vhd"),            # an instance without pins
+    ("undriven.bdnet", [], "undriven.vhd"),        # outputs on a net nothing drives
 ]
 
 
@@ -341,6 +342,7 @@ def ghdl(work):
     runs = [("adder.bdnet", [], "CFG_ADDER", None),
             ("full_adder.bdnet", [], "CFG_FULLADD", None),
             ("ninepin.bdnet", [], "CFG_NINE", None),
+            ("undriven.bdnet", [], "CFG_UNDRIVEN", None),
             ("ripple4.bdnet", [], "CFG_RIPPLE4", bench_ripple),
             ("ripple4.bdnet", ["-t", "IEEE"], "CFG_RIPPLE4", bench_ripple)]
     for netlist, options, top, bench in runs:
