@@ -1,6 +1,7 @@
 // The error reporter. A report is a prefix chosen by its status, then the
 // formatted message (cut at 511 characters). Counted reports made while the
-// count already stands above 10 end the process, as does every fatal report.
+// count already stands above 10 end the process, as does every fatal report,
+// after the work the program asked to finish first.
 #include "ir/kestrin.h"
 
 #include <cstdarg>
@@ -27,7 +28,24 @@ const char *kindOf(status s) {
     }
 }
 
+void (*finishBeforeExit)() = nullptr;
+bool exiting = false;
+
+// Ends the process from inside a report, once the program's work before
+// the exit is done (only the first time: a fatal report made by that work
+// ends the process at once).
+[[noreturn]] void endProcess() {
+    if (!exiting) {
+        exiting = true;
+        if (finishBeforeExit)
+            finishBeforeExit();
+    }
+    std::exit(1);
+}
+
 }  // namespace
+
+void onReporterExit(void (*finish)()) { finishBeforeExit = finish; }
 
 void kestrin::error(status s, const char *where, const char *format, ...) {
     if (s == st_silent)
@@ -58,7 +76,8 @@ void kestrin::finish(status s, const char * /*where*/, const char *format, va_li
     if (s == st_warning)
         return;
     if (s == st_fatal)
-        std::exit(1);
-    if (count++ > 10)
-        std::exit(1);
+        endProcess();
+    // While the work before the exit runs, the count passes the limit freely.
+    if (count++ > 10 && !exiting)
+        endProcess();
 }

@@ -47,4 +47,10 @@ private:
     void finish(status s, const char *where, const char *format, va_list args);
 };
 
+// Work a program finishes before the reporter ends the process (after a
+// fatal report or the twelfth counted one), such as the saves still under
+// way. It runs once; a counted report made meanwhile is printed and counted
+// but does not end the process again.
+void onReporterExit(void (*finish)());
+
 #endif

@@ -3,10 +3,15 @@
 // link of it under its final name, and a replaced one a link under a
 // temporary name renamed over the old file. A file system without anonymous
 // files, or a /proc that cannot name one, falls back to the named temporary
-// file that is written, closed and renamed.
+// file that is written, closed and renamed. Every temporary file that has a
+// name is locked (flock) by its run until it is the unit file or gone, so
+// that a later run tells the files a stopped run left, and removes them,
+// from those a live run will still publish.
 #include "vif/temporary.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -17,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "vif/stop_point.h"
 #include "vif/writer.h"
@@ -92,8 +98,17 @@ bool needsFlush(const std::string &directory, int fd) {
     return answer;
 }
 
+// Locks a temporary file for as long as this run holds it open. A file
+// system without locks leaves it unlocked: no other run then locks it
+// either, and so none removes it.
+void lockTemporary(int fd) {
+    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
 // A new named file, created exclusively (never an existing file or a link)
-// with `mode`; -1 with `name` empty when none can be made.
+// with `mode`, and locked; -1 with `name` empty when none can be made. A
+// file that another run's clean-up removed before it was locked is left.
 int makeNamed(const std::string &directory, mode_t mode, std::string &name) {
     const std::string stem = directory + nameTag();
     for (int attempt = 0; attempt < 1000; ++attempt) {
@@ -104,11 +119,17 @@ int makeNamed(const std::string &directory, mode_t mode, std::string &name) {
                 continue;
             break;
         }
+        lockTemporary(fd);
+        struct stat status;
+        if (fstat(fd, &status) == 0 && status.st_nlink == 0) {
+            ::close(fd);
+            continue;
+        }
         // Bits the mask took away, or that open does not set, come back here.
         if ((mode & ~0777) || (mode & creationMask())) {
             if (fchmod(fd, mode) != 0) {
-                ::close(fd);
                 std::remove(name.c_str());
+                ::close(fd);
                 break;
             }
         }
@@ -116,6 +137,74 @@ int makeNamed(const std::string &directory, mode_t mode, std::string &name) {
     }
     name.clear();
     return -1;
+}
+
+// Closes `fd` through a second descriptor: a failed write that only a close
+// reports (as on NFS) is reported while the file stays open, and locked.
+bool closeSecond(int fd) {
+    const int second = dup(fd);
+    return second >= 0 && ::close(second) == 0;
+}
+
+// Whether `name` is a temporary file's: ".hox-save-", the digits of a
+// process id, "-" and the digits of a serial number, and nothing else.
+bool isTemporaryName(const char *name) {
+    static const char kTag[] = ".hox-save-";
+    if (std::strncmp(name, kTag, sizeof kTag - 1) != 0)
+        return false;
+    const char *at = name + sizeof kTag - 1;
+    const auto digits = [&at] {
+        const char *start = at;
+        while (*at >= '0' && *at <= '9')
+            ++at;
+        return at != start;
+    };
+    if (!digits() || *at != '-')
+        return false;
+    ++at;
+    return digits() && *at == '\0';
+}
+
+bool sameFile(const struct stat &a, const struct stat &b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes the temporary file `name` of the directory `at` when it is a
+// regular file that no run holds locked (anything else is not even opened).
+// The name must still be the locked file's: its run may have published it
+// meanwhile.
+void removeIfStale(int at, const char *name) {
+    struct stat named;
+    if (fstatat(at, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode))
+        return;
+    const int fd = openat(at, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat opened;
+    if (fstat(fd, &opened) == 0 && sameFile(opened, named) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        fstatat(at, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(opened, named))
+        unlinkat(at, name, 0);
+    ::close(fd);
+}
+
+// Once per directory and run, before the first save into it: the temporary
+// files that stopped runs left there go. One that cannot be removed stays,
+// silently.
+void removeStaleTemporaries(const std::string &directory) {
+    static auto *swept = new std::vector<std::string>;
+    for (const std::string &done : *swept)
+        if (done == directory)
+            return;
+    swept->push_back(directory);
+    DIR *dir = opendir(openable(directory));
+    if (!dir)
+        return;
+    const int at = dirfd(dir);
+    while (const dirent *entry = readdir(dir))
+        if ((entry->d_type == DT_REG || entry->d_type == DT_UNKNOWN) &&
+            isTemporaryName(entry->d_name))
+            removeIfStale(at, entry->d_name);
+    closedir(dir);
 }
 
 std::string directoryOf(const char *path) {
@@ -139,8 +228,10 @@ int linkAnonymous(int fd, const char *name) {
 }
 
 // Links an anonymous file under a new temporary name beside `target`;
-// answers 0 or the error, with `name` set only on success.
+// answers 0 or the error, with `name` set only on success. The file is
+// locked before it has the name.
 int linkTemporaryName(int fd, const char *target, std::string &name) {
+    lockTemporary(fd);
     const std::string stem = directoryOf(target) + nameTag();
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const std::string candidate = stem + std::to_string(++serial);
@@ -155,13 +246,14 @@ int linkTemporaryName(int fd, const char *target, std::string &name) {
 }
 
 // Copies the bytes of an anonymous file into a named one beside `target`,
-// with its mode, closed; answers the name, or an empty one on failure.
-std::string copyToNamed(int fd, const char *target) {
+// with its mode, left open (and locked) in `out` until it is renamed;
+// answers the name, or an empty one (and no file) on failure.
+std::string copyToNamed(int fd, const char *target, int &out) {
     struct stat status;
     if (fstat(fd, &status) != 0)
         return std::string();
     std::string name;
-    const int out = makeNamed(directoryOf(target), status.st_mode & 07777, name);
+    out = makeNamed(directoryOf(target), status.st_mode & 07777, name);
     if (out < 0)
         return std::string();
     bool ok = true;
@@ -185,10 +277,12 @@ std::string copyToNamed(int fd, const char *target) {
         }
         at += n;
     }
-    if (::close(out) != 0)
+    if (!closeSecond(out))
         ok = false;
     if (!ok) {
         std::remove(name.c_str());
+        ::close(out);
+        out = -1;
         return std::string();
     }
     return name;
@@ -213,11 +307,8 @@ bool publishAnonymous(Temporary &temporary, const char *target, bool &linked) {
                 return false;
         }
     }
-    if (temporary.flushFirst) {
-        const int second = dup(fd);
-        if (second < 0 || ::close(second) != 0)
-            return false;
-    }
+    if (temporary.flushFirst && !closeSecond(fd))
+        return false;
     stopBeforeRename();
     int error = EEXIST;
     if (!temporary.replacing) {
@@ -232,20 +323,22 @@ bool publishAnonymous(Temporary &temporary, const char *target, bool &linked) {
             return true;
     }
     std::string name;
+    int copy = -1;
     if (error == EEXIST)
         error = linkTemporaryName(fd, target, name);
     if (error != 0 && error != EEXIST) {
         if (error == ENOENT || error == ENOTDIR || error == EACCES || error == EPERM)
             anonymousFiles = false;
-        name = copyToNamed(fd, target);
+        name = copyToNamed(fd, target, copy);
     }
     if (name.empty())
         return false;
-    if (std::rename(name.c_str(), target) != 0) {
+    const bool renamed = std::rename(name.c_str(), target) == 0;
+    if (!renamed)
         std::remove(name.c_str());
-        return false;
-    }
-    return true;
+    if (copy >= 0)
+        ::close(copy);
+    return renamed;
 }
 
 }  // namespace
@@ -266,6 +359,7 @@ int makeAnonymousFile(const std::string &directory) {
 
 bool createTemporary(const char *path, UnitFile known, Temporary &temporary) {
     const std::string directory = directoryOf(path);
+    removeStaleTemporaries(directory);
     const mode_t fresh = 0666 & ~creationMask();
     mode_t mode = fresh;
     bool asked = false;
@@ -322,23 +416,25 @@ bool publishTemporary(Temporary &temporary, const char *target) {
         }
         return published;
     }
+    // The file stays open, and locked, until it has its final name.
     temporary.fd = -1;
-    const bool closed = ::close(fd) == 0;
+    const bool closed = closeSecond(fd);
     if (closed)
         stopBeforeRename();
-    if (!closed || std::rename(temporary.name.c_str(), target) != 0) {
+    bool renamed = closed && std::rename(temporary.name.c_str(), target) == 0;
+    if (!renamed)
         std::remove(temporary.name.c_str());
-        return false;
-    }
-    return true;
+    if (::close(fd) != 0)
+        renamed = false;
+    return renamed;
 }
 
 void discardTemporary(Temporary &temporary) {
+    if (!temporary.name.empty())
+        std::remove(temporary.name.c_str());
     if (temporary.fd >= 0)
         ::close(temporary.fd);
     temporary.fd = -1;
-    if (!temporary.name.empty())
-        std::remove(temporary.name.c_str());
 }
 
 }  // namespace vif

@@ -84,6 +84,15 @@ struct Writer {
     std::uint64_t queued = 0;
     std::uint64_t finishedSeen = 0;
     std::unordered_map<const Design *, std::uint64_t> lastQueued;
+    // Also the saving thread's: failures taken from the writer and not yet
+    // reported, in the order of the saves, and the one whose report is under
+    // way. A report may end the process; the work done before the exit then
+    // reports the rest, and the unit of that one when only its first line
+    // was printed.
+    std::deque<Failure> unreported;
+    Failure inReport{nullptr, std::string(), false};
+    bool reporting = false;
+    bool unitOwed = false;
 
     // Keeps the blocks of files handed back, up to the most, and frees the
     // rest of them.
@@ -135,9 +144,10 @@ struct Writer {
         PendingFile file = std::move(queue.front());
         queue.pop_front();
         busy = true;
-        const bool failed = injectedWriteFailure();
+        bool slow = false;
+        const bool failed = injectedWriteFailure(&slow);
         held.unlock();
-        if (failed)
+        if (slow)
             std::this_thread::sleep_for(std::chrono::milliseconds(kFailingWriteMilliseconds));
         const bool stored = storeFile(file, failed);
         held.lock();
@@ -177,7 +187,7 @@ void (*lateFailureHandler)(Design *, bool) = nullptr;
 Writer *writer = nullptr;
 
 int drain(bool atExit);
-int report(const std::vector<Failure> &failures, bool atExit);
+int report(std::vector<Failure> &failures, bool atExit);
 void drainAtExit() { drain(true); }
 
 Writer &startedWriter() {
@@ -270,15 +280,34 @@ int drain(bool atExit) {
     return report(failures, atExit);
 }
 
-// Reports failures the writer met, in the order of the saves.
-int report(const std::vector<Failure> &failures, bool atExit) {
-    for (const Failure &failure : failures) {
+// Reports failures the writer met after those still unreported, in the
+// order of the saves; answers the number of new ones. Each report leaves the
+// list before it is printed, so that a report that ends the process leaves
+// only the failures after it to the work done before the exit.
+int report(std::vector<Failure> &failures, bool atExit) {
+    Writer &w = *writer;
+    for (Failure &failure : failures)
+        w.unreported.push_back(std::move(failure));
+    if (w.reporting && w.unitOwed) {
+        // The report under way ended the process after its first line.
+        w.unitOwed = false;
+        if (atExit)
+            errCtl.count = 0;
+        if (lateFailureHandler)
+            lateFailureHandler(w.inReport.unit, w.inReport.reportUnit);
+    }
+    while (!w.unreported.empty()) {
+        w.inReport = std::move(w.unreported.front());
+        w.unreported.pop_front();
+        w.reporting = w.unitOwed = true;
         if (atExit)
             errCtl.count = 0;
         errCtl.error(st_error, "Design::save()", "File `%s' can not be opened to save.",
-                     failure.shown.c_str());
+                     w.inReport.shown.c_str());
+        w.unitOwed = false;
         if (lateFailureHandler)
-            lateFailureHandler(failure.unit, failure.reportUnit);
+            lateFailureHandler(w.inReport.unit, w.inReport.reportUnit);
+        w.reporting = false;
     }
     return static_cast<int>(failures.size());
 }
@@ -408,5 +437,7 @@ bool fileInFlight(const Design *unit) {
 }
 
 int drainWritesAtExit() { return drain(true); }
+
+bool reportingLateFailure() { return writer && writer->reporting; }
 
 }  // namespace vif

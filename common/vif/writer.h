@@ -4,8 +4,11 @@
 // writer made ready ahead; the writer writes and publishes the files in the
 // order of the saves. A failure the writer meets is reported by the saving
 // thread at the next drain point: before a unit file is read or a library
-// listed, and at the end of the run. Before units are unloaded the failures
-// met so far are reported, and a unit whose file is still queued stays.
+// listed, and at the end of the run; a report that ends the process leaves
+// the failures after it, and the files still queued, to a drain made before
+// the exit (see onReporterExit) or by an exit handler. Before units are
+// unloaded the failures met so far are reported, and a unit whose file is
+// still queued stays.
 #ifndef HOX_VIF_WRITER_H
 #define HOX_VIF_WRITER_H
 
@@ -77,6 +80,10 @@ bool fileInFlight(const Design *unit);
 int drainWrites();
 // The same in an exit handler: no report ends the process again.
 int drainWritesAtExit();
+
+// Whether a late failure is being reported: when a report ends the process,
+// whether it was the report of a late failure.
+bool reportingLateFailure();
 
 }  // namespace vif
 

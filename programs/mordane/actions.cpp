@@ -200,6 +200,20 @@ void writePendingEntities() {
         writeEntity(entity);
 }
 
+// Before the reporter ends the run (a fatal error, the twelfth error): the
+// deferred entities are written and every queued file finishes, its failure
+// reported, so each unit announced as saved is saved or named. When the
+// report of a late failure ended the run, the file's summary line follows,
+// as it follows a save that failed at once: that run goes on to the end of
+// the file.
+void finishSavesBeforeExit() {
+    const bool lateFailure = vif::reportingLateFailure();
+    writePendingEntities();
+    vif::drainWrites();
+    if (lateFailure)
+        reportErrorsOfFileInAnalysis();
+}
+
 // Saves a finished unit; an entity's file waits for its architecture when an
 // exit handler can still write it. Everything a save uses exists once one
 // save was made, so the handler is registered after the first.
@@ -393,6 +407,7 @@ void installAnalyzerActions() {
     actionVariant.componentInstantiation = instantiate;
     actionVariant.entityAspect = bind;
     vif::onLateSaveFailure(lateSaveFailure);
+    onReporterExit(finishSavesBeforeExit);
     // The tests compare with the synchronous saves every other program makes.
     vif::writeInBackground(!std::getenv("HOX_TEST_SYNCHRONOUS_SAVES"));
     // A long source file is scanned by a thread of its own, ahead of the parser.

@@ -14,6 +14,10 @@ int do_parsing(char **files, int count);
 // run ends with status 1 when there were any.
 int runErrors();
 
+// Prints the summary line of the source file under analysis, as at its
+// end, when the run ends inside it; nothing between files.
+void reportErrorsOfFileInAnalysis();
+
 // Installs mordane's progress texts, unit completion (check and save), the
 // re-save of an entity named by a new architecture and the designators kept
 // as written.

@@ -98,22 +98,32 @@ std::unordered_set<std::string> readOutputs() {
 
 // The internal nets: the nets of the instances in first-seen order, without
 // the names of the port formals (but with the outputs read by the circuit),
-// each named as renameNets() decides.
+// then the nets that outputs are assigned from but nothing drives (their
+// value is the net type's default), each named as renameNets() decides.
 NetNames netNames() {
     NetNames names;
     names.readOutputs = readOutputs();
-    std::unordered_set<std::string> seen, ports, taken;
+    std::unordered_set<std::string> seen, ports, taken, inputNets;
     for (const auto *pins : {&netlist.input, &netlist.output, &netlist.inout})
         for (const Pin &pin : *pins) {
             ports.insert(pin.formal);
             taken.insert(foldName(pin.formal));
+            if (pins != &netlist.output)
+                inputNets.insert(pin.net);
         }
+    const auto internal = [&](const char *net) {
+        return !ports.count(net) || names.readOutputs.count(net);
+    };
     std::vector<std::string> nets;
     for (const Instance &instance : netlist.instance)
         for (const Pin &pin : instance.pins)
-            if (seen.insert(pin.net).second &&
-                (!ports.count(pin.net) || names.readOutputs.count(pin.net)))
+            if (seen.insert(pin.net).second && internal(pin.net))
                 nets.push_back(pin.net);
+    // An output assigned from a net of an input or inout port reads the port.
+    for (const Pin &pin : netlist.output)
+        if ((std::string(pin.formal) != pin.net || names.readOutputs.count(pin.net)) &&
+            internal(pin.net) && !inputNets.count(pin.net) && seen.insert(pin.net).second)
+            nets.push_back(pin.net);
     for (std::size_t k = 1; k <= netlist.instance.size(); ++k)
         taken.insert("ins" + std::to_string(k));
     for (const Instance &instance : netlist.instance)

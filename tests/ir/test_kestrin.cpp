@@ -117,6 +117,41 @@ TEST_F(KestrinDeathTest, CountSetByOthersIsHonoured) {
         ::testing::ExitedWithCode(1), "line\\(0\\): error: late\n$");
 }
 
+// The work a program finishes before the exit runs once, after the report
+// that ends the process; its own reports are counted and printed, none ends
+// the process before it is done.
+void reportTwoMore() {
+    errCtl.error(st_error, "T", "owed 1");
+    errCtl.error(st_syntactic, "T", "owed 2");
+    std::fprintf(errCtl.stream, "count %d\n", errCtl.count);
+}
+
+TEST_F(KestrinDeathTest, WorkBeforeTheExitRunsOnceAndReportsFreely) {
+    const struct {
+        status last;
+        const char *expected;
+    } cases[] = {
+        {st_semantic, "report 12\nf\\(1\\): error: owed 1\nf\\(1\\): syntactic error: owed 2\n"
+                      "count 14\n$"},
+        {st_fatal, "fatal error: report 12\nf\\(1\\): error: owed 1\n"
+                   "f\\(1\\): syntactic error: owed 2\ncount 13\n$"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EXIT(
+            {
+                onReporterExit(reportTwoMore);
+                errCtl.label = "f";
+                errCtl.line = 1;
+                errCtl.count = 0;
+                for (int i = 1; i <= 11; ++i)
+                    errCtl.error(st_semantic, "T", "report %d", i);
+                errCtl.error(c.last, "T", "report 12");
+                std::exit(0);  // not reached
+            },
+            ::testing::ExitedWithCode(1), c.expected);
+    }
+}
+
 TEST_F(KestrinDeathTest, FatalExitsWithoutCounting) {
     EXPECT_EXIT(
         {

@@ -7,13 +7,20 @@ same messages, status and unit files for many units; a write that fails
 no temporary file left and status 1; a stop before the Nth rename
 (HOX_TEST_STOP_AT_RENAME) leaving the same unit files, which load, and no
 temporary file; each fallback of the temporary files (HOX_TEST_TEMPORARY)
-giving the same unit files with the modes a new or replaced file must have.
+giving the same unit files with the modes a new or replaced file must have;
+writes that fail from the Nth on (HOX_TEST_FAIL_WRITE=N+, or a full file
+system) and a run ended by the twelfth or a fatal error naming or saving
+every announced unit; the temporary files a stopped run left removed by the
+next run, by their exact name and only when unlocked, those of a live run
+beside it (HOX_TEST_PAUSE_AT_RENAME) left alone.
 
 usage: check_background_saves.py MORDANE BUILD_TREE LIBRARY_SOURCES DATA_DIR
 """
+import fcntl
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 
@@ -160,6 +167,236 @@ def check_stops(c, template):
         c.expect("stop %d: same files" % n, kept["thread"] == kept["sync"], True)
 
 
+UNIT_LINE = re.compile(r"^\.\.\. (Package declaration|Package body|Entity declaration|"
+                       r"Architecture body), (\w+)$")
+
+
+def unit_files(stderr):
+    """The units of the messages in their order, each as (report name, unit
+    file), and the report names of those announced with "Saving"."""
+    units, announced, entity = [], [], None
+    for line in stderr.splitlines():
+        m = UNIT_LINE.match(line)
+        if m:
+            kind, name = m.groups()
+            if kind == "Entity declaration":
+                entity = name
+                units.append(("entity " + name, name + ".if"))
+            elif kind == "Architecture body":
+                units.append(("architecture %s of %s" % (name, entity),
+                              "%s__%s.if" % (entity, name)))
+            elif kind == "Package body":
+                units.append(("package body " + name, "%s__%s.if" % (name, name)))
+            else:
+                units.append(("package " + name, name + ".if"))
+        elif line.startswith("    Saving "):
+            announced.append(units[-1][0])
+    return units, announced
+
+
+def check_accounted(c, label, r, root, summary):
+    """Every unit announced with "Saving" has its file in the (fresh) library
+    or is named by "fail to save", never both; each failure is named once,
+    with the unit file's report just before it, in the order of the saves;
+    the status is 1 and no temporary file is left. `summary`: whether the
+    file's summary line must end the messages (with the count of the
+    counted reports), or must not be there."""
+    units, announced = unit_files(r.stderr)
+    files, others = library(root)
+    file_of = dict(units)
+    errors = re.findall(r"^many\.vhd\(\d+\): (?:syntactic )?error: (.*)$", r.stderr, re.M)
+    named = [m[len("fail to save ("):-2] for m in errors if m.startswith("fail to save (")]
+    c.expect("%s: status" % label, r.returncode, 1)
+    c.expect("%s: some unit failed" % label, len(named) > 0, True)
+    c.expect("%s: each announced unit saved or named" % label,
+             [u for u in announced if (file_of[u] in files) == (u in named)], [])
+    c.expect("%s: named units have no file" % label,
+             [u for u in named if file_of.get(u) in files], [])
+    c.expect("%s: each failure named once" % label, len(named), len(set(named)))
+    order = [u for u, _ in units]
+    c.expect("%s: failures in save order" % label, named, sorted(named, key=order.index))
+    pairs = [(errors[i], errors[i + 1]) for i in range(len(errors) - 1)
+             if errors[i + 1].startswith("fail to save (")]
+    c.expect("%s: each failure after its file's report" % label,
+             [b for a, b in pairs if a != "File `work/%s' can not be opened to save."
+              % file_of[b[len("fail to save ("):-2]]], [])
+    c.expect("%s: no temporary file" % label, others, [])
+    tail = "File: many.vhd, Errors: %d\n\n" % len(errors)
+    c.expect("%s: summary line" % label, r.stderr.endswith(tail), summary)
+    c.expect("%s: no other summary" % label, r.stderr.count("File: many.vhd, Errors:"),
+             1 if summary else 0)
+
+
+def check_failures_from_nth(c, template):
+    """Unit files that fail from the Nth write on, as on a full disk: with the
+    writer the reports of the late failures pass the twelfth error, which ends
+    the run only once every queued file was written and every failure named;
+    without it the first failure is named at once and the file's later units
+    are not saved. Either way the file's summary line ends the messages."""
+    for n in (1, 6, 30):
+        for name, extra in (("thread", {}), ("sync", SYNC)):
+            root = fresh(c, template, "full_%s" % name)
+            r = run(c, root, dict(extra, HOX_TEST_FAIL_WRITE="%d+" % n), "-s", "1", "many.vhd")
+            check_accounted(c, "fail from %d (%s)" % (n, name), r, root, True)
+
+
+def check_full_disk(c, template):
+    """The same on a real full disk: a work library on a 300 KiB file system
+    (mounted where the test may mount one; skipped elsewhere)."""
+    for name, extra in (("thread", {}), ("sync", SYNC)):
+        root = fresh(c, template, "disk_%s" % name)
+        work = os.path.join(root, "run", "work")
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=300k", "tmpfs", work],
+                                 capture_output=True).returncode == 0
+        if not mounted:
+            print("full disk: no file system can be mounted here, skipped")
+            return
+        try:
+            r = run(c, root, extra, "-s", "1", "many.vhd")
+            check_accounted(c, "full disk (%s)" % name, r, root, True)
+        finally:
+            subprocess.run(["umount", work])
+
+
+def check_other_ends(c, template):
+    """The run ended by the twelfth error of the source text, or by a fatal
+    error, while saves that fail are still queued: every announced unit is
+    still saved or named before the process ends, and no summary line is
+    written (the synchronous saves end there without one too)."""
+    errors = "".join("  constant k%d : integer := undefined%d;\n" % (i, i) for i in range(12))
+    endings = {
+        "twelfth error": "package bad is\n%send bad;\n" % errors,
+        "fatal error": "library gone;\nuse gone.p.all;\npackage bad is\nend bad;\n",
+    }
+    for ending, text in endings.items():
+        for name, extra in (("thread", {}), ("sync", SYNC)):
+            root = fresh(c, template, "ends_%s" % name)
+            with open(os.path.join(root, "etc", ".HOXRC"), "a") as f:
+                f.write("LIBRARY GONE $HOX/gone\n")
+            with open(os.path.join(root, "run", "many.vhd"), "a") as f:
+                f.write(text)
+            # The last five unit files fail: their reports alone stay below
+            # the twelfth error, so the text's own error or the fatal one
+            # ends the run, whenever the writer meets the failures.
+            r = run(c, root, dict(extra, HOX_TEST_FAIL_WRITE="%d+" % (2 * PAIRS - 2)),
+                    "-s", "1", "many.vhd")
+            check_accounted(c, "%s (%s)" % (ending, name), r, root, False)
+
+
+def temporaries(root):
+    work = os.path.join(root, "run", "work")
+    return sorted(n for n in os.listdir(work) if n.startswith(".hox-save-"))
+
+
+def reference_units(c, template):
+    """The unit files of a plain synchronous run of the design."""
+    root = fresh(c, template, "reference")
+    run(c, root, SYNC, "-s", "1", "many.vhd")
+    return library(root)[0]
+
+
+def check_stopped_run_cleaned(c, template):
+    """A run stopped before a rename leaves its named temporary files (the
+    saving thread made one for each queued save); the next complete run
+    removes them all and writes the same unit files as a clean run."""
+    expected = reference_units(c, template)
+    for name, extra in (("thread", {}), ("sync", SYNC)):
+        root = fresh(c, template, "stopped_" + name)
+        stop = dict(extra, HOX_TEST_TEMPORARY="named", HOX_TEST_STOP_AT_RENAME="5")
+        c.expect("stopped (%s): status" % name, run(c, root, stop, "-s", "1", "many.vhd").returncode, 99)
+        c.expect("stopped (%s): temporaries left" % name, len(temporaries(root)) > 0, True)
+        r = run(c, root, extra, "-s", "1", "many.vhd")
+        units, others = library(root)
+        c.expect("after a stop (%s): status" % name, r.returncode, 0)
+        c.expect("after a stop (%s): leftovers" % name, others, [])
+        c.expect("after a stop (%s): unit bodies" % name,
+                 sorted(n for n in expected if units.get(n) != expected[n]), [])
+
+
+def check_cleaning_rule(c, template):
+    """Only regular files of exactly a temporary file's name that no process
+    holds locked are removed: other names, a directory, links, a FIFO and a
+    file locked by a live process stay as they are."""
+    root = fresh(c, template, "rule")
+    work = os.path.join(root, "run", "work")
+    outside = os.path.join(root, "outside")
+    with open(outside, "w") as f:
+        f.write("outside")
+    stale = [".hox-save-123-4", ".hox-save-0-0", ".hox-save-%d-1" % os.getpid()]
+    kept = [".hox-save-123-4x", ".hox-save--4", ".hox-save-123-", ".hox-save-123",
+            ".hox-save-12a-3", "x.hox-save-1-1", ".hox-save-1-1.if", ".hox-save-1-1 "]
+    for n in stale + kept:
+        with open(os.path.join(work, n), "w") as f:
+            f.write("left")
+    os.mkdir(os.path.join(work, ".hox-save-5-5"))
+    os.symlink(outside, os.path.join(work, ".hox-save-6-6"))
+    os.symlink(os.path.join(work, "none"), os.path.join(work, ".hox-save-6-7"))
+    os.mkfifo(os.path.join(work, ".hox-save-7-7"))
+    locked = os.path.join(work, ".hox-save-8-8")
+    with open(locked, "w") as held:
+        held.write("live")
+        held.flush()
+        fcntl.flock(held, fcntl.LOCK_EX)
+        r = subprocess.run([c.mordane, "-s", "1", "many.vhd"], env=dict(os.environ, HOX=root),
+                           capture_output=True, text=True, cwd=os.path.join(root, "run"),
+                           timeout=60)
+        c.expect("rule: status", r.returncode, 0)
+        c.expect("rule: no message of the clean-up", "hox-save" in r.stderr, False)
+        left = set(os.listdir(work))
+        c.expect("rule: stale files removed", [n for n in stale if n in left], [])
+        others = kept + [".hox-save-5-5", ".hox-save-6-6", ".hox-save-6-7", ".hox-save-7-7",
+                         ".hox-save-8-8"]
+        c.expect("rule: other names kept", [n for n in others if n not in left], [])
+    with open(locked) as f:
+        c.expect("rule: locked file untouched", f.read(), "live")
+    with open(outside) as f:
+        c.expect("rule: link target untouched", f.read(), "outside")
+
+
+def check_live_run_beside(c, template):
+    """A run stopped (alive) before a rename holds its named temporary files
+    locked: a complete run in the same library meanwhile leaves them alone,
+    and the first run, continued, publishes them and ends cleanly."""
+    expected = reference_units(c, template)
+    for name, extra in (("thread", {}), ("sync", SYNC)):
+        root = fresh(c, template, "beside_" + name)
+        env = dict(os.environ, HOX=root, HOX_TEST_TEMPORARY="named",
+                   HOX_TEST_PAUSE_AT_RENAME="5", **extra)
+        first = subprocess.Popen([c.mordane, "-s", "1", "many.vhd"], env=env,
+                                 cwd=os.path.join(root, "run"),
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        _, status = os.waitpid(first.pid, os.WUNTRACED)
+        c.expect("beside (%s): first run paused" % name, os.WIFSTOPPED(status), True)
+        if not os.WIFSTOPPED(status):
+            first.wait()
+            continue
+        # Its files are locked, but for one it may have been creating when it
+        # stopped: removed meanwhile, that one is made again under a new name.
+        work = os.path.join(root, "run", "work")
+        held, unlocked = [], []
+        for n in temporaries(root):
+            with open(os.path.join(work, n)) as f:
+                try:
+                    fcntl.flock(f, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                    unlocked.append(n)
+                except BlockingIOError:
+                    held.append(n)
+        c.expect("beside (%s): first run's temporaries" % name, len(held) > 0, True)
+        c.expect("beside (%s): unlocked temporaries" % name, len(unlocked) <= 1, True)
+        second = run(c, root, extra, "-s", "1", "many.vhd")
+        c.expect("beside (%s): second status" % name, second.returncode, 0)
+        c.expect("beside (%s): first run's temporaries kept" % name,
+                 [n for n in held if n not in temporaries(root)], [])
+        os.kill(first.pid, signal.SIGCONT)
+        _, err = first.communicate(timeout=60)
+        c.expect("beside (%s): first status" % name, first.returncode, 0)
+        c.expect("beside (%s): first run's reports" % name, "error" in err.decode(), False)
+        units, others = library(root)
+        c.expect("beside (%s): leftovers" % name, others, [])
+        c.expect("beside (%s): unit bodies" % name,
+                 sorted(n for n in expected if units.get(n) != expected[n]), [])
+
+
 def modes(root):
     work = os.path.join(root, "run", "work")
     return {n: os.stat(os.path.join(work, n)).st_mode & 0o7777 for n in os.listdir(work)}
@@ -210,7 +447,10 @@ def main():
     template = check_standard(c)
     with open(os.path.join(template, "run", "many.vhd"), "w") as f:
         f.write(design(PAIRS))
-    for check in (check_same_units, check_late_failure, check_failed_unit_stays, check_stops, check_temporary_fallbacks):
+    for check in (check_same_units, check_late_failure, check_failed_unit_stays, check_stops,
+                  check_temporary_fallbacks, check_failures_from_nth, check_full_disk,
+                  check_other_ends,
+                  check_stopped_run_cleaned, check_cleaning_rule, check_live_run_beside):
         check(c, template)
     for name in os.listdir(os.path.dirname(template)):
         if name.startswith(os.path.basename(template)):

@@ -83,6 +83,7 @@ GOLDEN = [
     ("ninepin.bdnet", [], "ninepin.vhd"),          # 9 pins, port nets, plain words
     ("longword.bdnet", [], "longword.vhd"),        # a 200-character net name
     ("nopins.bdnet", [], "nopins.vhd"),            # an instance without pins
+    ("undriven.bdnet", [], "undriven.vhd"),        # outputs on a net nothing drives
 ]
 
 
@@ -341,6 +342,7 @@ def ghdl(work):
     runs = [("adder.bdnet", [], "CFG_ADDER", None),
             ("full_adder.bdnet", [], "CFG_FULLADD", None),
             ("ninepin.bdnet", [], "CFG_NINE", None),
+            ("undriven.bdnet", [], "CFG_UNDRIVEN", None),
             ("ripple4.bdnet", [], "CFG_RIPPLE4", bench_ripple),
             ("ripple4.bdnet", ["-t", "IEEE"], "CFG_RIPPLE4", bench_ripple)]
     for netlist, options, top, bench in runs:
@@ -439,7 +441,25 @@ NAMED = [
      'INSTANCE "/c/inv":physical "A" : "m"; "Y" : "q";\nENDMODEL;\n',
      ["a", "b"], ["y", "z", "q"], lambda a, b: [a, b, 1 - b],
      ["port map (b, q);", "y <= a;", "z <= b;"]),
+    # Outputs on nets that nothing drives: each net is declared once, named
+    # as VHDL allows, and the outputs take the net type's default value; an
+    # undriven out port that another output reads becomes a signal too.
+    ("UNDRIVEN",
+     'INPUT "a" "b";\nOUTPUT "y" : "n" "z" : "n" "w" : "out" "v" : "v" "u" : "v" "q" : "q";\n'
+     'INSTANCE "/c/and2":physical "A" : "a"; "B" : "b"; "Y" : "q";\nENDMODEL;\n',
+     ["a", "b"], ["y", "z", "w", "v", "u", "q"],
+     lambda a, b: [UNDRIVEN] * 5 + [a & b],
+     ["signal n : BIT;", "signal out_1 : BIT;", "signal v_1 : BIT;", "y <= n;", "z <= n;",
+      "w <= out_1;", "v <= v_1;", "u <= v_1;", "port map (a, b, q);"]),
+    # Only undriven outputs, and no instance at all.
+    ("FLOATING",
+     'INPUT "a";\nOUTPUT "y" : "n<0>";\nENDMODEL;\n',
+     ["a"], ["y"], lambda a: [UNDRIVEN], ["signal n_0 : BIT;", "y <= n_0;"]),
 ]
+
+
+# The expected value of an output whose net nothing drives: the net type's default.
+UNDRIVEN = "undriven"
 
 
 def bench_table(model, inputs, outputs, function, net_type, ieee):
@@ -459,8 +479,9 @@ def bench_table(model, inputs, outputs, function, net_type, ieee):
             lines.append("    %s <= '%d';" % (n, v))
         lines.append("    wait for 1 ns;")
         for n, v in zip(outputs, function(*values)):
-            lines.append('    assert %s = \'%d\' report "%s wrong for vector %d" severity failure;'
-                         % (n, v, n, vector))
+            want = ("U" if ieee else "0") if v == UNDRIVEN else str(v)
+            lines.append('    assert %s = \'%s\' report "%s wrong for vector %d" severity failure;'
+                         % (n, want, n, vector))
     lines.append('    assert false report "all vectors right" severity note;')
     lines.append("    wait;")
     lines.append("  end process;")

@@ -272,11 +272,12 @@ def check_owed_after_a_command_line_file(c):
 
 
 def check_temporaries(c):
-    """The temporary records of a stopped run go; other names stay."""
+    """The temporary records and unit files of a stopped run go; other names
+    stay."""
     root = c.project("leftover temporaries")
-    ours = [".hox-record-aB3xY9", ".hox-record-000000"]
+    ours = [".hox-record-aB3xY9", ".hox-record-000000", ".hox-save-1-1"]
     others = [".hox-record-abc12", ".hox-record-abc1234", "x.hox-record-abcdef",
-              ".hox-record-ab_cde", ".hox-save-1-1"]
+              ".hox-record-ab_cde", ".hox-save-1-1x", ".hox-save-1-"]
     for name in ours + others:
         open(work(root, name), "w").close()
     os.mkdir(work(root, ".hox-record-dirdir"))
