@@ -620,7 +620,10 @@ int getRangeDirection(Basic *node) {
     if (!parameter || !isStaticExpr(parameter, 1) || !firstValue(parameter, value) ||
         !toDimension(value, dimension))
         return 0;
-    const int direction = getRangeDirection(getExprIndex(type, dimension));
+    // An object constrained in its own declaration (signal x :
+    // bit_vector(7 downto 0)) has its index range there, not in its type.
+    Basic *index = getExprIndex(prefix, dimension);
+    const int direction = getRangeDirection(index ? index : getExprIndex(type, dimension));
     if (kind == attr_range)
         return direction;
     if (direction == op_downto)

@@ -23,9 +23,9 @@ int isSliceRangeDirectionSame(Basic *prefix, Basic *range) {
     Basic *s = range->get_range();
     if (!p || !s || !isStaticRange(s))
         return 1;
-    if ((p->isRight(op_to) && s->isRight(op_downto)) || (p->isRight(op_downto) && s->isRight(op_to)))
-        return 0;
-    return 1;
+    // 'RANGE and 'REVERSE_RANGE run as the index range they name.
+    const int prefixDirection = directionOfRange(p), sliceDirection = directionOfRange(s);
+    return prefixDirection != 0 && sliceDirection != 0 && prefixDirection != sliceDirection ? 0 : 1;
 }
 
 int isDivideByZero(Basic *operand) {

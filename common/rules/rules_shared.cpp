@@ -34,6 +34,30 @@ Basic *elementAt(const SLList<Basic *> &list, int position) {
     return nullptr;
 }
 
+int directionOfRange(Basic *direction) {
+    RuleGuard guard;
+    if (!guard || !direction)
+        return 0;
+    if (direction->isRight(op_to) || direction->isRight(op_downto))
+        return direction->get_operator_kind();
+    if (!direction->isRight(op_attribute))
+        return 0;
+    const attr_kind kind = direction->get_attr_kind();
+    if (kind != attr_range && kind != attr_reverse_range)
+        return 0;
+    double n = 1;
+    if (Basic *parameter = direction->get_expression())
+        if (!firstStaticValue(parameter, n))
+            return 0;
+    if (n < 1 || n > kRuleChainLimit)
+        return 0;
+    Basic *index = getExprIndex(direction->get_prefix(), static_cast<int>(n));
+    const int inner = directionOfRange(rangeLink(index));
+    if (kind == attr_range || inner == 0)
+        return inner;
+    return inner == op_to ? op_downto : op_to;
+}
+
 namespace {
 
 // The operator kinds before the table's end mark "$", listed by the first

@@ -94,6 +94,11 @@ bool firstStaticValue(Basic *node, double &value);
 // with bounds known only then may be null, and a null slice may be written
 // either way.
 bool isStaticRange(Basic *bounds);
+// The direction (op_to or op_downto) of a range's direction node: a to or
+// downto range itself, or a 'RANGE or 'REVERSE_RANGE attribute, which runs
+// like (or against) the index range of its prefix that its static parameter
+// names (the first when it has none). 0 when it cannot be told.
+int directionOfRange(Basic *direction);
 // The element at a zero-based position of a list, null when out of range.
 Basic *elementAt(const SLList<Basic *> &list, int position);
 
