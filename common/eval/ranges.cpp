@@ -206,11 +206,42 @@ bool isShapeChainLink(Basic *node) {
 // the chain again, so the check of a chain costs time linear in its length.
 Kept<SLList<range_t>> keptShapes;
 
+// Whether an operand of "&" whose result's elements are arrays is one such
+// element rather than an array of them: its base type is the element's.
+bool isConcatElement(Basic *operand, Basic *elementType) {
+    Basic *type = operand ? getExprType(operand) : nullptr;
+    Basic *base = type ? getBaseType(type) : nullptr;
+    return base && base == getBaseType(elementType);
+}
+
+// The shape of "&" on an array whose elements are arrays: the outer
+// dimension counts the elements each operand brings (one for an element,
+// its outer length for an array); the inner dimensions are an operand's.
+SLList<range_t> concatOfArrays(Basic *node, const SLList<range_t> &leftShape, const SLList<range_t> &rightShape,
+                               Basic *elementType) {
+    SLList<range_t> leftInner = leftShape, rightInner = rightShape;
+    // The outer record of an operand, leaving its inner dimensions.
+    auto outerOf = [elementType](Basic *operand, SLList<range_t> &shape) {
+        if (isConcatElement(operand, elementType))
+            return kElementRecord;
+        return shape.empty() ? kUnknownRecord : shape.remove_front();
+    };
+    const range_t a = outerOf(node->get_left(), leftInner);
+    const range_t b = outerOf(node->get_right(), rightInner);
+    SLList<range_t> list = genConcatRange(one(a), one(b));
+    appendAll(list, leftInner.empty() ? rightInner : leftInner);
+    return list;
+}
+
 // The shape of one link from the shape of its left operand.
 SLList<range_t> joinLink(Basic *node, const SLList<range_t> &leftShape) {
     SLList<range_t> right = genExprRange(node->get_right());
-    return node->get_operator_kind() == op_concat ? genConcatRange(leftShape, right)
-                                                  : genBinaryRange(leftShape, right);
+    if (node->get_operator_kind() != op_concat)
+        return genBinaryRange(leftShape, right);
+    Basic *elementType = getArrayElementType(node);
+    if (isArrayBase(elementType))
+        return concatOfArrays(node, leftShape, right, elementType);
+    return genConcatRange(leftShape, right);
 }
 
 // The walk down the chain stops at a link whose shape is kept; each link's
@@ -263,8 +294,14 @@ SLList<range_t> operatorRange(Basic *node) {
         Basic *element = getArrayElementType(node->get_prefix());
         return element ? genArrayTypeRange(element) : SLList<range_t>();
     }
-    case op_slice:
-        return one(genRangeToRangeT(node->get_range()));
+    case op_slice: {
+        // A slice keeps the dimensions of its prefix's elements.
+        SLList<range_t> list = one(genRangeToRangeT(node->get_range()));
+        Basic *element = getArrayElementType(node->get_prefix());
+        if (isArrayBase(element))
+            appendAll(list, genArrayTypeRange(element));
+        return list;
+    }
     case op_attribute:
         return node->get_attr_kind() == attr_last_value ? genExprRange(node->get_prefix())
                                                         : SLList<range_t>();
@@ -770,12 +807,12 @@ SLList<range_t> genBinaryRange(const SLList<range_t> &left, const SLList<range_t
 SLList<range_t> genConcatRange(const SLList<range_t> &left, const SLList<range_t> &right) {
     if (left.length() > 1 || right.length() > 1)
         return left;
-    // An empty list (a scalar element) and an unknown shape count as one element.
-    auto operand = [](const SLList<range_t> &list) {
-        return list.length() == 1 && list.front().length != kLengthUnknown ? list.front()
-                                                                            : kElementRecord;
-    };
+    // An empty list (a scalar element) counts as one element; an array whose
+    // length is not known makes the length of the whole not known.
+    auto operand = [](const SLList<range_t> &list) { return list.length() == 1 ? list.front() : kElementRecord; };
     const range_t a = operand(left), b = operand(right);
+    if (a.length == kLengthUnknown || b.length == kLengthUnknown)
+        return one(kUnknownRecord);
     if (a.length == kLengthUnconstrained || a.length == kLengthAny)
         return left;
     if (b.length == kLengthUnconstrained || b.length == kLengthAny)
