@@ -626,7 +626,8 @@ range_t genRangeToRangeT(Basic *node) {
     if (!range)
         return kOpenRecord;
     const BoundRead read = readBounds(range);
-    if (!read.bothValued())
+    // A bound folded from a generic's default is not known here.
+    if (!read.bothValued() || isInterfaceDependent(read.left) || isInterfaceDependent(read.right))
         return kUnknownRecord;
     const double left = read.leftValue, right = read.rightValue;
     const int direction = getRangeDirection(range);
@@ -1035,6 +1036,81 @@ double getLiteralValue(Basic *node) {
     case obj_operator: return operatorLiteralValue(node);
     default: return 0;
     }
+}
+
+namespace {
+
+int interfaceDependent(Basic *node, NodeSet &seen);
+
+// The bounds that a predefined attribute of an array or scalar prefix reads.
+int attributeBoundsDependent(Basic *attr, NodeSet &seen) {
+    if (interfaceDependent(attr->get_expression(), seen))
+        return 1;
+    Basic *prefix = attr->get_prefix();
+    if (!prefix || attr->get_attr_kind() == attr_user)
+        return 0;
+    Basic *range = nullptr;
+    if (isArrayBase(throughAccess(getExprType(prefix)))) {
+        double value = 1;
+        int dimension = 1;
+        Basic *parameter = attr->get_expression();
+        if (parameter && (!firstValue(parameter, value) || !toDimension(value, dimension)))
+            return 0;
+        range = getExprIndex(prefix, dimension);
+    } else if (prefix->isRight(obj_type) && isScalarType(getBaseType(prefix))) {
+        range = getExprRange(prefix);
+    }
+    if (!range || !range->isConstraint())
+        return 0;
+    return interfaceDependent(getRangeBound(range, bound_left), seen) ||
+                   interfaceDependent(getRangeBound(range, bound_right), seen)
+               ? 1
+               : 0;
+}
+
+int operatorDependent(Basic *node, NodeSet &seen) {
+    auto any = [&seen](const SLList<Basic *> &list) {
+        for (Basic *item : list)
+            if (interfaceDependent(item, seen))
+                return 1;
+        return 0;
+    };
+    switch (node->get_operator_kind()) {
+    case op_attribute: return attributeBoundsDependent(node, seen);
+    case op_qualified:
+    case op_type_conv: return interfaceDependent(node->get_expression(), seen);
+    case op_indexed: return interfaceDependent(node->get_prefix(), seen) || any(node->gen_indexs()) ? 1 : 0;
+    case op_slice: return interfaceDependent(node->get_prefix(), seen) || interfaceDependent(node->get_range(), seen);
+    case op_range: return interfaceDependent(node->get_range(), seen);
+    case op_aggregate: return any(node->gen_elements());
+    case op_choice: return interfaceDependent(node->get_expression(), seen) || any(node->gen_choices()) ? 1 : 0;
+    default: break;
+    }
+    if (node->isRight(op_to) || node->isRight(op_downto) || node->isBinaryOperator())
+        return interfaceDependent(node->get_left(), seen) || interfaceDependent(node->get_right(), seen) ? 1 : 0;
+    return node->isArithmeticalOperator() ? interfaceDependent(node->get_right(), seen) : 0;
+}
+
+int interfaceDependent(Basic *node, NodeSet &seen) {
+    Nesting nesting;
+    if (nesting.tooDeep() || !node || !seen.insert(node))
+        return 0;
+    switch (node->objectKind()) {
+    case obj_alias: return interfaceDependent(node->get_aliased_object(), seen);
+    case obj_constant:
+        if (node->get_mode_kind() != mode_null)
+            return 1;
+        return interfaceDependent(node->get_expression(), seen);
+    case obj_operator: return operatorDependent(node, seen);
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+int isInterfaceDependent(Basic *node) {
+    NodeSet seen;
+    return interfaceDependent(node, seen);
 }
 
 int isBoundValue(Basic *node) {

@@ -20,7 +20,7 @@ Basic *elementName(Basic *element) {
 
 // The first static value of a bound, truncated toward zero.
 bool truncatedValue(Basic *bound, double &value) {
-    if (!firstStaticValue(bound, value))
+    if (!judgedStaticValue(bound, value))
         return false;
     value = std::trunc(value);
     return true;

@@ -157,7 +157,7 @@ int isConstantIndexBelong(Basic *prefix, const SLList<Basic *> &indexes) {
         if (range.length == kLengthUnknown || range.length == kLengthUnconstrained)
             continue;
         double v = 0;
-        if (!firstStaticValue(index, v))
+        if (!judgedStaticValue(index, v))
             return 1;
         if ((v < range.left && v < range.right) || (v > range.left && v > range.right))
             return 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "eval/glossary.h"
+#include "eval/ranges.h"
 #include "ir/ambrel.h"
 #include "ir/globals.h"
 #include "ir/strings.h"
@@ -23,6 +24,10 @@ const SLList<Basic *> &rangesOf(Basic *node) {
 }
 
 bool firstStaticValue(Basic *node, double &value) { return node && getFirstExprValue(node, value); }
+
+bool judgedStaticValue(Basic *node, double &value) {
+    return firstStaticValue(node, value) && !isInterfaceDependent(node);
+}
 
 Basic *elementAt(const SLList<Basic *> &list, int position) {
     if (position < 0 || position >= list.length())
