@@ -52,7 +52,37 @@ SUB = text("""
     end a;
     """)
 
+def subtype_slice(subtype_range):
+    """A slice of a downto vector by a subtype name, on line 7."""
+    return text(f"""
+        entity e is end e;
+        architecture a of e is
+          subtype r is natural range {subtype_range};
+          signal v : bit_vector(7 downto 0);
+          signal s : bit_vector(3 downto 0);
+        begin
+          s <= v(r);
+        end a;
+        """)
+
+
 MEM = "  type mem is array (natural range <>) of bit_vector(7 downto 0);\n"
+
+def rows_and_vector(statement):
+    """Arrays m1 (four rows) and m2 (two rows) of 8-bit vectors and a vector
+    x; the statement stands on line 8."""
+    return text("""
+        entity e is end e;
+        architecture a of e is
+        """) + MEM + text(f"""
+          signal m1 : mem(3 downto 0);
+          signal m2 : mem(1 downto 0);
+          signal x : bit_vector(7 downto 0);
+        begin
+          {statement}
+        end a;
+        """)
+
 
 # (class, what, text, [(line, rule[, %s argument])...][, DEFERRED]).
 CASES = [
@@ -148,17 +178,7 @@ CASES = [
         """), [(4, "const.Belong", "c")]),
 
     # Lengths of "&".
-    ("concatenation", "a slice of an array of vectors and a vector", text("""
-        entity e is end e;
-        architecture a of e is
-        """) + MEM + text("""
-          signal m1 : mem(3 downto 0);
-          signal m2 : mem(1 downto 0);
-          signal x : bit_vector(7 downto 0);
-        begin
-          m2 <= m1(0 downto 0) & x;
-        end a;
-        """), []),
+    ("concatenation", "a slice of an array of vectors and a vector", rows_and_vector("m2 <= m1(0 downto 0) & x;"), []),
     ("concatenation", "vectors and arrays of vectors in every order", text("""
         entity e is end e;
         architecture a of e is
@@ -207,17 +227,8 @@ CASES = [
           y <= a(3 downto 0) & a(1 downto 0);
         end a;
         """), [(6, "wave.Length")], DEFERRED),
-    ("concatenation", "three vectors into an array of two", text("""
-        entity e is end e;
-        architecture a of e is
-        """) + MEM + text("""
-          signal m1 : mem(3 downto 0);
-          signal m2 : mem(1 downto 0);
-          signal x : bit_vector(7 downto 0);
-        begin
-          m2 <= m1(1 downto 0) & x;
-        end a;
-        """), [(8, "wave.Length")], DEFERRED),
+    ("concatenation", "three vectors into an array of two", rows_and_vector("m2 <= m1(1 downto 0) & x;"),
+     [(8, "wave.Length")], DEFERRED),
     ("concatenation", "constant of three bit strings into two", text("""
         entity e is end e;
         architecture a of e is
@@ -274,26 +285,8 @@ CASES = [
           x <= (x'reverse_range => '1');
         end a;
         """), []),
-    ("range", "slice by a downto subtype", text("""
-        entity e is end e;
-        architecture a of e is
-          subtype r is natural range 5 downto 2;
-          signal v : bit_vector(7 downto 0);
-          signal s : bit_vector(3 downto 0);
-        begin
-          s <= v(r);
-        end a;
-        """), []),
-    ("range", "slice by an ascending subtype of a downto prefix", text("""
-        entity e is end e;
-        architecture a of e is
-          subtype r is natural range 2 to 5;
-          signal v : bit_vector(7 downto 0);
-          signal s : bit_vector(3 downto 0);
-        begin
-          s <= v(r);
-        end a;
-        """), [(7, "slice.Direction")]),
+    ("range", "slice by a downto subtype", subtype_slice("5 downto 2"), []),
+    ("range", "slice by an ascending subtype of a downto prefix", subtype_slice("2 to 5"), [(7, "slice.Direction")]),
     ("range", "array indexed by a downto subtype, sliced downto", text("""
         entity e is end e;
         architecture a of e is
@@ -382,13 +375,7 @@ def run_mordane(mordane, tarbo, build):
             cls, what, source, rows, _ = rows_of(case)
             run = os.path.join(tmp, f"case{number}")
             r = checked_texts.analyse(mordane, build, run, "93", source)
-            problems = []
-            got, want = checked_texts.reports_of(r.stderr), checked_texts.expected_text(rows)
-            if got != want:
-                problems.append(f"reports:\n{got}expected:\n{want}")
-            count = re.search(r"File: case.vhd, Errors: (\d+)", r.stderr)
-            if r.returncode != (1 if rows else 0) or not count or int(count.group(1)) != len(rows):
-                problems.append(f"status {r.returncode}, summary {count.group(0) if count else None}")
+            problems = checked_texts.row_problems(r, rows)
             if not rows and not problems and what not in NOT_REGENERATED:
                 problems += check_regenerated(mordane, tarbo, build, tmp, number, what, run, r.stderr)
             if problems:
