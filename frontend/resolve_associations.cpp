@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "eval/glossary.h"
+#include "eval/ranges.h"
 #include "ir/fennick.h"
 
 namespace {
@@ -35,6 +36,16 @@ void examineConversionPrefix(castNode *prefix) {
     prefix->clear_symbols();
 }
 
+// A scalar type mark whose range runs downto: an integer, floating or
+// physical type declared so, or a subtype constrained so.
+bool isDescendingMark(Basic *type) {
+    Basic *base = getBaseType(type);
+    if (!base || !(base->isRight(type_integer) || base->isRight(type_float) || base->isRight(type_physical) ||
+                   base->isRight(type_enum)))
+        return false;
+    return getRangeDirection(getExprRange(type)) == op_downto;
+}
+
 }  // namespace
 
 Basic *rangeOwnType(Basic *range) {
@@ -54,17 +65,20 @@ Basic *build_index_constraint(Basic *indexType, Basic *constraint) {
     if (!range)
         return nullptr;
     if (constraint->isRight(obj_type)) {
+        // T'LOW to T'HIGH, or T'HIGH downto T'LOW for a type mark whose
+        // range runs downto, so the range keeps the type's direction.
+        const bool descending = isDescendingMark(constraint);
         Basic *low = newOperator(op_attribute, attr_low);
         Basic *high = newOperator(op_attribute, attr_high);
-        Basic *to = newOperator(op_to);
-        if (!low || !high || !to)
+        Basic *bounds = newOperator(descending ? op_downto : op_to);
+        if (!low || !high || !bounds)
             return nullptr;
         low->set_prefix(constraint);
         high->set_prefix(constraint);
-        to->set_left(low);
-        to->set_right(high);
+        bounds->set_left(descending ? high : low);
+        bounds->set_right(descending ? low : high);
         range->set_type(constraint);
-        range->set_range(to);
+        range->set_range(bounds);
         return range;
     }
     if (constraint->isRangeConstraint()) {

@@ -206,11 +206,42 @@ bool isShapeChainLink(Basic *node) {
 // the chain again, so the check of a chain costs time linear in its length.
 Kept<SLList<range_t>> keptShapes;
 
+// Whether an operand of "&" whose result's elements are arrays is one such
+// element rather than an array of them: its base type is the element's.
+bool isConcatElement(Basic *operand, Basic *elementType) {
+    Basic *type = operand ? getExprType(operand) : nullptr;
+    Basic *base = type ? getBaseType(type) : nullptr;
+    return base && base == getBaseType(elementType);
+}
+
+// The shape of "&" on an array whose elements are arrays: the outer
+// dimension counts the elements each operand brings (one for an element,
+// its outer length for an array); the inner dimensions are an operand's.
+SLList<range_t> concatOfArrays(Basic *node, const SLList<range_t> &leftShape, const SLList<range_t> &rightShape,
+                               Basic *elementType) {
+    SLList<range_t> leftInner = leftShape, rightInner = rightShape;
+    // The outer record of an operand, leaving its inner dimensions.
+    auto outerOf = [elementType](Basic *operand, SLList<range_t> &shape) {
+        if (isConcatElement(operand, elementType))
+            return kElementRecord;
+        return shape.empty() ? kUnknownRecord : shape.remove_front();
+    };
+    const range_t a = outerOf(node->get_left(), leftInner);
+    const range_t b = outerOf(node->get_right(), rightInner);
+    SLList<range_t> list = genConcatRange(one(a), one(b));
+    appendAll(list, leftInner.empty() ? rightInner : leftInner);
+    return list;
+}
+
 // The shape of one link from the shape of its left operand.
 SLList<range_t> joinLink(Basic *node, const SLList<range_t> &leftShape) {
     SLList<range_t> right = genExprRange(node->get_right());
-    return node->get_operator_kind() == op_concat ? genConcatRange(leftShape, right)
-                                                  : genBinaryRange(leftShape, right);
+    if (node->get_operator_kind() != op_concat)
+        return genBinaryRange(leftShape, right);
+    Basic *elementType = getArrayElementType(node);
+    if (isArrayBase(elementType))
+        return concatOfArrays(node, leftShape, right, elementType);
+    return genConcatRange(leftShape, right);
 }
 
 // The walk down the chain stops at a link whose shape is kept; each link's
@@ -263,8 +294,14 @@ SLList<range_t> operatorRange(Basic *node) {
         Basic *element = getArrayElementType(node->get_prefix());
         return element ? genArrayTypeRange(element) : SLList<range_t>();
     }
-    case op_slice:
-        return one(genRangeToRangeT(node->get_range()));
+    case op_slice: {
+        // A slice keeps the dimensions of its prefix's elements.
+        SLList<range_t> list = one(genRangeToRangeT(node->get_range()));
+        Basic *element = getArrayElementType(node->get_prefix());
+        if (isArrayBase(element))
+            appendAll(list, genArrayTypeRange(element));
+        return list;
+    }
     case op_attribute:
         return node->get_attr_kind() == attr_last_value ? genExprRange(node->get_prefix())
                                                         : SLList<range_t>();
@@ -589,7 +626,8 @@ range_t genRangeToRangeT(Basic *node) {
     if (!range)
         return kOpenRecord;
     const BoundRead read = readBounds(range);
-    if (!read.bothValued())
+    // A bound folded from a generic's default is not known here.
+    if (!read.bothValued() || isInterfaceDependent(read.left) || isInterfaceDependent(read.right))
         return kUnknownRecord;
     const double left = read.leftValue, right = read.rightValue;
     const int direction = getRangeDirection(range);
@@ -620,7 +658,10 @@ int getRangeDirection(Basic *node) {
     if (!parameter || !isStaticExpr(parameter, 1) || !firstValue(parameter, value) ||
         !toDimension(value, dimension))
         return 0;
-    const int direction = getRangeDirection(getExprIndex(type, dimension));
+    // An object constrained in its own declaration (signal x :
+    // bit_vector(7 downto 0)) has its index range there, not in its type.
+    Basic *index = getExprIndex(prefix, dimension);
+    const int direction = getRangeDirection(index ? index : getExprIndex(type, dimension));
     if (kind == attr_range)
         return direction;
     if (direction == op_downto)
@@ -767,12 +808,12 @@ SLList<range_t> genBinaryRange(const SLList<range_t> &left, const SLList<range_t
 SLList<range_t> genConcatRange(const SLList<range_t> &left, const SLList<range_t> &right) {
     if (left.length() > 1 || right.length() > 1)
         return left;
-    // An empty list (a scalar element) and an unknown shape count as one element.
-    auto operand = [](const SLList<range_t> &list) {
-        return list.length() == 1 && list.front().length != kLengthUnknown ? list.front()
-                                                                            : kElementRecord;
-    };
+    // An empty list (a scalar element) counts as one element; an array whose
+    // length is not known makes the length of the whole not known.
+    auto operand = [](const SLList<range_t> &list) { return list.length() == 1 ? list.front() : kElementRecord; };
     const range_t a = operand(left), b = operand(right);
+    if (a.length == kLengthUnknown || b.length == kLengthUnknown)
+        return one(kUnknownRecord);
     if (a.length == kLengthUnconstrained || a.length == kLengthAny)
         return left;
     if (b.length == kLengthUnconstrained || b.length == kLengthAny)
@@ -995,6 +1036,81 @@ double getLiteralValue(Basic *node) {
     case obj_operator: return operatorLiteralValue(node);
     default: return 0;
     }
+}
+
+namespace {
+
+int interfaceDependent(Basic *node, NodeSet &seen);
+
+// The bounds that a predefined attribute of an array or scalar prefix reads.
+int attributeBoundsDependent(Basic *attr, NodeSet &seen) {
+    if (interfaceDependent(attr->get_expression(), seen))
+        return 1;
+    Basic *prefix = attr->get_prefix();
+    if (!prefix || attr->get_attr_kind() == attr_user)
+        return 0;
+    Basic *range = nullptr;
+    if (isArrayBase(throughAccess(getExprType(prefix)))) {
+        double value = 1;
+        int dimension = 1;
+        Basic *parameter = attr->get_expression();
+        if (parameter && (!firstValue(parameter, value) || !toDimension(value, dimension)))
+            return 0;
+        range = getExprIndex(prefix, dimension);
+    } else if (prefix->isRight(obj_type) && isScalarType(getBaseType(prefix))) {
+        range = getExprRange(prefix);
+    }
+    if (!range || !range->isConstraint())
+        return 0;
+    return interfaceDependent(getRangeBound(range, bound_left), seen) ||
+                   interfaceDependent(getRangeBound(range, bound_right), seen)
+               ? 1
+               : 0;
+}
+
+int operatorDependent(Basic *node, NodeSet &seen) {
+    auto any = [&seen](const SLList<Basic *> &list) {
+        for (Basic *item : list)
+            if (interfaceDependent(item, seen))
+                return 1;
+        return 0;
+    };
+    switch (node->get_operator_kind()) {
+    case op_attribute: return attributeBoundsDependent(node, seen);
+    case op_qualified:
+    case op_type_conv: return interfaceDependent(node->get_expression(), seen);
+    case op_indexed: return interfaceDependent(node->get_prefix(), seen) || any(node->gen_indexs()) ? 1 : 0;
+    case op_slice: return interfaceDependent(node->get_prefix(), seen) || interfaceDependent(node->get_range(), seen);
+    case op_range: return interfaceDependent(node->get_range(), seen);
+    case op_aggregate: return any(node->gen_elements());
+    case op_choice: return interfaceDependent(node->get_expression(), seen) || any(node->gen_choices()) ? 1 : 0;
+    default: break;
+    }
+    if (node->isRight(op_to) || node->isRight(op_downto) || node->isBinaryOperator())
+        return interfaceDependent(node->get_left(), seen) || interfaceDependent(node->get_right(), seen) ? 1 : 0;
+    return node->isArithmeticalOperator() ? interfaceDependent(node->get_right(), seen) : 0;
+}
+
+int interfaceDependent(Basic *node, NodeSet &seen) {
+    Nesting nesting;
+    if (nesting.tooDeep() || !node || !seen.insert(node))
+        return 0;
+    switch (node->objectKind()) {
+    case obj_alias: return interfaceDependent(node->get_aliased_object(), seen);
+    case obj_constant:
+        if (node->get_mode_kind() != mode_null)
+            return 1;
+        return interfaceDependent(node->get_expression(), seen);
+    case obj_operator: return operatorDependent(node, seen);
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+int isInterfaceDependent(Basic *node) {
+    NodeSet seen;
+    return interfaceDependent(node, seen);
 }
 
 int isBoundValue(Basic *node) {

@@ -55,6 +55,12 @@ int isNullSlice(Basic *range);
 int isNullSlice(Basic *range, Basic *&leftBound, Basic *&rightBound);
 int isNullSlice(const SLList<Basic *> &ranges);
 double getLiteralValue(Basic *node);
+// 1 when the static value of an expression rests on a generic or another
+// interface constant (through constants, operators, names and the bounds
+// that attributes read): such a value is folded from the default, while the
+// generic map of an instance or the actual of a call gives the real one, so
+// no check may judge the unit by it. 0 otherwise.
+int isInterfaceDependent(Basic *node);
 int isBoundValue(Basic *node);
 int isBoundRange(Basic *node);
 

@@ -20,7 +20,7 @@ Basic *elementName(Basic *element) {
 
 // The first static value of a bound, truncated toward zero.
 bool truncatedValue(Basic *bound, double &value) {
-    if (!firstStaticValue(bound, value))
+    if (!judgedStaticValue(bound, value))
         return false;
     value = std::trunc(value);
     return true;
@@ -154,7 +154,13 @@ int isSliceBoundAllowed(Basic *prefix, Basic *range) {
     Basic *s = range->get_range();
     if (!p || !s)
         return 1;
-    const bool ascending = p->isRight(op_to);
+    // A range given by 'RANGE or 'REVERSE_RANGE runs as the index range it
+    // names; one whose direction cannot be told is not judged.
+    const int prefixDirection = directionOfRange(p);
+    const int sliceDirection = directionOfRange(s);
+    if (prefixDirection == 0 || sliceDirection == 0)
+        return 1;
+    const bool ascending = prefixDirection == op_to;
     double pl, sl, pr, sr;
     if (!truncatedValue(getRangeBound(p, bound_left), pl) ||
         !truncatedValue(getRangeBound(s, bound_left), sl))
@@ -164,7 +170,7 @@ int isSliceBoundAllowed(Basic *prefix, Basic *range) {
         !truncatedValue(getRangeBound(s, bound_right), sr))
         return 1;
     // A null slice denotes no element: its bounds may lie anywhere.
-    if (s->isRight(op_to) ? sl > sr : sl < sr)
+    if (sliceDirection == op_to ? sl > sr : sl < sr)
         return 1;
     const bool rightPasses = ascending ? pr >= sr : pr <= sr;
     return leftPasses && rightPasses ? 1 : 0;
@@ -177,28 +183,17 @@ int isSliceOperatorSame(Basic *prefix, Basic *range) {
     Basic *direction = prefixRange->get_range();
     if (!direction)
         return 1;
-    if (direction->isRight(op_attribute)) {
-        double n = 1;
-        if (Basic *parameter = direction->get_expression())
-            if (!truncatedValue(parameter, n))
-                return 1;
-        SLList<Basic *> indexes;
-        for (int i = 1; i <= kRuleChainLimit; ++i) {
-            Basic *index = getExprIndex(direction->get_prefix(), i);
-            if (!index)
-                break;
-            indexes.append(index);
-        }
-        if (n < 1 || n > indexes.length())
-            return 1;
-        direction = rangeLink(elementAt(indexes, static_cast<int>(n) - 1));
-        if (!direction)
-            return 1;
-    }
+    const int expected = directionOfRange(direction);
+    if (expected == 0)
+        return 1;
     Basic *own = range->get_range();
     if (!own || ((own->isRight(op_to) || own->isRight(op_downto)) && !isStaticRange(own)))
         return 1;
-    if (!own->isRight(obj_operator) || !direction->isRight(obj_operator))
+    if (!own->isRight(obj_operator))
         return 0;
-    return own->get_operator_kind() == direction->get_operator_kind() ? 1 : 0;
+    // A 'RANGE or 'REVERSE_RANGE slice runs as the index range it names.
+    const int found = directionOfRange(own);
+    if (found == 0 && own->isRight(op_attribute))
+        return 1;
+    return found == expected ? 1 : 0;
 }

@@ -13,6 +13,19 @@ int isAllocatorAccessType(Basic *allocator) {
     return base && base->isRight(type_access) ? 1 : 0;
 }
 
+namespace {
+
+// Whether a range with static bounds running in `direction` is null.
+bool isNullRangeOf(Basic *range, int direction) {
+    double left = 0, right = 0;
+    if (!firstStaticValue(getRangeBound(range, bound_left), left) ||
+        !firstStaticValue(getRangeBound(range, bound_right), right))
+        return false;
+    return direction == op_to ? left > right : left < right;
+}
+
+}  // namespace
+
 int isSliceRangeDirectionSame(Basic *prefix, Basic *range) {
     if (!prefix || !range)
         return 1;
@@ -23,9 +36,12 @@ int isSliceRangeDirectionSame(Basic *prefix, Basic *range) {
     Basic *s = range->get_range();
     if (!p || !s || !isStaticRange(s))
         return 1;
-    if ((p->isRight(op_to) && s->isRight(op_downto)) || (p->isRight(op_downto) && s->isRight(op_to)))
-        return 0;
-    return 1;
+    // 'RANGE and 'REVERSE_RANGE run as the index range they name; one that
+    // names a null range is left to the null-slice rule.
+    const int prefixDirection = directionOfRange(p), sliceDirection = directionOfRange(s);
+    if (prefixDirection == 0 || sliceDirection == 0 || prefixDirection == sliceDirection)
+        return 1;
+    return s->isRight(op_attribute) && isNullRangeOf(s, sliceDirection) ? 1 : 0;
 }
 
 int isDivideByZero(Basic *operand) {

@@ -32,12 +32,18 @@ void searchShape(Basic *node, std::vector<range_t> &shape) {
     const bool typeShapeFound = (kind == obj_signal || kind == obj_variable) && mark.reports == errCtl.count &&
                                 mark.cuts == CheckMemo::cuts();
     const SLList<range_t> open = typeShapeFound ? found : genArrayTypeRange(node->get_type());
+    // The dimensions of an array element (an array of bit_vector(7 downto
+    // 0)) follow those of the constraint and stay the type's.
     if (!open.empty() && open.front().length == kLengthUnconstrained) {
         const SLList<Basic *> &own = rangesOf(node);
-        if (!own.empty() && own.length() == open.length()) {
+        if (!own.empty() && own.length() <= open.length()) {
             shape.clear();
             for (Basic *range : own)
                 shape.push_back(genRangeToRangeT(range));
+            int position = 0;
+            for (const range_t &record : open)
+                if (position++ >= own.length())
+                    shape.push_back(record);
         }
     }
 }
@@ -151,7 +157,7 @@ int isConstantIndexBelong(Basic *prefix, const SLList<Basic *> &indexes) {
         if (range.length == kLengthUnknown || range.length == kLengthUnconstrained)
             continue;
         double v = 0;
-        if (!firstStaticValue(index, v))
+        if (!judgedStaticValue(index, v))
             return 1;
         if ((v < range.left && v < range.right) || (v > range.left && v > range.right))
             return 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "eval/glossary.h"
+#include "eval/ranges.h"
 #include "ir/ambrel.h"
 #include "ir/globals.h"
 #include "ir/strings.h"
@@ -24,6 +25,10 @@ const SLList<Basic *> &rangesOf(Basic *node) {
 
 bool firstStaticValue(Basic *node, double &value) { return node && getFirstExprValue(node, value); }
 
+bool judgedStaticValue(Basic *node, double &value) {
+    return firstStaticValue(node, value) && !isInterfaceDependent(node);
+}
+
 Basic *elementAt(const SLList<Basic *> &list, int position) {
     if (position < 0 || position >= list.length())
         return nullptr;
@@ -32,6 +37,30 @@ Basic *elementAt(const SLList<Basic *> &list, int position) {
         if (i++ == position)
             return item;
     return nullptr;
+}
+
+int directionOfRange(Basic *direction) {
+    RuleGuard guard;
+    if (!guard || !direction)
+        return 0;
+    if (direction->isRight(op_to) || direction->isRight(op_downto))
+        return direction->get_operator_kind();
+    if (!direction->isRight(op_attribute))
+        return 0;
+    const attr_kind kind = direction->get_attr_kind();
+    if (kind != attr_range && kind != attr_reverse_range)
+        return 0;
+    double n = 1;
+    if (Basic *parameter = direction->get_expression())
+        if (!firstStaticValue(parameter, n))
+            return 0;
+    if (n < 1 || n > kRuleChainLimit)
+        return 0;
+    Basic *index = getExprIndex(direction->get_prefix(), static_cast<int>(n));
+    const int inner = directionOfRange(rangeLink(index));
+    if (kind == attr_range || inner == 0)
+        return inner;
+    return inner == op_to ? op_downto : op_to;
 }
 
 namespace {

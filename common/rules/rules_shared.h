@@ -89,11 +89,20 @@ const SLList<Basic *> &rangesOf(Basic *node);
 // The first value of a static expression: true with `value` set when the node
 // has a static value with at least one number, false otherwise.
 bool firstStaticValue(Basic *node, double &value);
+// The first static value of an expression that a check may judge the unit
+// by: false also for a value folded from a generic's default
+// (isInterfaceDependent), which the instance's generic map overrides.
+bool judgedStaticValue(Basic *node, double &value);
 // A range (to or downto) whose two bounds are static: only then is the
 // direction of a slice's range judged before the design runs, since a range
 // with bounds known only then may be null, and a null slice may be written
 // either way.
 bool isStaticRange(Basic *bounds);
+// The direction (op_to or op_downto) of a range's direction node: a to or
+// downto range itself, or a 'RANGE or 'REVERSE_RANGE attribute, which runs
+// like (or against) the index range of its prefix that its static parameter
+// names (the first when it has none). 0 when it cannot be told.
+int directionOfRange(Basic *direction);
 // The element at a zero-based position of a list, null when out of range.
 Basic *elementAt(const SLList<Basic *> &list, int position);
 

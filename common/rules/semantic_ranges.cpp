@@ -35,9 +35,9 @@ bool outside(double v, double a, double b) { return (v < a && v < b) || (v > a &
 // The bounds of a constraint: each replaces its default only when static.
 void staticBounds(Basic *constraint, double &left, double &right) {
     double v;
-    if (firstStaticValue(getRangeBound(constraint, bound_left), v))
+    if (judgedStaticValue(getRangeBound(constraint, bound_left), v))
         left = v;
-    if (firstStaticValue(getRangeBound(constraint, bound_right), v))
+    if (judgedStaticValue(getRangeBound(constraint, bound_right), v))
         right = v;
 }
 
@@ -347,15 +347,15 @@ int isValueBelong(Basic *target, Basic *value) {
     if (!keptBoundsOf(target, left, right, sure))
         return 1;
     double v;
-    if (!firstStaticValue(value, v))
+    if (!judgedStaticValue(value, v))
         return 1;
     return outside(v, left, right) ? 0 : 1;
 }
 
 bool isStaticRange(Basic *bounds) {
     double left, right;
-    return bounds && firstStaticValue(getRangeBound(bounds, bound_left), left) &&
-           firstStaticValue(getRangeBound(bounds, bound_right), right);
+    return bounds && judgedStaticValue(getRangeBound(bounds, bound_left), left) &&
+           judgedStaticValue(getRangeBound(bounds, bound_right), right);
 }
 
 int isIndexBelong(Basic *prefix, const SLList<Basic *> &indexes) {
@@ -375,12 +375,12 @@ int isIndexBelong(Basic *prefix, const SLList<Basic *> &indexes) {
         if (!range)
             return 1;
         double left, right;
-        if (!firstStaticValue(getRangeBound(range, bound_left), left) ||
-            !firstStaticValue(getRangeBound(range, bound_right), right))
+        if (!judgedStaticValue(getRangeBound(range, bound_left), left) ||
+            !judgedStaticValue(getRangeBound(range, bound_right), right))
             return 1;
         const double l = static_cast<float>(left), r = static_cast<float>(right);
         double v;
-        if (firstStaticValue(index, v) && outside(v, l, r))
+        if (judgedStaticValue(index, v) && outside(v, l, r))
             return 0;
     }
     return 1;

@@ -550,24 +550,32 @@ def run_designs(mordane, build, directory):
     return failures
 
 
+def row_problems(r, rows):
+    """What a mordane run r gets wrong against a row's reports: the reports
+    themselves, the status and error count, and the units saved (all of them
+    for a legal text, not all for one with reports)."""
+    got = reports_of(r.stderr)
+    want = expected_text(rows)
+    count = re.search(r"File: case.vhd, Errors: (\d+)", r.stderr)
+    problems = []
+    if got != want:
+        problems.append(f"reports:\n{got}expected:\n{want}")
+    if r.returncode != (1 if rows else 0) or not count or int(count.group(1)) != len(rows):
+        problems.append(f"status {r.returncode}, summary {count.group(0) if count else None}")
+    units = len(re.findall(r"^\.\.\. ", r.stderr, re.M))
+    saves = len(re.findall(r"^    Saving ", r.stderr, re.M))
+    if (saves == units) if rows else (saves != units):
+        problems.append(f"{saves} of {units} units saved")
+    return problems
+
+
 def run_mordane(mordane, build, directory):
     failures = run_designs(mordane, build, directory)
     with tempfile.TemporaryDirectory() as tmp:
         for number, (cls, what, level, text, rows) in enumerate(CASES):
             run = os.path.join(tmp, f"case{number}")
             r = analyse(mordane, build, run, level, text)
-            got = reports_of(r.stderr)
-            want = expected_text(rows)
-            count = re.search(r"File: case.vhd, Errors: (\d+)", r.stderr)
-            problems = []
-            if got != want:
-                problems.append(f"reports:\n{got}expected:\n{want}")
-            if r.returncode != (1 if rows else 0) or not count or int(count.group(1)) != len(rows):
-                problems.append(f"status {r.returncode}, summary {count.group(0) if count else None}")
-            units = len(re.findall(r"^\.\.\. ", r.stderr, re.M))
-            saves = len(re.findall(r"^    Saving ", r.stderr, re.M))
-            if (saves == units) if rows else (saves != units):
-                problems.append(f"{saves} of {units} units saved")
+            problems = row_problems(r, rows)
             if problems:
                 failures += 1
                 print(f"FAIL {cls}: {what}\n" + "\n".join(problems))
