@@ -17,25 +17,20 @@ package conv is
 end conv;
 
 package body conv is
+  -- The weight of the vector's last bit and the parity of the integer are
+  -- enough for associations to carry a value.
   function to_i(b : bit_vector) return integer is
-    variable r : integer := 0;
   begin
-    for k in b'range loop
-      r := r * 2;
-      if b(k) = '1' then
-        r := r + 1;
-      end if;
-    end loop;
-    return r;
+    if b(b'right) = '1' then
+      return 1;
+    end if;
+    return 0;
   end to_i;
 
   function to_bv(i : integer) return bit_vector is
-    variable r : bit_vector(3 downto 0) := "0000";
+    constant parity : bit_vector(3 downto 0) := (0 => bit'val(i mod 2), others => '0');
   begin
-    if i mod 2 = 1 then
-      r(0) := '1';
-    end if;
-    return r;
+    return parity;
   end to_bv;
 
   function ident(i : integer) return integer is
@@ -163,17 +158,17 @@ LEGAL = {
   u1 : leaf port map (f1 => to_i(s1), to_bv(f2) => to_i(s2), to_bv(f3) => s3,
                       b => sb, v => s1, l => sl, lv => slv);
   u2 : leaf port map (f1 => integer(t3), type_t(f2) => integer(t2), type_t(f3) => t3,
-                      b => sb, v => s1, l => sl, lv => slv);"""), [(76, NOT_A_PREFIX), (78, NOT_A_PREFIX)]),
+                      b => sb, v => s1, l => sl, lv => slv);"""), [(71, NOT_A_PREFIX), (73, NOT_A_PREFIX)]),
     "conversions_of_variable_parameters": (PROCEDURE, [(33, NOT_A_CALL), (34, NOT_A_CALL), (35, NOT_A_CALL)]),
     "in_port_literals": (design("""\
   u1 : leaf port map (f1 => 3, f2 => i2, f3 => i3,
                       b => '1', v => "0101", l => 'Z', lv => "1Z");
   u2 : leaf port map (7, i2, i3, '0', X"A", '1', B"01");"""), [
-        (77, "syntactic error: Literal `01' is not of the requried type."),
-        (75, STATIC_NAME), (75, CLASS)] + [(76, CLASS)] * 4 + [
-        (77, "semantic error: Each local generic and port of `leaf' component should be "
+        (72, "syntactic error: Literal `01' is not of the requried type."),
+        (70, STATIC_NAME), (70, CLASS)] + [(71, CLASS)] * 4 + [
+        (72, "semantic error: Each local generic and port of `leaf' component should be "
          "associated fully and exactly once in a component instantiation statement."),
-        (77, STATIC_NAME)] + [(77, CLASS)] * 3),
+        (72, STATIC_NAME)] + [(72, CLASS)] * 3),
     "in_port_static_expressions": (design("""\
   u1 : leaf port map (f1 => C_WIDTH - 1, f2 => i2, f3 => i3,
                       b => KB(0), v => (others => '0'), l => std_logic'('1'), lv => ('0', '1'));
@@ -186,18 +181,18 @@ LEGAL = {
   g : for n in 0 to 1 generate
     u : leaf port map (f1 => n * 2, f2 => i2, f3 => i3,
                        b => sb, v => s1, l => sl, lv => slv);
-  end generate g;""").replace("  signal i1,", "  constant t_max : type_t := type_t'high;\n  signal i1,"), [(76, STATIC_NAME), (76, CLASS)] + [(77, CLASS)] * 4 + [
-        (78, STATIC_NAME), (78, CLASS), (79, CLASS), (79, CLASS), (80, STATIC_NAME), (80, CLASS)]),
+  end generate g;""").replace("  signal i1,", "  constant t_max : type_t := type_t'high;\n  signal i1,"), [(71, STATIC_NAME), (71, CLASS)] + [(72, CLASS)] * 4 + [
+        (73, STATIC_NAME), (73, CLASS), (74, CLASS), (74, CLASS), (75, STATIC_NAME), (75, CLASS)]),
     "in_port_of_direct_entity": (direct_design("""\
   u1 : entity work.leaf port map (f1 => C_WIDTH - 1, f2 => i2, f3 => i3,
                                   b => '1', v => "0110", l => '0', lv => (others => 'Z'));"""),
-                                 [(71, "syntatic error: parse error before `port'.")]),
+                                 [(66, "syntatic error: parse error before `port'.")]),
     "in_port_of_block": (design("""\
   b1 : block
     port (a : in bit; c : in integer; d : in bit_vector(1 downto 0));
     port map (a => '1', c => GW - 1, d => "10");
   begin
-  end block b1;"""), [(77, CLASS)] * 3),
+  end block b1;"""), [(72, CLASS)] * 3),
 }
 
 # name -> (text, level-1 reports as (line, text after "file(line): "))
@@ -206,20 +201,20 @@ REFUSED = {
   u1 : leaf port map (f1 => i1 + 1, f2 => i2, f3 => i3,
                       b => sb and sb, v => s1, l => sl, lv => slv);
   u2 : leaf port map (f1 => ident(K) + i1, f2 => i2, f3 => i3,
-                      b => not s1(0), v => (s1(1), '0', '0', '1'), l => sl, lv => slv);"""), [(75, STATIC_NAME), (75, CLASS), (76, CLASS), (77, STATIC_NAME),
-                                     (77, CLASS), (78, CLASS), (78, CLASS)]),
+                      b => not s1(0), v => (s1(1), '0', '0', '1'), l => sl, lv => slv);"""), [(70, STATIC_NAME), (70, CLASS), (71, CLASS), (72, STATIC_NAME),
+                                     (72, CLASS), (73, CLASS), (73, CLASS)]),
     "in_port_of_direct_entity_and": (direct_design("""\
   u1 : entity work.leaf port map (f1 => i1, f2 => i2, f3 => i3,
-                                  b => sb and '1', v => s1, l => sl, lv => slv);"""), [(71, STATIC_NAME), (72, CLASS)]),
+                                  b => sb and '1', v => s1, l => sl, lv => slv);"""), [(66, STATIC_NAME), (67, CLASS)]),
     "literals_on_out_and_inout_ports": (design("""\
   u1 : leaf port map (f1 => i1, f2 => 3, f3 => 4,
-                      b => sb, v => s1, l => sl, lv => slv);"""), [(75, STATIC_NAME), (75, CLASS), (75, MODE), (75, CLASS), (75, MODE)]),
+                      b => sb, v => s1, l => sl, lv => slv);"""), [(70, STATIC_NAME), (70, CLASS), (70, MODE), (70, CLASS), (70, MODE)]),
     "qualified_by_unconstrained_type": (design("""\
   u1 : leaf port map (f1 => i1, f2 => i2, f3 => i3,
-                      b => sb, v => bit_vector'("0011"), l => sl, lv => slv);"""), [(75, STATIC_NAME), (76, CLASS)]),
+                      b => sb, v => bit_vector'("0011"), l => sl, lv => slv);"""), [(70, STATIC_NAME), (71, CLASS)]),
     "actual_conversion_alone_on_out_and_inout": (design("""\
   u1 : leaf port map (f1 => i1, f2 => to_i(s2), f3 => to_i(s3),
-                      b => sb, v => s1, l => sl, lv => slv);"""), [(75, TYPES), (75, TYPES)]),
+                      b => sb, v => s1, l => sl, lv => slv);"""), [(70, TYPES), (70, TYPES)]),
     "conversions_of_signal_parameters": ("""\
 entity sigcalls is
 end sigcalls;
