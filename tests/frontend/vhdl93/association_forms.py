@@ -193,6 +193,29 @@ LEGAL = {
     port map (a => '1', c => GW - 1, d => "10");
   begin
   end block b1;"""), [(72, CLASS)] * 3),
+    "in_port_of_binding": ("""\
+entity gate is
+  port (a : in bit; c : in bit; y : out bit);
+end gate;
+
+architecture rtl of gate is
+begin
+  y <= a and c;
+end rtl;
+
+entity bound is
+end bound;
+
+architecture rtl of bound is
+  component gate
+    port (a : in bit; y : out bit);
+  end component;
+  for u : gate use entity work.gate(rtl) port map (a => a, c => '1', y => y);
+  signal s, t : bit;
+begin
+  u : gate port map (a => s, y => t);
+end rtl;
+""", [(17, CLASS)]),
 }
 
 # name -> (text, level-1 reports as (line, text after "file(line): "))
