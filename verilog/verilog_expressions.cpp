@@ -83,7 +83,7 @@ Basic *baseFormal(Basic *association) {
 }
 
 // A VHDL character that Verilog writes as a bit value: 0, 1, X and Z.
-bool isVerilogBit(char c) { return std::strchr("01XZxz", c) && c; }
+bool isVerilogBit(char c) { return c && std::strchr("01XZxz", c); }
 
 bool isCharacterLiteral(Basic *node) {
     if (!node || !node->isRight(obj_type) || !node->isRight(type_element))
