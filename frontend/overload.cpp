@@ -386,11 +386,61 @@ Basic *indexedFormalType(castNode *formal, Basic *subprogram) {
     return first ? evaluateType(first) : nullptr;
 }
 
+bool isConversionMark(Basic *candidate) {
+    return candidate && (candidate->isFunction() || candidate->isRight(obj_type));
+}
+
+// Whether the prefix of a parenthesized name denotes a conversion function or
+// a type mark where the association stands. Candidates found here are kept
+// only when the prefix held some before, so later resolution searches as it
+// would have.
+bool namesConversion(castNode *prefix) {
+    if (!prefix || prefix->get_name_kind() < nk_simple)
+        return false;
+    const bool cachedBefore = prefix->has_symbols();
+    prefix->examine_prefix(0);
+    const std::shared_ptr<const CandidateList> held = prefix->shared_symbols();
+    if (!cachedBefore)
+        prefix->clear_symbols();
+    if (held)
+        for (Basic *candidate : held->items)
+            if (isConversionMark(candidate))
+                return true;
+    return false;
+}
+
+// F(designator) with one positional argument: the shape of a conversion in a
+// formal or an actual part.
+castNode *conversionDesignator(castNode *node) {
+    if (!node || node->get_name_kind() != nk_parenth || node->args().length() != 2)
+        return nullptr;
+    castNode *designator = node->argument(1);
+    return isArrow(designator) ? nullptr : designator;
+}
+
+// F(formal) => G(actual) at VHDL-93: a conversion on both sides. G's result
+// has the type of the formal designator, which is looked up among the
+// declarations of the subprogram (or unit); null when either side is no
+// conversion. A signal parameter takes no conversion, so it is left to the
+// general rule, which finds no type for it.
+Basic *bothSidesConvertedType(castNode *formal, castNode *actual, Basic *subprogram) {
+    castNode *designator = conversionDesignator(formal);
+    if (!specFlag || !designator || !conversionDesignator(actual) ||
+        !namesConversion(actual->argument(0)) || !namesConversion(formal->argument(0)))
+        return nullptr;
+    Basic *first = firstFormalCandidate(designator, subprogram);
+    if (!first || (subprogram && subprogram->isRight(obj_subprogram) && first->isRight(obj_signal)))
+        return nullptr;
+    return evaluateType(first);
+}
+
 }  // namespace
 
 Basic *evaluateActualType(castNode *formal, castNode *actual, Basic *subprogram) {
     if (!formal)
         return nullptr;
+    if (Basic *type = bothSidesConvertedType(formal, actual, subprogram))
+        return type;
     if (formal->get_name_kind() == nk_parenth && actual && actual->get_name_kind() != nk_parenth) {
         // F(formal) => actual: the conversion function or type decides.
         castNode *prefix = formal->argument(0);

@@ -1,6 +1,7 @@
 // Verilog text of names and expressions: declared names, indexed names,
 // literals, enumeration literals as one-bit constants, bit strings and
 // aggregates as concatenations; anything else is reported and left empty.
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -41,8 +42,11 @@ const char *unconvertibleName(Basic *node) {
     return "";
 }
 
+// An enumeration literal is declared in its type's unit: its report stays at
+// the line of the construct being written.
 const char *unconvertibleExpression(Basic *node) {
-    atLineOf(node);
+    if (!node->isRight(obj_type))
+        atLineOf(node);
     errCtl.error(st_warning, "zvExpression()", "Unconvertable VHDL construct of expression.\n\t%s",
                  constructOf(node).c_str());
     return "";
@@ -76,6 +80,99 @@ Basic *baseFormal(Basic *association) {
         formal = prefix;
     }
     return formal;
+}
+
+// A VHDL character that Verilog writes as a bit value: 0, 1, X and Z.
+bool isVerilogBit(char c) { return c && std::strchr("01XZxz", c); }
+
+bool isCharacterLiteral(Basic *node) {
+    if (!node || !node->isRight(obj_type) || !node->isRight(type_element))
+        return false;
+    const char *name = node->get_name();
+    return name && name[0] == '\'' && name[1] && name[2] == '\'' && !name[3];
+}
+
+// An array type whose elements are bits: an enumeration holding '0' and '1'
+// (BIT, STD_ULOGIC and their subtypes).
+bool hasBitElements(Basic *type) {
+    Basic *array = type ? getBaseType(type) : nullptr;
+    if (!array || !array->isRight(type_array))
+        return false;
+    Basic *element = array->get_type() ? getBaseType(array->get_type()) : nullptr;
+    if (!element || !element->isRight(type_enum))
+        return false;
+    bool zero = false, one = false;
+    for (Basic *literal : element->gen_elements()) {
+        const char *name = literal ? literal->get_name() : nullptr;
+        zero = zero || (name && std::strcmp(name, "'0'") == 0);
+        one = one || (name && std::strcmp(name, "'1'") == 0);
+    }
+    return zero && one;
+}
+
+bool isStringOfBits(Basic *node) {
+    return node->isRight(lit_string) && hasBitElements(node->get_type());
+}
+
+bool isPositionalAggregate(Basic *node) {
+    if (!node->isRight(obj_operator) || !node->isRight(op_aggregate))
+        return false;
+    for (Basic *element : node->gen_elements())
+        if (!element || element->isRight(op_choice))
+            return false;
+    return true;
+}
+
+// A literal, or an aggregate of them, whose value Verilog lacks: an
+// enumeration literal other than '0', '1', 'X' and 'Z', a string of bits
+// holding another character (or none).
+bool lacksVerilogValue(Basic *actual) {
+    Nested guard;
+    if (guard.tooDeep())
+        return true;
+    if (actual->isRight(obj_type) && actual->isRight(type_element))
+        return !isCharacterLiteral(actual) || !isVerilogBit(actual->get_name()[1]);
+    if (isStringOfBits(actual)) {
+        const char *bits = orEmpty(actual->get_string_value());
+        for (const char *c = bits; *c; ++c)
+            if (!isVerilogBit(*c))
+                return true;
+        return !*bits;
+    }
+    if (isPositionalAggregate(actual))
+        for (Basic *element : actual->gen_elements())
+            if (lacksVerilogValue(element))
+                return true;
+    return false;
+}
+
+// The port actual as a constant connection where it is a literal: a
+// character literal as one bit, a string literal of bits as a sized binary
+// constant, a positional aggregate of them as a concatenation. A literal
+// whose value Verilog lacks is reported; other actuals are written as
+// expressions.
+const char *zvActual(Basic *actual) {
+    if (!actual)
+        return "";
+    if (lacksVerilogValue(actual))
+        return unconvertibleExpression(actual);
+    if (isStringOfBits(actual)) {
+        const std::string bits = orEmpty(actual->get_string_value());
+        return answer(std::to_string(bits.size()) + "'b" + bits);
+    }
+    if (isPositionalAggregate(actual)) {
+        Nested guard;
+        if (guard.tooDeep())
+            return unconvertibleExpression(actual);
+        std::string text;
+        for (Basic *element : actual->gen_elements()) {
+            if (!text.empty())
+                text += ", ";
+            text += zvActual(element);
+        }
+        return answer("{" + text + "}");
+    }
+    return zvExpression(actual);
 }
 
 }  // namespace
@@ -151,7 +248,7 @@ const char *zvPortConnections(SLList<Basic *> associations) {
         for (std::size_t i = 0; i < group.actuals.size(); ++i) {
             if (i > 0)
                 actuals += ", ";
-            actuals += zvExpression(group.actuals[i]);
+            actuals += zvActual(group.actuals[i]);
         }
         if (group.actuals.size() > 1)
             actuals = "{" + actuals + "}";

@@ -113,6 +113,8 @@ void atLineOf(Basic *node) {
 
 std::string constructOf(Basic *node) {
     const object_type object = node->get_object_type();
+    if (node->isRight(obj_type) && node->isRight(type_element))
+        return "(enumeration literal)";
     if (object == obj_operator)
         return std::string("(") + operatorWords(node->get_operator_kind()) + ")";
     const std::string kind =

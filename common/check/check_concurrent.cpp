@@ -35,6 +35,19 @@ constexpr const char *kTargetGuarded =
 constexpr const char *kTargetAggregate =
     "In signal assignment statment, if target is aggregate form, its element must not be duplicated.";
 
+// The port map as the static-name rule judges it: from VHDL-93 on, the
+// globally static expressions that ports of mode in take are left out.
+SLList<Basic *> portMapOfNames(const SLList<Basic *> &portMaps) {
+    if (errCtl.spec == 0)
+        return portMaps;
+    SLList<Basic *> kept;
+    for (Basic *association : portMaps)
+        if (!association || !association->isRight(op_arrow) ||
+            !isStaticPortActual(association->get_formal(), association->get_actual()))
+            kept.append(association);
+    return kept;
+}
+
 }  // namespace
 
 void block_stmt::check() {
@@ -219,7 +232,7 @@ void comp_inst_stmt::check() {
         report("1.1.1.0_PortAllowed",
                "A port of any mode other than in may be unconnected as long as its type is not an unconstrained "
                "array type");
-    if (!isPortAllowed(gen_port_maps()))
+    if (!isPortAllowed(portMapOfNames(gen_port_maps())))
         report("1.1.2.0_PortAllowed", "Association actual does not have a static name");
     if (!isGenericAllowed(gen_generic_maps()))
         report("1.1.1.1_GenericAllowed", "Association actual does not have a static expression");

@@ -272,7 +272,9 @@ void arrow::check() {
         report("4.3.2.2_BaseTypeSame", kTypeMismatch);
     if (!isValueBelong(formal, actual))
         report("4.3.2.2_ValueBelong", "Out of constraint of formal by value of actual expression.");
-    if (!isAssociationClass(formal, actual))
+    // From VHDL-93 on a port of mode in also takes a globally static expression.
+    const bool staticInPort = errCtl.spec != 0 && isStaticPortActual(formal, actual);
+    if (!staticInPort && !isAssociationClass(formal, actual))
         report("3.2.1.1_AssociationClass",
                "1) Association class mismatch between actual and its corresponding to formal. 2) If formal is "
                "variable parameter of file type, then its corresponding actual cannot be a type conversion "

@@ -149,21 +149,42 @@ const char *zvName(Basic *node) {
     return answer(std::move(text));
 }
 
-// A formal part: a conversion function applied to the formal is written
-// with the formal designator alone inside, as the language asks, not as
-// the named association the call holds.
+// The one association of a call of one parameter with an actual, or null.
+static Basic *onlyAssociation(Basic *call) {
+    if (!call->isRight(obj_operator) || !call->isRight(op_func_call))
+        return nullptr;
+    const SLList<Basic *> associations = call->gen_parameter_maps();
+    Basic *only = associations.length() == 1 ? associations.front() : nullptr;
+    return only && only->get_actual() ? only : nullptr;
+}
+
+// A conversion function in an association, written with the designator
+// alone inside, as the language asks, not as the named association the call
+// holds.
+static std::string zvConversion(Basic *call, Basic *only) {
+    std::string text = zvName(call->get_function());
+    text += "(";
+    text += zvExpression(only->get_actual());
+    return text + ")";
+}
+
+// A formal part: a conversion function applied to the formal (its
+// association is flagged so) is written as a conversion.
 static std::string zvFormal(Basic *formal) {
-    if (formal->isRight(obj_operator) && formal->isRight(op_func_call)) {
-        const SLList<Basic *> associations = formal->gen_parameter_maps();
-        Basic *only = associations.length() == 1 ? associations.front() : nullptr;
-        if (only && only->get_flag() && only->get_actual()) {
-            std::string text = zvName(formal->get_function());
-            text += "(";
-            text += zvExpression(only->get_actual());
-            return text + ")";
-        }
-    }
+    Basic *only = onlyAssociation(formal);
+    if (only && only->get_flag())
+        return zvConversion(formal, only);
     return zvExpression(formal);
+}
+
+// An actual part: facing a conversion in the formal part, a call of one
+// parameter is the actual's conversion and is written as one.
+static std::string zvActual(Basic *formal, Basic *actual) {
+    Basic *formalOnly = formal ? onlyAssociation(formal) : nullptr;
+    const bool formalConverted = (formalOnly && formalOnly->get_flag()) ||
+                                 (formal && formal->isRight(obj_operator) && formal->isRight(op_type_conv));
+    Basic *only = formalConverted ? onlyAssociation(actual) : nullptr;
+    return only ? zvConversion(actual, only) : zvExpression(actual);
 }
 
 const char *zvExpression(Basic *node) {
@@ -228,7 +249,7 @@ const char *zvExpression(Basic *node) {
             text += "=>";
         }
         if (Basic *actual = node->get_actual())
-            text += zvExpression(actual);
+            text += zvActual(node->get_formal(), actual);
         else
             text += "Open";
         break;

@@ -88,5 +88,8 @@ int isAssociationFormal(Basic *formal);
 int isAssociationRange(Basic *formal, Basic *actual);
 // The actual is a globally static name (a static expression for a constant).
 int isAssociationActual(Basic *actual);
+// The formal is a port of mode in (not a parameter) and the actual a globally
+// static expression, which such a port takes from VHDL-93 on.
+int isStaticPortActual(Basic *formal, Basic *actual);
 
 #endif

@@ -84,7 +84,71 @@ bool mayStayOpen(Basic *formal) {
 const char *const kFullAssociation =
     "Each element of the value defined by an aggregate must be represented once and only once in the aggregate.";
 
+// A port of mode in of a component, entity or block: a signal with a mode
+// whose scope is no subprogram.
+bool isInPort(Basic *object) {
+    if (!object || !object->isRight(obj_signal) || modeOf(object) != mode_in)
+        return false;
+    Basic *scope = scopeLink(object);
+    return !scope || !scope->isRight(obj_subprogram);
+}
+
+// What isStaticExpr leaves to its callers in a globally static expression:
+// the prefixes of indexed and slice names, which must name no object, and
+// the type mark of a qualified expression, which must denote a constrained
+// subtype.
+bool hasNonStaticPart(Basic *expr) {
+    RuleGuard guard;
+    if (!expr || !guard)
+        return false;
+    switch (expr->objectKind()) {
+    case obj_signal:
+    case obj_variable:
+    case obj_file: return true;
+    case obj_alias: return hasNonStaticPart(expr->get_aliased_object());
+    case obj_operator: break;
+    default: return false;
+    }
+    auto anyOf = [](const SLList<Basic *> &parts) {
+        for (Basic *part : parts)
+            if (hasNonStaticPart(part))
+                return true;
+        return false;
+    };
+    switch (expr->get_operator_kind()) {
+    case op_indexed: return hasNonStaticPart(expr->get_prefix()) || anyOf(expr->gen_indexs());
+    case op_slice:
+    case op_selected: return hasNonStaticPart(expr->get_prefix());
+    case op_qualified: {
+        Basic *mark = expr->get_type();
+        return (mark && isUnconstrainedType(mark)) || hasNonStaticPart(expr->get_expression());
+    }
+    case op_type_conv: return hasNonStaticPart(expr->get_expression());
+    case op_func_call:
+        for (Basic *map : expr->gen_parameter_maps())
+            if (hasNonStaticPart(map && map->isRight(op_arrow) ? map->get_actual() : map))
+                return true;
+        return false;
+    case op_aggregate:
+        for (Basic *element : expr->gen_elements())
+            if (hasNonStaticPart(element && element->isRight(op_choice) ? element->get_expression() : element))
+                return true;
+        return false;
+    default:
+        if (!expr->isArithmeticalOperator())
+            return false;
+        return (expr->isBinaryOperator() && hasNonStaticPart(expr->get_left())) ||
+               hasNonStaticPart(expr->get_right());
+    }
+}
+
 }  // namespace
+
+int isStaticPortActual(Basic *formal, Basic *actual) {
+    if (!actual || !actual->isExpression() || !isInPort(formalObject(formal)))
+        return 0;
+    return isStaticExpr(actual, 1) && !hasNonStaticPart(actual) ? 1 : 0;
+}
 
 int isAssociationAllowed(const SLList<Basic *> &associations, const SLList<Basic *> &formals) {
     if (formals.empty())

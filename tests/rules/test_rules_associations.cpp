@@ -326,6 +326,46 @@ TEST_F(AssociationRules, ClassesOfActuals) {
     EXPECT_EQ(reports.take(), "");
 }
 
+TEST_F(AssociationRules, StaticExpressionsOnInPorts) {
+    Basic *in = port("PIN", s.integer, mode_in), *out = port("POUT", s.integer, mode_out);
+    Basic *inout = port("PIO", s.integer, mode_inout), *inBit = port("PB", s.bit, mode_in);
+    Basic *sp = port("SP", s.integer, mode_in);
+    subprogram(sub_procedure, "SIGPROC", {sp});
+    Basic *k = b.constant("K", s.integer, n(2));
+    Basic *generic = b.constant("G", s.integer, nullptr, {}, mode_in);
+    Basic *sig = b.signal("S", s.integer);
+    Basic *vec = b.signal("SV", bits(3, 0));
+    Basic *table = b.arrayType("TABLE", {b.rangeNode(s.integer, b.to(0, 3))}, s.integer);
+    Basic *kt = b.constant("KT", table, b.aggregate(table, {n(1), n(2), n(3), n(4)}));
+    Basic *twice = b.function("TWICE", {s.integer}, s.integer);
+    Basic *weight = b.function("WEIGHT", {s.bit_vector}, s.integer);
+    struct {
+        const char *vhdl;
+        Basic *formal, *actual;
+        int expected;
+    } cases[] = {
+        {"in port => 3", in, n(3), 1},
+        {"in port => K + G", in, b.binary(op_add, k, generic, "INTEGER"), 1},
+        {"in port => TWICE(K)", in, b.call(twice, {k}), 1},
+        {"in port => KT(K)", in, b.indexed(kt, {k}), 1},
+        {"in port => INTEGER'(3)", in, b.qualified(s.integer, n(3)), 1},
+        {"in port => S", in, sig, 0},
+        {"in port => S + 1", in, b.binary(op_add, sig, n(1), "INTEGER"), 0},
+        {"in port => not SV(0)", inBit, b.unary(op_not, b.indexed(vec, {n(0)}), nullptr), 0},
+        {"in port => not '1'", inBit, b.unary(op_not, s.bit1, nullptr), 1},
+        {"in port => WEIGHT(SV(1 downto 0))", in, b.call(weight, {b.slice(vec, b.downto(1, 0))}), 0},
+        {"in port => BIT_VECTOR'(\"01\")", in, b.qualified(s.bit_vector, b.lit("\"01\"", s.bit_vector)),
+         0},
+        {"out port => 3", out, n(3), 0},
+        {"inout port => K", inout, k, 0},
+        {"signal parameter => 3", sp, n(3), 0},
+        {"OPEN", in, nullptr, 0},
+    };
+    for (auto &c : cases)
+        EXPECT_EQ(isStaticPortActual(c.formal, c.actual), c.expected) << c.vhdl;
+    EXPECT_EQ(reports.take(), "");
+}
+
 TEST_F(AssociationRules, ModesOfActuals) {
     Basic *fin = port("FIN", s.bit, mode_in), *fout = port("FOUT", s.bit, mode_out);
     Basic *finout = port("FIO", s.bit, mode_inout), *fbuf = port("FBUF", s.bit, mode_buffer);

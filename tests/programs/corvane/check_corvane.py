@@ -47,6 +47,7 @@ GOLDEN = [
     ("vhdl87", [], ["vhdl93.vhd"], 1),          # ... and reported without it
     ("instances", [], ["instances.vhd"], 0),    # named, positional, open, by elements
     ("direct93", ["-s"], ["direct93.vhd"], 0),  # entity and configuration instances
+    ("literals93", ["-s"], ["literals93.vhd"], 0),  # literal actuals of in ports as constants
     ("cross", [], ["leaf.vhd", "leaf_inv.vhd"], 0),   # an entity from the previous file
     ("orphan", [], ["orphan.vhd", "leaf.vhd"], 1),    # an abandoned file, then the next
     ("twelve", [], ["twelve.vhd", "gates.vhd"], 1),   # the twelfth counted error ends the run

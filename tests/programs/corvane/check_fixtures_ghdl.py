@@ -21,6 +21,7 @@ FIXTURES = [
     (["twelve.vhd"], True, "87"),
     (["instances.vhd"], True, "87"),
     (["direct93.vhd"], True, "93"),
+    (["literals93.vhd"], True, "93"),
     (["leaf.vhd", "leaf_inv.vhd"], True, "87"),
     (["vhdl93.vhd"], True, "93"),
     (["vhdl93.vhd"], False, "87"),
