@@ -22,6 +22,20 @@ const SLList<Basic *> &rangesOf(Basic *node) {
     return own ? *own : none;
 }
 
+bool isStaticPortExpression(Basic *formalPart, Basic *actualPart) {
+    if (errCtl.spec == 0)
+        return false;
+    Basic *port = getFormalDesignator(formalPart);
+    for (int steps = 0; port && port->isNameOperator(); ++steps)
+        port = steps < kRuleChainLimit ? port->get_prefix() : nullptr;
+    Basic *scope = scopeLink(port);
+    if (!port || !port->isRight(obj_signal) || port->get_mode_kind() != mode_in || !scope ||
+        scope->isRight(obj_subprogram))
+        return false;
+    Basic *actual = getActualDesignator(actualPart);
+    return actual && actual->isExpression() && isStaticExpr(actual, 1);
+}
+
 bool firstStaticValue(Basic *node, double &value) { return node && getFirstExprValue(node, value); }
 
 Basic *elementAt(const SLList<Basic *> &list, int position) {

@@ -42,6 +42,11 @@ Basic *throughAliases(Basic *node);
 // than its two quotes.
 int operatorSymbolCode(const char *designator);
 
+// A port actual that is an expression (VHDL-93, level above 0): a port of
+// mode in may take a globally static expression in place of a signal name.
+// True for such an association; the formal and actual parts as written.
+bool isStaticPortExpression(Basic *formalPart, Basic *actualPart);
+
 // ==== Index intervals (semantic_intervals.cpp) ====
 
 // A list of doubles with value semantics; the driver coverage check keeps

@@ -162,7 +162,8 @@ int isPortAllowed(const SLList<Basic *> &portMaps) {
         if (!association || !association->isRight(op_arrow))
             continue;
         Basic *actual = association->get_actual();
-        if (actual && !isActualDesignator(actual))
+        if (actual && !isActualDesignator(actual) &&
+            !isStaticPortExpression(association->get_formal(), actual))
             return 0;
     }
     return 1;

@@ -1,0 +1,199 @@
+#!/usr/bin/env python3
+"""Whole designs per class of aggregate, association, choice and value rule,
+run through the built mordane with checking on (VHDL-93 unless a row says
+87): a legal design must analyse without a report and save every unit, a
+broken one must give exactly the reports of its row. tarbo regenerates every
+unit of a legal design and the regenerated text must analyse again without a
+report. When ghdl is installed it judges each source (and each regenerated
+text): it takes the legal ones and refuses the broken ones, except the rows
+marked as checks ghdl does not make (it accepts those designs).
+
+usage: checked_rules_classes.py MORDANE TARBO BUILD_TREE
+BUILD_TREE holds the analysed STD and IEEE libraries (read, never written).
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+SEMANTIC = "semantic error: "
+
+# Messages of the rows, as printed.
+OTHERS_UNCONSTRAINED = ("Others cannot be used in an aggregate which corresponds to an unconstrained "
+                        "array type.")
+STATIC_NAME = "Association actual does not have a static name"
+CLASS_MISMATCH = ("1) Association class mismatch between actual and its corresponding to formal. 2) If "
+                  "formal is variable parameter of file type, then its corresponding actual cannot be a "
+                  "type conversion function.")
+SELECTED_EXCLUSIVE = "The choices in a selected waveform should be mutually exclusive"
+LITERAL_BELONG = "Out of constraint denoted at target type by literal."
+
+# ghdl verdicts beside ours: "same" (ghdl agrees), "lenient" (ghdl accepts
+# a design the language refuses: it does not make that check).
+SAME, LENIENT = "same", "lenient"
+
+IEEE = "library ieee; use ieee.std_logic_1164.all;\n"
+
+
+def arch(decls, stmts="", ports=""):
+    """Entity e (its port clause given) on line 1, the architecture's
+    declarations from line 3, its statements after the begin that follows."""
+    port_clause = f" port ({ports});" if ports else ""
+    return f"entity e is{port_clause} end;\narchitecture a of e is\n{decls}\nbegin\n{stmts}\nend;\n"
+
+
+SUB8 = ("entity sub is port (d : in bit_vector(7 downto 0); b : in bit := '0'; o : out bit); end;\n"
+        "architecture a of sub is begin o <= d(0) and b; end;\n")
+COMP8 = "component sub port (d : in bit_vector(7 downto 0); b : in bit := '0'; o : out bit); end component;"
+
+
+def instance(port_map, decls=""):
+    """Entity sub on lines 1-2, then entity e whose statement stands on line 8
+    (decls on one line) with instance u of component sub."""
+    return SUB8 + arch(f"{COMP8}\nsignal s8 : bit_vector(7 downto 0); signal q, r : bit; {decls}",
+                       f"u : sub port map ({port_map});")
+
+
+# (what, level, text, [(line, message)...], ghdl verdict).
+CASES = [
+    # Others in an actual: a constrained formal gives its bounds.
+    ("others for a constrained function parameter", "93",
+     arch("function f (d : bit_vector(7 downto 0)) return bit is begin return d(0); end;\nsignal s : bit;",
+          "s <= f((others => '0'));"), [], SAME),
+    ("positional and others for a parameter of a constrained subtype", "93",
+     arch("subtype byte is bit_vector(7 downto 0);\n"
+          "function h (d : byte) return bit is begin return d(0); end;\nsignal s : bit;",
+          "s <= h(('1', others => '0'));"), [], SAME),
+    ("named choices and others for a constrained parameter", "93",
+     arch("function f (d : bit_vector(7 downto 0)) return bit is begin return d(0); end;\nsignal s : bit;",
+          "s <= f((3 downto 0 => '1', others => '0'));"), [], SAME),
+    ("others for an unconstrained function parameter", "93",
+     arch("function g (d : bit_vector) return bit is begin return d(d'left); end;\nsignal s : bit;",
+          "s <= g((others => '0'));"), [(6, OTHERS_UNCONSTRAINED)], SAME),
+    ("others for a constrained procedure parameter", "93",
+     arch("procedure p (d : in bit_vector(7 downto 0)) is begin end;",
+          "process begin p((others => '0')); wait; end process;"), [], SAME),
+    ("others for a constrained generic", "93",
+     "entity sub is generic (g : bit_vector(3 downto 0)); end;\narchitecture a of sub is begin end;\n"
+     + arch("component sub generic (g : bit_vector(3 downto 0)); end component;",
+            "u : sub generic map (g => (others => '1'));"), [], SAME),
+    # Port actuals that are expressions (VHDL-93: globally static, mode in).
+    ("others for a constrained in port", "93", instance("d => (others => '0'), o => q"), [], SAME),
+    ("literals for in ports", "93", instance("d => \"00000001\", b => '1', o => q"), [], SAME),
+    ("a constant expression for an in port", "93",
+     instance("d => k and not k, o => q", "constant k : bit_vector(7 downto 0) := x\"0F\";"),
+     [], SAME),
+    ("a signal expression for an in port", "93", instance("d => not s8, o => q"),
+     [(8, STATIC_NAME), (8, CLASS_MISMATCH)], SAME),
+    ("a literal for an in port in VHDL-87", "87", instance("d => \"00000001\", o => q"),
+     [(8, STATIC_NAME), (8, CLASS_MISMATCH)], SAME),
+]
+
+
+def tree(root, build):
+    os.makedirs(os.path.join(root, "etc"))
+    os.makedirs(os.path.join(root, "work"))
+    with open(os.path.join(root, "etc", ".HOXRC"), "w") as f:
+        f.write(f"LIBRARY STD {build}/lib/std\nLIBRARY IEEE {build}/lib/ieee\nLIBRARY WORK {root}/work\n")
+    return dict(os.environ, HOX=root)
+
+
+def analyse(mordane, build, root, level, text):
+    """mordane's run, its reports as (line, message) and the units it saved,
+    each as tarbo names it."""
+    env = tree(root, build)
+    with open(os.path.join(root, "case.vhd"), "w") as f:
+        f.write(text)
+    r = subprocess.run([mordane, "-s", "1" if level == "93" else "0", "case.vhd"], cwd=root, env=env,
+                       capture_output=True, text=True, errors="replace", timeout=120)
+    reports = [(int(m.group(1)), m.group(2)) for m in
+               re.finditer(r"^case\.vhd\((\d+)\): \w+ error: (.*)$", r.stderr, re.M)]
+    units, entity = [], None
+    for kind, name in re.findall(r"^\.\.\. (.*), (\S+)$", r.stderr, re.M):
+        if kind == "Architecture body":
+            units.append([entity, name])
+        elif kind == "Package body":
+            units.append([name, name])
+        else:
+            entity = name
+            units.append([name])
+    saved = r.stderr.count("\n    Saving ")
+    return r, reports, units, saved, env
+
+
+def regenerate(tarbo, env, root, units):
+    text, problems = "", []
+    for unit in units:
+        r = subprocess.run([tarbo, *unit], env=env, cwd=root, capture_output=True, text=True,
+                           errors="replace", timeout=120)
+        if r.returncode != 0 or not r.stdout.strip():
+            problems.append(f"tarbo {' '.join(unit)}: status {r.returncode}\n{r.stderr}")
+        text += r.stdout + "\n"
+    return text, problems
+
+
+def ghdl_accepts(ghdl, level, text):
+    with tempfile.TemporaryDirectory() as work:
+        source = os.path.join(work, "case.vhd")
+        with open(source, "w") as f:
+            f.write(text)
+        r = subprocess.run([ghdl, "-a", "--std=93c" if level == "93" else "--std=87", f"--workdir={work}",
+                            source], capture_output=True, text=True, errors="replace", timeout=120)
+    return r.returncode == 0
+
+
+def check_row(mordane, tarbo, ghdl, build, tmp, what, level, text, want, verdict):
+    root = os.path.join(tmp, "run")
+    shutil.rmtree(root, ignore_errors=True)
+    r, reports, units, saved, env = analyse(mordane, build, root, level, text)
+    problems = []
+    if reports != want:
+        problems.append(f"reports {reports}\nexpected {want}\n{r.stderr}")
+    if r.returncode != (1 if want else 0):
+        problems.append(f"status {r.returncode}")
+    if not want and (not units or saved != len(units)):
+        problems.append(f"{saved} of {len(units)} units saved")
+    if ghdl and ghdl_accepts(ghdl, level, text) != (not want or verdict == LENIENT):
+        problems.append("ghdl's verdict differs")
+    if want or problems:
+        return problems
+    regenerated, problems = regenerate(tarbo, env, root, units)
+    if problems:
+        return problems
+    again_root = os.path.join(tmp, "again")
+    shutil.rmtree(again_root, ignore_errors=True)
+    again, reports, *_ = analyse(mordane, build, again_root, level, regenerated)
+    if reports or again.returncode != 0:
+        problems.append(f"regenerated text refused:\n{regenerated}{again.stderr}")
+    if ghdl and not ghdl_accepts(ghdl, level, regenerated):
+        problems.append(f"ghdl refuses the regenerated text:\n{regenerated}")
+    return problems
+
+
+def main(argv):
+    if len(argv) != 4:
+        print(__doc__)
+        return 2
+    mordane, tarbo, build = (os.path.abspath(a) for a in argv[1:])
+    names = [row[0] for row in CASES]
+    if len(set(names)) != len(names):
+        print("rows named twice:", sorted({n for n in names if names.count(n) > 1}))
+        return 1
+    ghdl = shutil.which("ghdl")
+    if not ghdl:
+        print("ghdl not installed: its verdicts are not checked")
+    failures = 0
+    with tempfile.TemporaryDirectory(prefix="hox_rules_classes_") as tmp:
+        for what, level, text, want, verdict in CASES:
+            problems = check_row(mordane, tarbo, ghdl, build, tmp, what, level, text, want, verdict)
+            if problems:
+                failures += 1
+                print(f"FAIL {what}\n{text}" + "\n".join(problems))
+    print(f"{len(CASES) - failures} of {len(CASES)} rows as expected")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
