@@ -56,6 +56,14 @@ def instance(port_map, decls=""):
                        f"u : sub port map ({port_map});")
 
 
+def selected(waveforms):
+    """A selected signal assignment on line 6 over constants ka = "00",
+    kb = "01" and kc = "00"."""
+    return arch("constant ka : bit_vector(1 downto 0) := \"00\";\n"
+                "constant kb : bit_vector(1 downto 0) := \"01\"; constant kc : bit_vector(1 downto 0) := \"00\";",
+                f"with s select y <= {waveforms};", "s : in bit_vector(1 downto 0); y : out bit")
+
+
 # (what, level, text, [(line, message)...], ghdl verdict).
 CASES = [
     # Others in an actual: a constrained formal gives its bounds.
@@ -89,6 +97,25 @@ CASES = [
      [(8, STATIC_NAME), (8, CLASS_MISMATCH)], SAME),
     ("a literal for an in port in VHDL-87", "87", instance("d => \"00000001\", o => q"),
      [(8, STATIC_NAME), (8, CLASS_MISMATCH)], SAME),
+    # Choices of a selected signal assignment that are array constants are
+    # judged by their values.
+    ("selected choices of two array constants", "93",
+     selected("'0' when ka, '1' when kb, '0' when others"), [], SAME),
+    ("selected choices of a constant and a literal of other values", "93",
+     selected("'0' when ka, '1' when \"10\", '0' when others"), [], SAME),
+    ("selected choices of two equal array constants", "93",
+     selected("'0' when ka, '1' when kc, '0' when others"), [(6, SELECTED_EXCLUSIVE)], SAME),
+    ("selected choices of a constant and an equal literal", "93",
+     selected("'0' when \"01\", '1' when kb, '0' when others"), [(6, SELECTED_EXCLUSIVE)], SAME),
+    ("selected choices of std_logic_vector constants", "93",
+     IEEE + arch("constant ka : std_logic_vector(1 downto 0) := \"0Z\";\n"
+                 "constant kb : std_logic_vector(1 downto 0) := \"0X\";",
+                 "with s select y <= '0' when ka, '1' when kb, '0' when others;",
+                 "s : in std_logic_vector(1 downto 0); y : out bit"), [], SAME),
+    ("case choices of two array constants", "93",
+     arch("constant ka : bit_vector(1 downto 0) := \"00\"; constant kb : bit_vector(1 downto 0) := \"01\";",
+          "process (s) begin case s is when ka => y <= '0'; when kb => y <= '1'; when others => y <= '0';"
+          " end case; end process;", "s : in bit_vector(1 downto 0); y : out bit"), [], SAME),
 ]
 
 
