@@ -29,10 +29,17 @@ CLASS_MISMATCH = ("1) Association class mismatch between actual and its correspo
                   "type conversion function.")
 SELECTED_EXCLUSIVE = "The choices in a selected waveform should be mutually exclusive"
 LITERAL_BELONG = "Out of constraint denoted at target type by literal."
+UNIT_POSITION = "Position number exceeds range of physical type."
+
+
+def constant_belong(name):
+    return f"Out of constraint of constant `{name}' by value of default expression."
+
 
 # ghdl verdicts beside ours: "same" (ghdl agrees), "lenient" (ghdl accepts
-# a design the language refuses: it does not make that check).
-SAME, LENIENT = "same", "lenient"
+# a design the language refuses: it does not make that check), "wider"
+# (ghdl's integers are wider than ours: it accepts a literal we cannot hold).
+SAME, LENIENT, WIDER = "same", "lenient", "wider"
 
 IEEE = "library ieee; use ieee.std_logic_1164.all;\n"
 
@@ -54,6 +61,11 @@ def instance(port_map, decls=""):
     (decls on one line) with instance u of component sub."""
     return SUB8 + arch(f"{COMP8}\nsignal s8 : bit_vector(7 downto 0); signal q, r : bit; {decls}",
                        f"u : sub port map ({port_map});")
+
+
+def pkg(decls):
+    """A package whose declarations start on line 2."""
+    return f"package p is\n{decls}\nend;\n"
 
 
 def selected(waveforms):
@@ -116,6 +128,31 @@ CASES = [
      arch("constant ka : bit_vector(1 downto 0) := \"00\"; constant kb : bit_vector(1 downto 0) := \"01\";",
           "process (s) begin case s is when ka => y <= '0'; when kb => y <= '1'; when others => y <= '0';"
           " end case; end process;", "s : in bit_vector(1 downto 0); y : out bit"), [], SAME),
+    # Units of a physical type may lie beyond its range constraint.
+    ("units beyond the range constraint", "93",
+     pkg("type len is range 0 to 10 units mm; cm = 10 mm; m = 100 cm; km = 1000 m; end units;"), [], SAME),
+    ("units beyond the range constraint in VHDL-87", "87",
+     pkg("type len is range 0 to 10 units mm; cm = 10 mm; m = 100 cm; end units;"), [], SAME),
+    ("a unit literal beyond the integers", "93",
+     pkg("type len is range 0 to 10 units um; big = 3000000000 um; end units;"),
+     [(2, UNIT_POSITION), (2, LITERAL_BELONG)], WIDER),
+    # The operands of an operation belong to the base type: only the result
+    # meets the range constraint.
+    ("integer operands beyond the range constraint", "93",
+     pkg("type t is range 0 to 1;\nconstant c : t := 7 - 6;\nconstant d : t := -1 + 2;"), [], SAME),
+    ("integer operands beyond the range constraint in VHDL-87", "87",
+     pkg("type t is range 0 to 1;\nconstant c : t := 7 - 6;"), [], SAME),
+    ("a subtype's operands beyond its constraint", "93",
+     pkg("subtype n4 is natural range 0 to 4;\nconstant c : n4 := 10 / 5 - (-1);"), [], SAME),
+    ("floating operands beyond the range constraint", "93",
+     pkg("type fr is range 0.0 to 1.0;\nconstant f : fr := 2.0 * 0.25;"), [], SAME),
+    ("an integer result outside the range constraint", "93",
+     pkg("type t is range 0 to 1;\nconstant c : t := 7 - 2;"), [(3, constant_belong("c"))], SAME),
+    ("a literal outside the range constraint", "93",
+     pkg("type t is range 0 to 1;\nconstant c : t := 7;"), [(3, LITERAL_BELONG), (3, constant_belong("c"))], SAME),
+    ("a negative literal outside the range constraint", "93",
+     pkg("type t is range 0 to 1;\nconstant c : t := -1;"),
+     [(3, LITERAL_BELONG), (3, constant_belong("c"))], SAME),
 ]
 
 
@@ -167,7 +204,7 @@ def ghdl_accepts(ghdl, level, text):
         with open(source, "w") as f:
             f.write(text)
         r = subprocess.run([ghdl, "-a", "--std=93c" if level == "93" else "--std=87", f"--workdir={work}",
-                            source], capture_output=True, text=True, errors="replace", timeout=120)
+                            "-Werror=runtime-error", source], capture_output=True, text=True, errors="replace", timeout=120)
     return r.returncode == 0
 
 
@@ -182,7 +219,7 @@ def check_row(mordane, tarbo, ghdl, build, tmp, what, level, text, want, verdict
         problems.append(f"status {r.returncode}")
     if not want and (not units or saved != len(units)):
         problems.append(f"{saved} of {len(units)} units saved")
-    if ghdl and ghdl_accepts(ghdl, level, text) != (not want or verdict == LENIENT):
+    if ghdl and ghdl_accepts(ghdl, level, text) != (not want or verdict in (LENIENT, WIDER)):
         problems.append("ghdl's verdict differs")
     if want or problems:
         return problems
