@@ -29,6 +29,14 @@ CLASS_MISMATCH = ("1) Association class mismatch between actual and its correspo
                   "type conversion function.")
 SELECTED_EXCLUSIVE = "The choices in a selected waveform should be mutually exclusive"
 LITERAL_BELONG = "Out of constraint denoted at target type by literal."
+SELECT_TYPE = ("Select expression should be of discrete type, or of a one-dimensional character array type. if "
+               "the select expression is of a one-dimensional character array type, then the expression should "
+               "be the name of an object whose subtype is locally static, or it should be a qualified expression "
+               "or type conversion whose type mark denotes a locally static subtype.")
+CASE_TYPE = ("Case expression should be of discrete type, or of one-dimensional character array type. if the "
+             "case expression is of a one-dimensional character array type, then the expression should be the "
+             "name of an object whose subtype is locally static, or it should be a qualified expression or type "
+             "conversion whose type mark denotes a locally static subtype.")
 UNIT_POSITION = "Position number exceeds range of physical type."
 
 
@@ -38,8 +46,9 @@ def constant_belong(name):
 
 # ghdl verdicts beside ours: "same" (ghdl agrees), "lenient" (ghdl accepts
 # a design the language refuses: it does not make that check), "wider"
-# (ghdl's integers are wider than ours: it accepts a literal we cannot hold).
-SAME, LENIENT, WIDER = "same", "lenient", "wider"
+# (ghdl's integers are wider than ours: it accepts a literal we cannot hold),
+# "strict" (ghdl refuses the design only with --std=93, not --std=93c).
+SAME, LENIENT, WIDER, STRICT = "same", "lenient", "wider", "strict"
 
 IEEE = "library ieee; use ieee.std_logic_1164.all;\n"
 
@@ -128,6 +137,34 @@ CASES = [
      arch("constant ka : bit_vector(1 downto 0) := \"00\"; constant kb : bit_vector(1 downto 0) := \"01\";",
           "process (s) begin case s is when ka => y <= '0'; when kb => y <= '1'; when others => y <= '0';"
           " end case; end process;", "s : in bit_vector(1 downto 0); y : out bit"), [], SAME),
+    # Others needs a constrained target; a selector of an array type needs a
+    # locally static subtype.
+    ("others assigned to an unconstrained out port", "93",
+     arch("", "output <= (others => '0');", "output : out bit_vector"), [(5, OTHERS_UNCONSTRAINED)], STRICT),
+    ("others assigned in a process to an unconstrained out port", "93",
+     arch("", "process begin output <= (others => '1'); wait; end process;", "output : out bit_vector"),
+     [(5, OTHERS_UNCONSTRAINED)], STRICT),
+    ("others assigned to unconstrained parameters", "93",
+     arch("procedure p (signal s : out bit_vector; variable v : out bit_vector) is\n"
+          "begin s <= (others => '0'); v := (others => '1'); end;"), [(4, OTHERS_UNCONSTRAINED)] * 2, STRICT),
+    ("others assigned to constrained targets", "93",
+     arch("signal t : bit_vector(3 downto 0); alias al : bit_vector(3 downto 0) is t;\n"
+          "procedure p (signal s : out bit_vector; variable v : out bit_vector) is\n"
+          "begin s <= (s'range => '0'); v := (v'range => '1'); end;",
+          "o2 <= (others => '0'); al <= (others => '1');", "o2 : out bit_vector(3 downto 0)"), [], SAME),
+    ("selector qualified by an unconstrained type", "93",
+     arch("", "with bit_vector'(s0, s1) select y <= '0' when \"00\", '1' when others;",
+          "s0, s1 : in bit; y : out bit"), [(5, SELECT_TYPE)], LENIENT),
+    ("case selector qualified by an unconstrained type", "93",
+     arch("", "process (s0, s1) begin case bit_vector'(s0, s1) is\n"
+              "when \"00\" => y <= '0'; when others => y <= '1'; end case; end process;",
+          "s0, s1 : in bit; y : out bit"), [(5, CASE_TYPE)], LENIENT),
+    ("selector qualified by a constrained subtype", "93",
+     arch("subtype b2 is bit_vector(1 downto 0);",
+          "with b2'(s0, s1) select y <= '0' when \"00\", '1' when others;\n"
+          "process (s0, s1) begin case b2'(s0, s1) is\n"
+          "when \"00\" => z <= '0'; when others => z <= '1'; end case; end process;",
+          "s0, s1 : in bit; y, z : out bit"), [], SAME),
     # Units of a physical type may lie beyond its range constraint.
     ("units beyond the range constraint", "93",
      pkg("type len is range 0 to 10 units mm; cm = 10 mm; m = 100 cm; km = 1000 m; end units;"), [], SAME),
@@ -198,12 +235,12 @@ def regenerate(tarbo, env, root, units):
     return text, problems
 
 
-def ghdl_accepts(ghdl, level, text):
+def ghdl_accepts(ghdl, level, text, strict=False):
     with tempfile.TemporaryDirectory() as work:
         source = os.path.join(work, "case.vhd")
         with open(source, "w") as f:
             f.write(text)
-        r = subprocess.run([ghdl, "-a", "--std=93c" if level == "93" else "--std=87", f"--workdir={work}",
+        r = subprocess.run([ghdl, "-a", ("--std=93" if strict else "--std=93c") if level == "93" else "--std=87", f"--workdir={work}",
                             "-Werror=runtime-error", source], capture_output=True, text=True, errors="replace", timeout=120)
     return r.returncode == 0
 
@@ -219,7 +256,7 @@ def check_row(mordane, tarbo, ghdl, build, tmp, what, level, text, want, verdict
         problems.append(f"status {r.returncode}")
     if not want and (not units or saved != len(units)):
         problems.append(f"{saved} of {len(units)} units saved")
-    if ghdl and ghdl_accepts(ghdl, level, text) != (not want or verdict in (LENIENT, WIDER)):
+    if ghdl and ghdl_accepts(ghdl, level, text, verdict == STRICT) != (not want or verdict in (LENIENT, WIDER)):
         problems.append("ghdl's verdict differs")
     if want or problems:
         return problems
