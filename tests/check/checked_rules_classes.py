@@ -37,6 +37,10 @@ CASE_TYPE = ("Case expression should be of discrete type, or of one-dimensional 
              "case expression is of a one-dimensional character array type, then the expression should be the "
              "name of an object whose subtype is locally static, or it should be a qualified expression or type "
              "conversion whose type mark denotes a locally static subtype.")
+VARIABLE_TARGET = ("Target must denote a variable for which writing is permitted. If the target is in the form "
+                   "of an aggregate, the expression of each element association should be a locally static "
+                   "variable name. And the element association cannot contains an Others choice or a choice that "
+                   "is a discrete range.")
 UNIT_POSITION = "Position number exceeds range of physical type."
 
 
@@ -165,6 +169,25 @@ CASES = [
           "process (s0, s1) begin case b2'(s0, s1) is\n"
           "when \"00\" => z <= '0'; when others => z <= '1'; end case; end process;",
           "s0, s1 : in bit; y, z : out bit"), [], SAME),
+    # Through an access value a name denotes the designated object, which the
+    # mode of the access parameter does not protect.
+    ("writes through an access parameter of mode in", "93",
+     arch("type line is access string; type rec is record n : integer; end record; type rp is access rec;\n"
+          "procedure p (variable msg : in line; variable r : in rp) is\n"
+          "begin msg.all(1) := ' '; msg.all := \"ab\"; msg(2) := 'c'; r.n := 1; r.all.n := 2; end;"), [], SAME),
+    ("a write of an access parameter of mode in", "93",
+     arch("type line is access string;\nprocedure q (variable msg : in line) is begin msg := null; end;"),
+     [(4, VARIABLE_TARGET)], SAME),
+    ("a write into a string parameter of mode in", "93",
+     arch("procedure q (constant s : in string) is begin s(1) := 'a'; end;"), [(3, VARIABLE_TARGET)], SAME),
+    # An indexed or slice name whose prefix is a signal attribute with its
+    # parameter.
+    ("index and slice of a delayed signal", "93",
+     arch("signal inp : bit_vector(3 downto 0); signal o : bit; signal v : bit_vector(1 downto 0);\n"
+          "signal w : bit_vector(3 downto 0);",
+          "o <= inp'delayed(1 ns)(0);\nv <= inp'delayed(2 ns)(2 downto 1);\nw <= inp'delayed;"), [], SAME),
+    ("index of a delayed signal in VHDL-87", "87",
+     arch("signal inp : bit_vector(3 downto 0); signal o : bit;", "o <= inp'delayed(1 ns)(3);"), [], SAME),
     # Units of a physical type may lie beyond its range constraint.
     ("units beyond the range constraint", "93",
      pkg("type len is range 0 to 10 units mm; cm = 10 mm; m = 100 cm; km = 1000 m; end units;"), [], SAME),
