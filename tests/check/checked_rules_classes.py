@@ -112,6 +112,19 @@ CASES = [
      "entity sub is generic (g : bit_vector(3 downto 0)); end;\narchitecture a of sub is begin end;\n"
      + arch("component sub generic (g : bit_vector(3 downto 0)); end component;",
             "u : sub generic map (g => (others => '1'));"), [], SAME),
+    # Others in a record aggregate stands for fields of one type, which gives
+    # its value (an aggregate, a string) its type.
+    ("record others of an aggregate", "93",
+     arch("type rec is record x, y : bit_vector(3 downto 0); end record;\nsignal s : rec;",
+          "s <= (others => (others => '0'));"), [], SAME),
+    ("record others of a string and of a bit string", "93",
+     arch("type rec is record x : string(1 to 2); y : string(1 to 2); end record;\n"
+          "constant c : rec := (others => \"ab\");\n"
+          "type reb is record n : integer; x, y : bit_vector(3 downto 0); end record;\n"
+          "constant d : reb := (n => 1, others => x\"5\");"), [], SAME),
+    ("record others of an aggregate for fields of two lengths", "93",
+     arch("type rec is record x : bit_vector(3 downto 0); y : bit_vector(1 downto 0); end record;\n"
+          "constant c : rec := (others => (others => '1'));"), [], SAME),
     # Port actuals that are expressions (VHDL-93: globally static, mode in).
     ("others for a constrained in port", "93", instance("d => (others => '0'), o => q"), [], SAME),
     ("literals for in ports", "93", instance("d => \"00000001\", b => '1', o => q"), [], SAME),
