@@ -125,6 +125,15 @@ CASES = [
     ("record others of an aggregate for fields of two lengths", "93",
      arch("type rec is record x : bit_vector(3 downto 0); y : bit_vector(1 downto 0); end record;\n"
           "constant c : rec := (others => (others => '1'));"), [], SAME),
+    # Bit-string literals as rows of multidimensional arrays.
+    ("bit strings as rows of a 2-D std_logic array", "93",
+     IEEE + arch("type m2 is array (0 to 1, 7 downto 0) of std_logic;\nconstant m : m2 := (X\"DE\", X\"BE\");\n"
+                 "type rows is array (0 to 1) of std_logic_vector(7 downto 0);\n"
+                 "constant r : rows := (X\"DE\", B\"1011_1110\");"), [], SAME),
+    ("bit strings as rows of a 2-D bit array", "93",
+     arch("type bm is array (0 to 1, 0 to 3) of bit;\nconstant b : bm := (X\"D\", B\"1011\");"), [], SAME),
+    ("bit strings as rows of a 2-D bit array in VHDL-87", "87",
+     arch("type bm is array (0 to 1, 0 to 3) of bit;\nconstant b : bm := (X\"D\", B\"1011\");"), [], SAME),
     # Port actuals that are expressions (VHDL-93: globally static, mode in).
     ("others for a constrained in port", "93", instance("d => (others => '0'), o => q"), [], SAME),
     ("literals for in ports", "93", instance("d => \"00000001\", b => '1', o => q"), [], SAME),
