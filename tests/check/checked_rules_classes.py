@@ -18,6 +18,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from hox_tree import regenerate, tree  # noqa: E402
+
 SEMANTIC = "semantic error: "
 
 # Messages of the rows, as printed.
@@ -238,14 +241,6 @@ CASES = [
 ]
 
 
-def tree(root, build):
-    os.makedirs(os.path.join(root, "etc"))
-    os.makedirs(os.path.join(root, "work"))
-    with open(os.path.join(root, "etc", ".HOXRC"), "w") as f:
-        f.write(f"LIBRARY STD {build}/lib/std\nLIBRARY IEEE {build}/lib/ieee\nLIBRARY WORK {root}/work\n")
-    return dict(os.environ, HOX=root)
-
-
 def analyse(mordane, build, root, level, text):
     """mordane's run, its reports as (line, message) and the units it saved,
     each as tarbo names it."""
@@ -267,17 +262,6 @@ def analyse(mordane, build, root, level, text):
             units.append([name])
     saved = r.stderr.count("\n    Saving ")
     return r, reports, units, saved, env
-
-
-def regenerate(tarbo, env, root, units):
-    text, problems = "", []
-    for unit in units:
-        r = subprocess.run([tarbo, *unit], env=env, cwd=root, capture_output=True, text=True,
-                           errors="replace", timeout=120)
-        if r.returncode != 0 or not r.stdout.strip():
-            problems.append(f"tarbo {' '.join(unit)}: status {r.returncode}\n{r.stderr}")
-        text += r.stdout + "\n"
-    return text, problems
 
 
 def ghdl_accepts(ghdl, level, text, strict=False):
