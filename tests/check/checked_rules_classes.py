@@ -213,6 +213,20 @@ CASES = [
           "o <= inp'delayed(1 ns)(0);\nv <= inp'delayed(2 ns)(2 downto 1);\nw <= inp'delayed;"), [], SAME),
     ("index of a delayed signal in VHDL-87", "87",
      arch("signal inp : bit_vector(3 downto 0); signal o : bit;", "o <= inp'delayed(1 ns)(3);"), [], SAME),
+    # Individual association of subelements of subelements and of a
+    # constrained formal.
+    ("subelements of subelements associated in a call", "93",
+     arch("type arr is array (0 to 1) of bit_vector(1 downto 0);\n"
+          "procedure q (signal io_a : out arr) is begin end;\nsignal x, y : bit; signal sa : arr;",
+          "process begin q(io_a(1)(0) => x, io_a(1)(1) => y, io_a(0) => sa(0)); wait; end process;"), [], SAME),
+    ("elements of a constrained formal in a call", "93",
+     arch("procedure r (d : out bit_vector(3 downto 0)) is begin end;",
+          "process variable v : bit_vector(3 downto 0); variable vb : bit;\n"
+          "begin r(d(3) => v(1), d(2) => v(0), d(1) => vb, d(0) => vb); wait; end process;"), [], SAME),
+    ("subelements of subelements associated in a port map", "93",
+     arch("type arr is array (0 to 1) of bit_vector(1 downto 0);\nsignal x, y : bit; signal z : arr;\n"
+          "component c2 port (io_a : in arr); end component;",
+          "u2 : c2 port map (io_a(1)(0) => x, io_a(1)(1) => y, io_a(0) => z(0));"), [], SAME),
     # Units of a physical type may lie beyond its range constraint.
     ("units beyond the range constraint", "93",
      pkg("type len is range 0 to 10 units mm; cm = 10 mm; m = 100 cm; km = 1000 m; end units;"), [], SAME),
