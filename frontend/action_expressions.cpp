@@ -268,8 +268,10 @@ castNode *parenth_name(castNode *prefix, SLList<castNode *> *items) {
     }
     castNode *node = prefix;
     Basic *attr = prefix->get_object();
+    // The first parentheses after a predefined attribute give its parameter;
+    // further ones index or call its value (S'DELAYED(1 ns)(0)).
     const bool predefined = prefix->get_name_kind() == nk_attribute && attr &&
-                            attr->get_attr_kind() != attr_user;
+                            attr->get_attr_kind() != attr_user && !prefix->argument(1);
     if (!predefined)
         node = cnodHeap.allocate(nk_parenth, static_cast<const char *>(nullptr))->add_arguments(prefix);
     if (items)

@@ -210,6 +210,13 @@ const char *nameOf(castNode *node) {
     return node && node->get_name_kind() == nk_simple ? node->get_name() : nullptr;
 }
 
+// An indexed or selected name whose prefix is itself one (P(1)(0), P.A(2)):
+// a subelement of a subelement, never a conversion.
+bool isSubelementName(castNode *node) {
+    castNode *prefix = node->get_name_kind() == nk_parenth ? node->argument(0) : nullptr;
+    return prefix && (prefix->get_name_kind() == nk_parenth || prefix->get_name_kind() == nk_selected);
+}
+
 }  // namespace
 
 Basic *namedFormal(castNode *formal, Basic *subprogram) {
@@ -217,7 +224,7 @@ Basic *namedFormal(castNode *formal, Basic *subprogram) {
         return nullptr;
     std::vector<const char *> names;
     castNode *node = formal;
-    while (node && node->get_name_kind() == nk_selected)
+    while (node && (node->get_name_kind() == nk_selected || isSubelementName(node)))
         node = node->argument(0);
     if (node && node->get_name_kind() == nk_parenth) {
         names.push_back(nameOf(node->argument(0)));
@@ -378,6 +385,10 @@ Basic *firstFormalCandidate(castNode *formal, Basic *subprogram) {
 // prefix names none of them.
 Basic *indexedFormalType(castNode *formal, Basic *subprogram) {
     castNode *prefix = formal->argument(0);
+    while (prefix && (prefix->get_name_kind() == nk_selected || isSubelementName(prefix)))
+        prefix = prefix->argument(0);
+    if (prefix && prefix->get_name_kind() == nk_parenth)
+        prefix = prefix->argument(0);
     if (!subprogram || !prefix || prefix->get_name_kind() != nk_simple)
         return nullptr;
     Basic *first = firstFormalCandidate(formal, subprogram);

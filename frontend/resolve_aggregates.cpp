@@ -28,6 +28,25 @@ SLStack<int> dimensionStack;
 const char *const positionalAfterNamed =
     "Positional association should appear before named association.";
 
+// The type that every field not given by the aggregate's elements so far
+// shares: the context of an others choice's value. Null when none is left or
+// their types differ (the value must then tell its own type).
+Basic *othersFieldType(Basic *record, Basic *aggregate) {
+    Basic *common = nullptr;
+    for (Basic *field : record->gen_fields()) {
+        bool given = false;
+        for (Basic *element : aggregate->gen_elements())
+            for (Basic *choice : element->gen_choices())
+                given = given || choice == field;
+        if (given)
+            continue;
+        if (common && field->get_type() != common)
+            return nullptr;
+        common = field->get_type();
+    }
+    return common;
+}
+
 }  // namespace
 
 Basic *castNode::resolve_aggregate(Basic *expected) {
@@ -60,8 +79,11 @@ Basic *castNode::resolve_record_aggregate(Basic *expected) {
         if (isNamedElement(element)) {
             Basic *choice;
             {
+                // An others choice (no choice after the value) takes its
+                // value's type from the fields it stands for.
+                Basic *othersType = element->argument(1) ? nullptr : othersFieldType(record, aggregate);
                 PrefixScope scope(record);
-                choice = element->resolve_choice(nullptr);
+                choice = element->resolve_choice(othersType);
             }
             if (!choice)
                 return nullptr;

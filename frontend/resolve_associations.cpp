@@ -46,6 +46,13 @@ bool isDescendingMark(Basic *type) {
     return getRangeDirection(getExprRange(type)) == op_downto;
 }
 
+bool isNameOperator(Basic *node) {
+    return node && (node->isRight(op_indexed) || node->isRight(op_slice) || node->isRight(op_selected));
+}
+
+// An indexed, slice or selected name whose prefix is one too.
+bool isNestedName(Basic *node) { return isNameOperator(node) && isNameOperator(node->get_prefix()); }
+
 }  // namespace
 
 Basic *rangeOwnType(Basic *range) {
@@ -115,7 +122,9 @@ Basic *castNode::resolve_arrow(Basic *expected) {
         if (!resolved)
             return nullptr;
         arrow->set_formal(resolved);
-        actualType = evaluateActualType(formal, actual, curPrefix);
+        // A subelement of a subelement (P(1)(0)) is typed by its resolved name.
+        actualType = isNestedName(resolved) ? getExprType(resolved)
+                                            : evaluateActualType(formal, actual, curPrefix);
         if (resolved->isRight(op_func_call))
             for (Basic *association : resolved->gen_parameter_maps())
                 association->set_flag(reinterpret_cast<void *>(1));

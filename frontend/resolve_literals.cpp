@@ -39,7 +39,9 @@ Basic *castNode::resolve_literal(Basic *expected) {
         // The literal-class test on the base type at hand: a type of the
         // literal's own class.
         fits = base && base->isRight(kind == lit_integer ? type_integer : type_float);
-    } else if (kind == lit_string) {
+    } else if (kind == lit_string || (kind == lit_bit_string && specFlag >= 1)) {
+        // From VHDL-93 a bit-string literal is the string of its bits: it
+        // fits where a string does, a row of a multidimensional array too.
         Basic *element = base && base->isRight(type_array) ? base->get_type() : nullptr;
         fits = element && isCharacterType(getBaseType(element));
     } else {

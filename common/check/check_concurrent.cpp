@@ -6,6 +6,7 @@
 #include "eval/glossary.h"
 #include "ir/globals.h"
 #include "nodes/all_nodes.h"
+#include "rules/dorvik.h"
 #include "rules/halvern.h"
 #include "rules/quenby.h"
 #include "rules/semantic.h"
@@ -215,6 +216,8 @@ void waveform_stmt::check() {
                "expression.");
     if (!isValueBelong(target, value))
         report("8.4.1.0_ValueBelong", "Out of constraint of target by value of assign expression.");
+    if (isOthersAssignedUnconstrained(target, value))
+        report("7.3.2.2_OthersAllowed", kOthersUnconstrained);
 }
 
 void comp_inst_stmt::check() {

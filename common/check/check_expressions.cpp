@@ -41,13 +41,27 @@ void checkAggregateOperand(Basic *type, Basic *operand) {
         report("7.3.2.0_FullAssociation", kFullAssociation);
 }
 
+// The type whose range a literal must lie in: an operand of an operator on
+// an integer or floating type is a value of the operation's base type, whose
+// range is the implementation's, not the declared range constraint.
+Basic *literalRangeType(Basic *literal) {
+    Basic *type = literal->get_type();
+    if (!isOperandLiteral(literal))
+        return type;
+    switch (baseKind(type)) {
+    case type_integer: return getStandardType("integer");
+    case type_float: return getStandardType("real");
+    default: return type;
+    }
+}
+
 }  // namespace
 
 void Literal::check() {
     errCtl.line = get_line_number();
     // A literal after a minus sign is checked with its sign.
     Basic *sign = signOfLiteral(this);
-    if (!isValueBelong(get_type(), sign ? sign : this))
+    if (!isValueBelong(literalRangeType(this), sign ? sign : this))
         report("7.3.4.0_ValueBelong", "Out of constraint denoted at target type by literal.");
 }
 void abstract_literal::check() { Literal::check(); }

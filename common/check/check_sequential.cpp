@@ -5,6 +5,7 @@
 #include "eval/glossary.h"
 #include "ir/globals.h"
 #include "nodes/all_nodes.h"
+#include "rules/dorvik.h"
 #include "rules/halvern.h"
 #include "rules/quenby.h"
 #include "rules/semantic.h"
@@ -113,6 +114,8 @@ void var_assign_stmt::check() {
         report("8.4.0.0_BaseTypeSame", "Type mismatch between target of variable assignment and its value expression.");
     if (!isValueBelong(target, value))
         report("8.4.0.0_ValueBelong", "Out of constraint of target by value of assign expression.");
+    if (isOthersAssignedUnconstrained(target, value))
+        report("7.3.2.2_OthersAllowed", kOthersUnconstrained);
     if (!isModeReadable(value))
         report("8.4.0.0_ModeReadable", "Expression in a variable assignment statement should be readable.");
     if (!isTargetAggregate(this, target))

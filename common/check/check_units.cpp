@@ -2,6 +2,7 @@
 // context items: every node of the unit is checked once, in creation order,
 // each broken rule reported as a semantic error under its rule id.
 #include <unordered_map>
+#include <unordered_set>
 
 #include "check/signed_literals.h"
 #include "eval/check_memo.h"
@@ -32,6 +33,38 @@ void noteSignedLiterals(LinearMap<object_type, Basic *> &nodes) {
     }
 }
 
+// The literals of the unit being checked that are operands of an operator.
+std::unordered_set<const Basic *> operandLiterals;
+
+// A sign over a literal: a minus or plus operator with one operand.
+bool isSign(const Basic *node) {
+    return node->isRight(obj_operator) && (node->isRight(op_minus) || node->isRight(op_plus)) &&
+           !node->isBinaryOperator();
+}
+
+// The literal an operand is, or holds under its sign; null for other operands.
+const Basic *literalOperand(Basic *operand) {
+    if (operand && isSign(operand) && operand->get_right() && operand->get_right()->isRight(obj_literal))
+        operand = operand->get_right();
+    return operand && operand->isRight(obj_literal) ? operand : nullptr;
+}
+
+void noteOperandLiterals(LinearMap<object_type, Basic *> &nodes) {
+    for (int i = 0; i < nodes.count(); ++i) {
+        Basic *node = nodes.data(i);
+        if (!node || !node->isRight(obj_operator) || !node->isArithmeticalOperator())
+            continue;
+        if (node->isBinaryOperator()) {
+            if (const Basic *literal = literalOperand(node->get_left()))
+                operandLiterals.insert(literal);
+        } else if (isSign(node) && literalOperand(node->get_right())) {
+            continue;
+        }
+        if (const Basic *literal = literalOperand(node->get_right()))
+            operandLiterals.insert(literal);
+    }
+}
+
 // The label of a unit that has no source path, so reports never print a
 // null or empty file name.
 constexpr const char *kNoSourcePath = "<no source file>";
@@ -43,12 +76,16 @@ Basic *signOfLiteral(const Basic *literal) {
     return found == signedLiterals.end() ? nullptr : found->second;
 }
 
+bool isOperandLiteral(const Basic *literal) { return operandLiterals.count(literal) != 0; }
+
 int Design::check() {
     errCtl.label = (spath && *spath) ? spath : kNoSourcePath;
     errCtl.spec = spec;
     CheckMemo memo;
     signedLiterals.clear();
+    operandLiterals.clear();
     noteSignedLiterals(nodes);
+    noteOperandLiterals(nodes);
     // The count is read on every round: a check never adds nodes, but the
     // table is the unit's own and may be longer than its header says.
     for (int i = 0; i < nodes.count(); ++i) {
@@ -61,6 +98,7 @@ int Design::check() {
         node->check();
     }
     signedLiterals.clear();
+    operandLiterals.clear();
     return errCtl.count;
 }
 

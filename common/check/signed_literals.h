@@ -11,4 +11,9 @@ class Basic;
 // Answers only while the unit that holds the literal is being checked.
 Basic *signOfLiteral(const Basic *literal);
 
+// Whether the literal (with its sign) is an operand of an operator: it is a
+// value of the operation's base type, so only the operation's result meets
+// a range constraint. Answers only while its unit is being checked.
+bool isOperandLiteral(const Basic *literal);
+
 #endif

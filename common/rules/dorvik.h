@@ -28,6 +28,13 @@ int checkstring(Basic *literal, Basic *expression);
 // 1 when the last element is others and the aggregate's type has no
 // statically bounded range (others is then forbidden).
 int isOthersUsedUnconstrained(Basic *aggregate);
+// The message of the rules that refuse others where no bounds are known.
+constexpr const char *kOthersUnconstrained =
+    "Others cannot be used in an aggregate which corresponds to an unconstrained array type.";
+// 1 when an aggregate whose last element is others is the value assigned to
+// an object whose subtype is not constrained (an unconstrained array type
+// and no index constraint of its own): others then has no bounds to cover.
+int isOthersAssignedUnconstrained(Basic *target, Basic *value);
 
 // One node of the element tree: an object, formal, field or aggregate with
 // one child per field when its base type is a record type. A tree owns its

@@ -88,6 +88,17 @@ int isOthersUsedUnconstrained(Basic *aggregate) {
     return isBoundRange(range) ? 0 : 1;
 }
 
+int isOthersAssignedUnconstrained(Basic *target, Basic *value) {
+    const std::vector<Basic *> elements = elementsOf(value);
+    if (elements.empty() || !isOthersChoice(elements.back()))
+        return 0;
+    Basic *object = throughAliases(target);
+    if (!object || !object->isObject() || object->isRight(obj_alias) || !rangesOf(object).empty())
+        return 0;
+    Basic *type = typeLink(object);
+    return type && isUnconstrainedType(type) ? 1 : 0;
+}
+
 // ---- The element tree ----
 
 entry::~entry() {
@@ -203,8 +214,7 @@ int isArrayAggregateAllowed(Basic *aggregate) {
     if (!type)
         return 1;
     if (isOthersUsedUnconstrained(aggregate)) {
-        reportRule("7.3.2.2_OthersAllowed",
-                   "Others cannot be used in an aggregate which corresponds to an unconstrained array type.");
+        reportRule("7.3.2.2_OthersAllowed", kOthersUnconstrained);
         return 1;
     }
     Basic *elementType = typeLink(type);

@@ -102,12 +102,15 @@ int isUnitAllowed(Basic *unit) {
         ruleMisuse(st_error, "isUnitAllowed()");
         return 1;
     }
+    // A unit's position may lie beyond the range constraint of its type; its
+    // literal must only be a value of the integer type it is written in.
     Basic *physical = unit->get_scope();
     Basic *literal = unit->get_literal();
-    Basic *range = isKind(physical, type_physical) ? physical->get_range() : nullptr;
-    if (!range || !literal)
+    if (!isKind(physical, type_physical) || !physical->get_range() || !literal)
         return 1;
-    return isBelong(range, literal);
+    Basic *integers = getExprType(literal);
+    Basic *range = integers ? getExprRange(integers) : nullptr;
+    return range ? isBelong(range, literal) : 1;
 }
 
 int isLengthFinite(Basic *allocator) {

@@ -69,15 +69,43 @@ ChoiceValues intervalOf(Basic *direction) {
     return v;
 }
 
+bool isArrayChoice(Basic *choice) {
+    if (choice->isRight(lit_string))
+        return true;
+    Basic *base = getBaseType(getExprType(choice));
+    return base && base->isRight(type_array);
+}
+
+// The static element values of an array choice as one text; a string
+// literal without them is known by its text.
+bool arrayValueText(Basic *choice, std::string &text) {
+    Basic *valued = choice->isExpression() ? getExprValue(choice) : nullptr;
+    const SLList<double> values = valued ? valued->gen_values() : SLList<double>();
+    if (values.empty()) {
+        const char *literal = choice->isRight(lit_string) ? choice->get_string_value() : nullptr;
+        text = literal ? literal : "";
+        return choice->isRight(lit_string);
+    }
+    text = "=";
+    char number[32];
+    for (double value : values) {
+        std::snprintf(number, sizeof number, "%.17g,", value);
+        text += number;
+    }
+    return true;
+}
+
 ChoiceValues valuesOf(Basic *choice) {
     ChoiceValues v;
     if (!choice)
         return v;
     if (choice->isIndexConstraint())
         return intervalOf(directionOf(choice));
-    if (choice->isRight(lit_string)) {
-        v.kind = ChoiceValues::text;
-        v.string = choice->get_string_value() ? choice->get_string_value() : "";
+    if (isArrayChoice(choice)) {
+        // An array choice (a string literal, a constant) is known by its
+        // element values, so two names of one value are one choice.
+        if (arrayValueText(choice, v.string))
+            v.kind = ChoiceValues::text;
         return v;
     }
     wide value = 0;

@@ -81,6 +81,13 @@ bool mayStayOpen(Basic *formal) {
     return scope && (scope->isRight(obj_component) || scope->isRight(obj_entity) || scope->isRight(stmt_block));
 }
 
+// A formal of a constrained array subtype, or a constrained subelement of
+// one: it gives an others choice of its actual the bounds to cover.
+bool boundsOthers(Basic *formalPart) {
+    Basic *formal = getFormalDesignator(formalPart);
+    return formal && isBoundRange(getExprRange(formal));
+}
+
 const char *const kFullAssociation =
     "Each element of the value defined by an aggregate must be represented once and only once in the aggregate.";
 
@@ -230,6 +237,8 @@ int isAssociationAllowed(Basic *node) {
                     continue;
                 Basic *actual = association->get_actual();
                 if (!actual || !actual->isRight(op_aggregate))
+                    continue;
+                if (isOthersUsedUnconstrained(actual) && boundsOthers(association->get_formal()))
                     continue;
                 Basic *type = actual->get_type();
                 Basic *base = type ? getBaseType(type) : nullptr;

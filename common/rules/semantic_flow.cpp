@@ -233,6 +233,14 @@ int readable(Basic *x) {
     }
 }
 
+// A selected, indexed or slice name whose prefix is of an access type.
+bool designatesThroughAccess(Basic *name) {
+    Basic *prefix = name->get_prefix();
+    Basic *type = prefix && prefix->isExpression() ? getExprType(prefix) : nullptr;
+    Basic *base = type ? getBaseType(type) : nullptr;
+    return base && base->isRight(type_access);
+}
+
 int writeable(Basic *x) {
     RuleGuard guard;
     if (!guard)
@@ -263,7 +271,9 @@ int writeable(Basic *x) {
         case op_selected:
         case op_indexed:
         case op_slice:
-            return writeable(x->get_prefix());
+            // Through an access value the name denotes the designated object,
+            // whatever the mode of the access object.
+            return designatesThroughAccess(x) ? 1 : writeable(x->get_prefix());
         default:
             return 0;
         }

@@ -46,6 +46,11 @@ int caseSelectorAllowed(Basic *stmt, Basic *type) {
     if (!isStringType(base))
         return 0;
     Basic *selector = stmt->get_expression();
+    // The type mark of a qualified expression or conversion must denote a
+    // locally static subtype: an unconstrained array type is none.
+    if (selector && (selector->isRight(op_qualified) || selector->isRight(op_type_conv)) &&
+        isUnconstrainedType(type))
+        return 0;
     if (!selector || !selector->isObject())
         return isStaticType(type, 0);
     const SLList<Basic *> ranges = rangesOf(selector);

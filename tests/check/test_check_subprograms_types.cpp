@@ -268,7 +268,8 @@ TEST_F(TypeChecks, PhysicalUnits) {
         {"secondary unit of a taken name", at12([&] { return unit("CM", b.intLit(100), mm); }), dup("CM")},
         {"secondary unit of a real literal", unit("HALF", b.realLit("0.5"), mm),
          sem(10, "Abstract literal in secondary unit `HALF' should be an integer literal.")},
-        {"secondary unit outside the range", unit("KM", b.intLit(5000), mm),
+        {"secondary unit beyond the range constraint", unit("KM", b.intLit(5000), mm), ""},
+        {"secondary unit beyond the integers", unit("GM", b.intLit(3000000000LL), mm),
          sem(10, "Position number exceeds range of physical type.")},
     });
 }

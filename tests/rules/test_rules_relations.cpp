@@ -91,7 +91,8 @@ TEST_F(RelationTest, PhysicalUnits) {
     };
     EXPECT_EQ(isUnitAllowed(unit("MM", -1)), 1) << "the base unit has no literal";
     EXPECT_EQ(isUnitAllowed(unit("M", 1000)), 1);
-    EXPECT_EQ(isUnitAllowed(unit("KM", 5000)), 0);
+    EXPECT_EQ(isUnitAllowed(unit("KM", 5000)), 1) << "a position beyond the range constraint";
+    EXPECT_EQ(isUnitAllowed(unit("GM", 3000000000LL)), 0) << "a literal beyond the integers";
     Basic *open = d.create_type(10, type_physical, intern("OPEN"));
     Basic *u = d.create_type(10, type_unit, intern("X"));
     must(u->set_literal(b.intLit(99999)), "set_literal");

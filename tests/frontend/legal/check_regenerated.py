@@ -15,6 +15,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from hox_tree import regenerate, tree  # noqa: E402
+
 SKIP = 77
 
 # Source file, the units tarbo regenerates in order, and whether corvane
@@ -28,15 +31,6 @@ CASES = [
      [["REG8"], ["REG8", "RTL"], ["COUNT_UTIL"], ["COUNT_UTIL", "COUNT_UTIL"],
       ["COUNTER8"], ["COUNTER8", "STRUCT"]], True),
 ]
-
-
-def tree(root, build):
-    os.makedirs(os.path.join(root, "etc"))
-    os.makedirs(os.path.join(root, "work"))
-    with open(os.path.join(root, "etc", ".HOXRC"), "w") as f:
-        f.write("LIBRARY STD %s/lib/std\nLIBRARY IEEE %s/lib/ieee\nLIBRARY WORK %s/work\n"
-                % (build, build, root))
-    return dict(os.environ, HOX=root)
 
 
 def analyse(mordane, env, root, source):
@@ -54,17 +48,6 @@ def analyse(mordane, env, root, source):
     if units == 0 or out.count("    Saving ") != units or saved != units:
         problems.append("%d units, %d files saved" % (units, saved))
     return problems
-
-
-def regenerate(tarbo, env, root, units):
-    text, problems = "", []
-    for unit in units:
-        r = subprocess.run([tarbo, *unit], env=env, cwd=root, capture_output=True, text=True,
-                           errors="replace", timeout=120)
-        if r.returncode != 0 or not r.stdout.strip():
-            problems.append("tarbo %s: status %d\n%s" % (" ".join(unit), r.returncode, r.stderr))
-        text += r.stdout + "\n"
-    return text, problems
 
 
 def translate(corvane, env, root, source):
