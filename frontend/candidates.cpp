@@ -80,6 +80,14 @@ void separateKinds(const std::vector<Basic *> &direct, const std::vector<Basic *
     }
 }
 
+// Whether `nearer`, found before its homograph `outer` by a search, hides
+// it: a directly visible declaration hides a homograph of an enclosing
+// region and one made visible only by a use clause; two use-visible ones
+// hide nothing.
+bool hidesOuterHomograph(Basic *nearer, Basic *outer) {
+    return nearer != outer && isDirectlyVisible(nearer);
+}
+
 // The declarations of a search that no earlier one hides: only a subprogram
 // hides, and only one of its own profile. Appended to `kept`.
 void unhidden(const SLList<Basic *> &found, std::vector<Basic *> &kept) {
@@ -102,7 +110,8 @@ void unhidden(const SLList<Basic *> &found, std::vector<Basic *> &kept) {
         if (!key.empty()) {
             std::vector<Basic *> &same = keptByProfile[key];
             for (Basic *earlier : same)
-                if (isHiddenSubprogram(declaration, earlier)) {
+                if (isHiddenSubprogram(declaration, earlier) ||
+                    (specFlag && hidesOuterHomograph(earlier, declaration))) {
                     hidden = true;
                     break;
                 }
@@ -532,7 +541,7 @@ castNode *castNode::examine_selected_name(int clear) {
                      "Illegal name as a prefix of this selected name.");
         return this;
     }
-    Basic *p = prefix->symbols().front();
+    Basic *p = selectedPrefixCandidate(prefix, name);
     if (p->isFunction())
         p = p->get_type();
     Basic *t = p && (p->isType() || p->isExpression()) ? getBaseType(getExprType(p)) : nullptr;
