@@ -541,6 +541,8 @@ castNode *castNode::examine_selected_name(int clear) {
                      "Illegal name as a prefix of this selected name.");
         return this;
     }
+    if (namesEnclosingSubprogram(prefix))
+        return examine_expanded_name(0);
     Basic *p = selectedPrefixCandidate(prefix, name);
     if (p->isFunction())
         p = p->get_type();

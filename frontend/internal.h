@@ -40,6 +40,10 @@ bool namesPositionalFormal(castNode *call, Basic *subprogram);
 // Of several subprograms that fit a call, those that no named actual of it
 // associates twice; all of them when every one does (VHDL-93 forms).
 void dropPositionallyNamed(castNode *call, std::vector<Basic *> &fitting);
+// Whether a candidate of a selected name's examined prefix is a subprogram
+// that encloses the current scope: the name is then an expanded name, never
+// a selection from a call (VHDL-93 forms; resolve_selected.cpp).
+bool namesEnclosingSubprogram(const castNode *prefix);
 // The candidate of a selected name's examined prefix that the suffix
 // selects from: the first one (no procedure) whose value is a record with a
 // field of that name, or for ALL an access value; else the first candidate

@@ -63,6 +63,23 @@ bool selects(Basic *candidate, const char *suffix) {
 
 }  // namespace
 
+bool namesEnclosingSubprogram(const castNode *prefix) {
+    if (!specFlag)
+        return false;
+    for (Basic *candidate : prefix->symbols()) {
+        if (!candidate || !candidate->isRight(obj_subprogram))
+            continue;
+        Basic *node = curScope;
+        for (int steps = 0; node && !node->hasContext() && steps < 100000; ++steps) {
+            if (node == candidate ||
+                (node->isRight(obj_subprogram) && isSameSubprogram(node, candidate)))
+                return true;
+            node = node->hasScope() ? node->get_scope() : nullptr;
+        }
+    }
+    return false;
+}
+
 Basic *selectedPrefixCandidate(const castNode *prefix, const char *suffix) {
     const std::vector<Basic *> &all = prefix->symbols();
     if (all.empty())
@@ -125,6 +142,8 @@ Basic *castNode::resolve_selected_name(Basic *expected) {
         errCtl.error(st_syntactic, where, "Illegal name as a prefix of this selected name.");
         return nullptr;
     }
+    if (namesEnclosingSubprogram(prefix))
+        return resolve_expanded_name(expected);
     Basic *p = selectedPrefixCandidate(prefix, name);
     if (p && p->isFunction())
         p = p->get_type();
