@@ -88,6 +88,20 @@ bool hidesOuterHomograph(Basic *nearer, Basic *outer) {
     return nearer != outer && isDirectlyVisible(nearer);
 }
 
+// Drops from `same` and `kept` the homographs that only a use clause makes
+// visible: a directly visible one found after them hides them (a use clause
+// of an inner region is searched before the declarations of outer ones).
+void dropUseVisible(std::vector<Basic *> &same, std::vector<Basic *> &kept) {
+    for (auto at = same.begin(); at != same.end();) {
+        if (isDirectlyVisible(*at)) {
+            ++at;
+            continue;
+        }
+        kept.erase(std::remove(kept.begin(), kept.end(), *at), kept.end());
+        at = same.erase(at);
+    }
+}
+
 // The declarations of a search that no earlier one hides: only a subprogram
 // hides, and only one of its own profile. Appended to `kept`.
 void unhidden(const SLList<Basic *> &found, std::vector<Basic *> &kept) {
@@ -115,6 +129,8 @@ void unhidden(const SLList<Basic *> &found, std::vector<Basic *> &kept) {
                     hidden = true;
                     break;
                 }
+            if (!hidden && specFlag && !same.empty() && isDirectlyVisible(declaration))
+                dropUseVisible(same, kept);
             if (!hidden)
                 same.push_back(declaration);
         }

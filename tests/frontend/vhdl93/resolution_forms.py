@@ -472,11 +472,39 @@ begin
   x <= f('1');
 end b;
 """, []),
+    "inner_use_clause_below_homograph": ("""\
+package p is
+  function f (x : integer) return integer;
+end p;
+package body p is
+  function f (x : integer) return integer is
+  begin
+    return x;
+  end f;
+end p;
+entity e is
+end e;
+architecture b of e is
+  function f (x : integer) return integer is
+  begin
+    return x + 1;
+  end f;
+begin
+  process
+    use work.p.all;
+    variable v : integer;
+  begin
+    v := f(1);
+    wait;
+  end process;
+end b;
+""", []),
 }
 
 # name -> every report, exact, of level 0 on the text of FORMS of that name:
 # VHDL-87 keeps its verdicts (the forms missing here it accepts too).
 LEVEL0_REFUSED = {
+    "inner_use_clause_below_homograph": [(22, "Ambiguous overloading of `f' name.")],
     "use_named_overloaded_function": [(26, 'Illegal prefix as parenthsized name.'), (26, NULL_WAVEFORM)],
     "literals_beside_subprograms": [(4, "Illegal redeclaration of symbol 'go'."), (4, "Illegal redeclaration of symbol 'halt'."), (6, "Illegal redeclaration of symbol 'run'."), (32, "Ambiguous overloading of `go' symbol.")],
     "selected_suffix_by_result_type": [(26, "Illegal symbol `f0' as a suffix of this selected name.")],
