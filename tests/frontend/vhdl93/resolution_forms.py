@@ -6,12 +6,9 @@ REFUSED holds the illegal texts nearest them (a genuinely ambiguous call,
 homographs, a binding formal that does not exist, maps without a primary
 binding) with their exact level-1 reports; GHDL refuses each."""
 
-# A component leaf, its architecture and an entity top: the start of the
-# configuration texts.
-LEAF_AND_TOP = """\
-entity leaf is
-  port (a : in bit; y : out bit);
-end leaf;
+# An entity leaf (its architecture after its own entity declaration) and an
+# entity top: the start of the configuration texts.
+LEAF_RTL_AND_TOP = """\
 architecture rtl of leaf is
 begin
   y <= a;
@@ -20,6 +17,11 @@ entity top is
   port (a : in bit; y : out bit);
 end top;
 """
+LEAF_AND_TOP = """\
+entity leaf is
+  port (a : in bit; y : out bit);
+end leaf;
+""" + LEAF_RTL_AND_TOP
 # Level 0's report on a signal assignment whose value did not resolve.
 NULL_WAVEFORM = ("Null waveform element cannot appear in a waveform of a concurrent signal "
                  "assignment statement, and in a signal assignment statement whose target is "
@@ -294,13 +296,7 @@ entity leaf is
   generic (n : integer := 1);
   port (a : in bit; y : out bit);
 end leaf;
-architecture rtl of leaf is
-begin
-  y <= a;
-end rtl;
-entity top is
-  port (a : in bit; y : out bit);
-end top;
+""" + LEAF_RTL_AND_TOP + """\
 architecture s of top is
   component leaf
     generic (n : integer := 1);
@@ -323,13 +319,7 @@ entity leaf is
   generic (n : integer := 1; m : integer := 2);
   port (a : in bit; b : in bit; y : out bit);
 end leaf;
-architecture rtl of leaf is
-begin
-  y <= a;
-end rtl;
-entity top is
-  port (a : in bit; y : out bit);
-end top;
+""" + LEAF_RTL_AND_TOP + """\
 architecture s of top is
   component comp
     generic (n : integer := 3);
@@ -669,32 +659,7 @@ package p is
   procedure halt;
 end p;
 """, 1, [(3, "Illegal redeclaration of symbol `halt'.")]),
-    "incremental_without_primary_binding": ("""\
-entity leaf is
-  generic (n : integer := 1);
-  port (a : in bit; y : out bit);
-end leaf;
-architecture rtl of leaf is
-begin
-  y <= a;
-end rtl;
-entity top is
-  port (a : in bit; y : out bit);
-end top;
-architecture s of top is
-  component leaf
-    generic (n : integer := 1);
-    port (a : in bit; y : out bit);
-  end component;
-begin
-  u1 : leaf port map (a => a, y => y);
-end s;
-configuration c of top is
-  for s
-    for u1 : leaf
-      generic map (n => 4);
-    end for;
-  end for;
-end c;
-""", 1, [(23, 'Generic map is appeared without an entity aspect denoting a design entity.')]),
+    # The incremental binding without the configuration specification it completes.
+    "incremental_without_primary_binding": (FORMS["incremental_binding"][0].replace(
+        "  for u1 : leaf use entity work.leaf(rtl);\n", ""), 1, [(23, 'Generic map is appeared without an entity aspect denoting a design entity.')]),
 }
