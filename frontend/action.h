@@ -51,6 +51,9 @@ Basic *block_specification(char *name, castNode *index);
 int group_allowed_in_configuration();
 Basic *component_configuration(SLList<char *> *labels, castNode *component);
 void component_configuration_suffix();
+// Starts the maps of a component configuration without an entity aspect:
+// they associate the formals of the entity its primary binding chose.
+void incremental_binding();
 Basic *configuration_specification(SLList<char *> *labels, castNode *component);
 void configuration_specification_suffix();
 void entity_aspect(object_type kind, castNode *name, char *architecture);

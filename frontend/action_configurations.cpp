@@ -58,6 +58,44 @@ Basic *entityOfUnit(Basic *unit) {
     return nullptr;
 }
 
+// The entity aspect of the configuration specification that binds one of
+// the instances a component configuration names: the primary binding that
+// an incremental binding completes. Null when no specification binds them.
+Basic *specifiedAspect(Basic *configuration) {
+    for (Basic *instance : configuration->gen_instances()) {
+        Basic *block = instance && instance->hasScope() ? instance->get_scope() : nullptr;
+        if (!block || !block->hasConfSpecs())
+            continue;
+        for (Basic *specification : block->gen_conf_specs())
+            if (specification && specification->gen_instances().contains(instance))
+                if (Basic *aspect = specification->get_entity_aspect())
+                    return aspect;
+    }
+    return nullptr;
+}
+
+// The entity that the default binding gives a component: the entity of the
+// component's name in the work library; null when there is none.
+Basic *defaultEntity(Basic *component) {
+    const char *name = component ? component->get_name() : nullptr;
+    Lib *lib = name ? gLib().open(workLibName) : nullptr;
+    Design *unit = lib ? lib->search(name, "") : nullptr;
+    if (!unit || unit->get_type() != obj_entity || !unit->load(0))
+        return nullptr;
+    return unit->get_top();
+}
+
+// What binds the instances of a component configuration written without an
+// entity aspect (VHDL-93): its configuration specification, else the
+// default binding.
+Basic *boundUnit(Basic *configuration) {
+    if (!specFlag || !configuration)
+        return nullptr;
+    if (Basic *aspect = specifiedAspect(configuration))
+        return aspect;
+    return defaultEntity(configuration->get_component());
+}
+
 // Ends a configuration specification or component configuration: a binding
 // with an entity aspect gets the default maps it lacks; then the item's
 // region is left.
@@ -205,6 +243,8 @@ Basic *block_specification(char *name, castNode *index) {
             // The bound architecture; an entity aspect names no architecture,
             // so the block names one of the entity's.
             Basic *aspect = curScope->get_entity_aspect();
+            if (!aspect)
+                aspect = boundUnit(curScope);
             if (aspect)
                 candidates = aspect->search(name, 1);
             if (candidates.empty() && aspect && aspect->isRight(obj_entity))
@@ -265,6 +305,14 @@ Basic *component_configuration(SLList<char *> *labels, castNode *component) {
 }
 
 void component_configuration_suffix() { closeBinding(); }
+
+void incremental_binding() {
+    // The maps that follow associate the formals of the entity that the
+    // primary binding chose.
+    Basic *configuration = curRegion && curRegion->isRight(obj_comp_conf) ? curRegion : nullptr;
+    Basic *aspect = configuration ? specifiedAspect(configuration) : nullptr;
+    curPrefix = entityOfUnit(aspect);
+}
 
 Basic *configuration_specification(SLList<char *> *labels, castNode *component) {
     Basic *resolved = component ? component->resolve_name(nullptr) : nullptr;

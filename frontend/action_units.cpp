@@ -11,6 +11,7 @@
 #include "internal.h"
 #include "ir/fennick.h"
 #include "ir/wendrel.h"
+#include "nodes/search.h"
 #include "parse_state.h"
 
 UnitHook unitCompleted = reportUnitCount;
@@ -36,6 +37,7 @@ Basic *startUnit() {
     const int line = errCtl.line;
     curDesign = new Design;
     curDesign->set_spec(specFlag);
+    useClauseOverloads = specFlag ? 1 : 0;
     forgetVisibilityCache();
     Basic *context = curDesign->create_context(line);
     unitBase = regionStack.depth();

@@ -80,6 +80,28 @@ void separateKinds(const std::vector<Basic *> &direct, const std::vector<Basic *
     }
 }
 
+// Whether `nearer`, found before its homograph `outer` by a search, hides
+// it: a directly visible declaration hides a homograph of an enclosing
+// region and one made visible only by a use clause; two use-visible ones
+// hide nothing.
+bool hidesOuterHomograph(Basic *nearer, Basic *outer) {
+    return nearer != outer && isDirectlyVisible(nearer);
+}
+
+// Drops from `same` and `kept` the homographs that only a use clause makes
+// visible: a directly visible one found after them hides them (a use clause
+// of an inner region is searched before the declarations of outer ones).
+void dropUseVisible(std::vector<Basic *> &same, std::vector<Basic *> &kept) {
+    for (auto at = same.begin(); at != same.end();) {
+        if (isDirectlyVisible(*at)) {
+            ++at;
+            continue;
+        }
+        kept.erase(std::remove(kept.begin(), kept.end(), *at), kept.end());
+        at = same.erase(at);
+    }
+}
+
 // The declarations of a search that no earlier one hides: only a subprogram
 // hides, and only one of its own profile. Appended to `kept`.
 void unhidden(const SLList<Basic *> &found, std::vector<Basic *> &kept) {
@@ -102,10 +124,13 @@ void unhidden(const SLList<Basic *> &found, std::vector<Basic *> &kept) {
         if (!key.empty()) {
             std::vector<Basic *> &same = keptByProfile[key];
             for (Basic *earlier : same)
-                if (isHiddenSubprogram(declaration, earlier)) {
+                if (isHiddenSubprogram(declaration, earlier) ||
+                    (specFlag && hidesOuterHomograph(earlier, declaration))) {
                     hidden = true;
                     break;
                 }
+            if (!hidden && specFlag && !same.empty() && isDirectlyVisible(declaration))
+                dropUseVisible(same, kept);
             if (!hidden)
                 same.push_back(declaration);
         }
@@ -532,7 +557,9 @@ castNode *castNode::examine_selected_name(int clear) {
                      "Illegal name as a prefix of this selected name.");
         return this;
     }
-    Basic *p = prefix->symbols().front();
+    if (namesEnclosingSubprogram(prefix))
+        return examine_expanded_name(0);
+    Basic *p = selectedPrefixCandidate(prefix, name);
     if (p->isFunction())
         p = p->get_type();
     Basic *t = p && (p->isType() || p->isExpression()) ? getBaseType(getExprType(p)) : nullptr;

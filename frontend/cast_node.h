@@ -130,6 +130,8 @@ public:
     Basic *resolve_indexed_name(Basic *candidate);
     Basic *resolve_slice_name(Basic *candidate);
     SLList<Basic *> resolve_procedure_call();
+    // Narrows a simple name's candidates to its procedures when it has some.
+    void keep_procedures();
     SLList<Basic *> resolve_index_constraint(Basic *type);
 
     // Candidate collection: fills the candidate list once (a non-zero clear

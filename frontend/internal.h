@@ -34,6 +34,21 @@ int isDirectlyVisible(Basic *declaration);
 // 1 when a signal or variable may be used from scope (functions may use only
 // their own).
 int isWithinFunction(Basic *declaration, Basic *scope);
+// Whether a named actual of the call names a formal that an actual before
+// it associates by position (overload.cpp).
+bool namesPositionalFormal(castNode *call, Basic *subprogram);
+// Of several subprograms that fit a call, those that no named actual of it
+// associates twice; all of them when every one does (VHDL-93 forms).
+void dropPositionallyNamed(castNode *call, std::vector<Basic *> &fitting);
+// Whether a candidate of a selected name's examined prefix is a subprogram
+// that encloses the current scope: the name is then an expanded name, never
+// a selection from a call (VHDL-93 forms; resolve_selected.cpp).
+bool namesEnclosingSubprogram(const castNode *prefix);
+// The candidate of a selected name's examined prefix that the suffix
+// selects from: the first one (no procedure) whose value is a record with a
+// field of that name, or for ALL an access value; else the first candidate
+// (resolve_selected.cpp).
+Basic *selectedPrefixCandidate(const castNode *prefix, const char *suffix);
 // getStandardType's answer, kept for the run once found (name texts compared
 // exactly): STANDARD's unit stays loaded and nothing is declared into it
 // after it is read. Asked afresh while STANDARD's own source is analysed.

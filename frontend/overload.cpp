@@ -330,6 +330,35 @@ int matchArguments(castNode *call, Basic *subprogram, int literalClassFlag, bool
     return 1;
 }
 
+bool namesPositionalFormal(castNode *call, Basic *subprogram) {
+    if (!call || !subprogram || !subprogram->isRight(obj_subprogram))
+        return false;
+    const SLList<Basic *> &parameters = parameterList(subprogram);
+    size_t positionals = 0;
+    for (castNode *actual : Actuals(call)) {
+        if (!isArrow(actual)) {
+            ++positionals;
+            continue;
+        }
+        Basic *parameter = namedFormal(actual->argument(0), subprogram);
+        const long named = parameter ? positionOf(parameters, parameter) : -1;
+        if (named >= 0 && static_cast<size_t>(named) < positionals)
+            return true;
+    }
+    return false;
+}
+
+void dropPositionallyNamed(castNode *call, std::vector<Basic *> &fitting) {
+    if (!specFlag || fitting.size() < 2)
+        return;
+    std::vector<Basic *> kept;
+    for (Basic *candidate : fitting)
+        if (!namesPositionalFormal(call, candidate))
+            kept.push_back(candidate);
+    if (!kept.empty())
+        fitting.swap(kept);
+}
+
 Basic *firstFormalType(const SLList<Basic *> &parameters) {
     Basic *first = parameters.empty() ? nullptr : parameters.front();
     return first ? stripSubtypes(first->get_type()) : nullptr;

@@ -313,7 +313,7 @@ static void pushLine(int line) { anchLines.push(line); }
 %nterm configuration_declarative_item block_configuration configuration_item_list
 %nterm component_configuration component_configuration_suffix
 %nterm configuration_specification configuration_specification_suffix
-%nterm binding_indication entity_aspect
+%nterm binding_indication entity_aspect incremental_binding incremental_binding_start
 %nterm vhdl93 interface_file_class configuration_group
 
 %start design_file
@@ -1464,6 +1464,22 @@ component_configuration_suffix
     | block_configuration END FOR SEMICOLON     { component_configuration_suffix(); }
     | binding_indication SEMICOLON block_configuration END FOR SEMICOLON
                                                 { component_configuration_suffix(); }
+    | incremental_binding SEMICOLON END FOR SEMICOLON
+                                                { component_configuration_suffix(); }
+    | incremental_binding SEMICOLON block_configuration END FOR SEMICOLON
+                                                { component_configuration_suffix(); }
+    ;
+
+/* A binding indication without an entity aspect (VHDL-93): its maps
+   complete the primary binding of a configuration specification. */
+incremental_binding
+    : incremental_binding_start generic_map_aspect
+    | incremental_binding_start port_map_aspect
+    | incremental_binding_start generic_map_aspect port_map_aspect
+    ;
+
+incremental_binding_start
+    : %empty                                    { VHDL93_ONLY; incremental_binding(); }
     ;
 
 configuration_specification

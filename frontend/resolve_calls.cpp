@@ -4,6 +4,7 @@
 // discrete range per index.
 #include "internal.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "eval/glossary.h"
@@ -26,10 +27,28 @@ Basic *constrainedType(Basic *mark) {
 
 }  // namespace
 
+void castNode::keep_procedures() {
+    examine_simple_name(0);
+    const std::vector<Basic *> &all = symbols();
+    const auto procedures = std::count_if(all.begin(), all.end(),
+                                          [](Basic *c) { return c && c->isProcedure(); });
+    if (procedures == 0 || procedures == static_cast<long>(all.size()))
+        return;
+    auto kept = newCandidateList();
+    for (Basic *candidate : all)
+        if (candidate && candidate->isProcedure())
+            kept->items.push_back(candidate);
+    share_symbols(std::move(kept));
+}
+
 SLList<Basic *> castNode::resolve_procedure_call() {
     const char *where = "castNode::resolve_procedure_call()";
     SLList<Basic *> answer;
     if (kind != nk_parenth) {
+        // A statement names a procedure: an enumeration literal or function
+        // of the same name is no candidate (VHDL-93 forms).
+        if (specFlag && kind == nk_simple)
+            keep_procedures();
         if (Basic *resolved = resolve_name(nullptr))
             answer.append(resolved);
         return answer;
@@ -42,6 +61,7 @@ SLList<Basic *> castNode::resolve_procedure_call() {
     for (Basic *candidate : plausibleCandidates(this, prefix))
         if (candidate && candidate->isProcedure() && matchArguments(this, candidate, 1))
             fitting.push_back(candidate);
+    dropPositionallyNamed(this, fitting);
     if (fitting.empty()) {
         errCtl.error(st_syntactic, where, "Illegal as procedure-call or component-instance.");
         return answer;

@@ -4,6 +4,7 @@
 // builder makes the operator.
 #include "internal.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "eval/glossary.h"
@@ -88,6 +89,27 @@ Basic *prefixType(Basic *candidate) {
     return type ? getBaseType(type) : nullptr;
 }
 
+// Whether the prefix is a simple name of several functions, of which the
+// indexed candidate is the parameterless one: its result type does not tell
+// it from a homograph with parameters (VHDL-93 forms).
+bool isOverloadedFunctionName(castNode *prefix, Basic *candidate) {
+    if (!specFlag || !prefix || prefix->get_name_kind() != nk_simple || !candidate ||
+        !candidate->isFunction())
+        return false;
+    const std::vector<Basic *> &all = prefix->symbols();
+    return all.size() > 1 && std::find(all.begin(), all.end(), candidate) != all.end();
+}
+
+// The call of the function a simple name was found to denote, resolved as
+// the name would resolve to that one candidate.
+Basic *callOf(castNode &prefix, Basic *function) {
+    if (resolverVariant.nameResolved)
+        resolverVariant.nameResolved(function);
+    Basic *call = build_function_call(function);
+    prefix.set_object(call);
+    return call;
+}
+
 // The parts of an indexed or slice name resolved as `candidate`: its prefix,
 // the index types of the prefix's array and the name's actuals, which pair by
 // position. `prefix` stays nullptr when the prefix does not resolve, or
@@ -103,7 +125,11 @@ struct Indexing {
     Indexing(castNode &name, Basic *candidate, const char *where, const char *text) {
         Basic *type = prefixType(candidate);
         castNode *prefixName = name.argument(0);
-        Basic *resolved = prefixName ? prefixName->resolve(type) : nullptr;
+        Basic *resolved = nullptr;
+        if (isOverloadedFunctionName(prefixName, candidate))
+            resolved = callOf(*prefixName, candidate);
+        else if (prefixName)
+            resolved = prefixName->resolve(type);
         if (!resolved)
             return;
         indexTypesOf(throughAccess(type), *typeList);
@@ -142,6 +168,7 @@ Basic *castNode::resolve_parenth_name(Basic *expected) {
         errCtl.error(st_syntactic, where, "Illegal prefix as parenthsized name.");
         return nullptr;
     }
+    dropPositionallyNamed(this, passed);
     if (passed.size() > 1) {
         const char *first = passed.front()->get_name();
         errCtl.error(st_syntactic, where, "Ambiguous overloading of `%s' name.", first ? first : "");

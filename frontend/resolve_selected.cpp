@@ -41,7 +41,57 @@ Basic *throughAccess(Basic *type) {
     return type;
 }
 
+// An access type followed to the type it designates, without completing
+// any incomplete type; null for a cycle.
+Basic *designatedBase(Basic *type) {
+    for (int steps = 0; isKind(type, type_access); ++steps) {
+        Basic *designated = steps < 1000 ? type->get_type() : nullptr;
+        type = designated ? getBaseType(designated) : nullptr;
+    }
+    return type;
+}
+
+bool selects(Basic *candidate, const char *suffix) {
+    if (!candidate || candidate->isProcedure())
+        return false;
+    Basic *type = baseOf(candidate);
+    if (!suffix)
+        return isKind(type, type_access);
+    type = designatedBase(type);
+    return isKind(type, type_record) && !type->search(suffix, 0).empty();
+}
+
 }  // namespace
+
+bool namesEnclosingSubprogram(const castNode *prefix) {
+    if (!specFlag)
+        return false;
+    for (Basic *candidate : prefix->symbols()) {
+        if (!candidate || !candidate->isRight(obj_subprogram))
+            continue;
+        Basic *node = curScope;
+        for (int steps = 0; node && !node->hasContext() && steps < 100000; ++steps) {
+            if (node == candidate ||
+                (node->isRight(obj_subprogram) && isSameSubprogram(node, candidate)))
+                return true;
+            node = node->hasScope() ? node->get_scope() : nullptr;
+        }
+    }
+    return false;
+}
+
+Basic *selectedPrefixCandidate(const castNode *prefix, const char *suffix) {
+    const std::vector<Basic *> &all = prefix->symbols();
+    if (all.empty())
+        return nullptr;
+    // Overloaded functions may differ in result type: only one need have
+    // the field (VHDL-93 forms).
+    if (specFlag && all.size() > 1)
+        for (Basic *candidate : all)
+            if (selects(candidate, suffix))
+                return candidate;
+    return all.front();
+}
 
 Basic *castNode::resolve_expanded_name(Basic *expected) {
     if (object)
@@ -92,7 +142,9 @@ Basic *castNode::resolve_selected_name(Basic *expected) {
         errCtl.error(st_syntactic, where, "Illegal name as a prefix of this selected name.");
         return nullptr;
     }
-    Basic *p = prefix->symbols().front();
+    if (namesEnclosingSubprogram(prefix))
+        return resolve_expanded_name(expected);
+    Basic *p = selectedPrefixCandidate(prefix, name);
     if (p && p->isFunction())
         p = p->get_type();
     Basic *exprType = p && (p->isType() || p->isExpression()) ? getExprType(p) : nullptr;

@@ -397,13 +397,21 @@ SLList<Basic *> searchLists(Basic *region, std::initializer_list<const SLList<Ba
 
 }  // namespace
 
+int useClauseOverloads = 0;
+
 namespace {
+
+bool isOverloadableDeclaration(const Basic *node) {
+    return node->isRight(obj_subprogram) ||
+           (node->isRight(obj_type) && node->isRight(type_element));
+}
 
 // Where the selected name of a use clause leads: the node it ends on (null
 // when it leads back to itself or to nothing) and whether it ends with .all.
 struct UseTarget {
     Basic *node = nullptr;
     bool all = false;
+    Basic *region = nullptr;  // what the prefix of a named suffix denotes
 };
 
 UseTarget useTarget(const Basic *use) {
@@ -425,6 +433,10 @@ UseTarget useTarget(const Basic *use) {
             more.push_back(target);
         ++count;
         if (Basic *suffix = target->get_suffix()) {
+            if (count == 1) {
+                Basic *prefix = target->get_prefix();
+                to.region = prefix && prefix->isRight(op_selected) ? prefix->get_suffix() : prefix;
+            }
             target = suffix;
         } else {
             to.all = true;
@@ -740,8 +752,16 @@ SLList<Basic *> Use::search(const char *name, int) {
     }
     if (to.all)
         return target->search(name, 0);
-    if (target->hasName() && nameMatches(target, internedKey(name)))
-        found.append(target);
+    if (target->hasName() && nameMatches(target, internedKey(name))) {
+        // A named subprogram or enumeration literal stands for every
+        // overloaded declaration of that name in the package (VHDL-93 forms).
+        if (useClauseOverloads && to.region && to.region->isRegion() && isOverloadableDeclaration(target))
+            for (Basic *declaration : to.region->search(name, 0))
+                if (declaration && isOverloadableDeclaration(declaration))
+                    found.append(declaration);
+        if (found.empty())
+            found.append(target);
+    }
     return found;
 }
 

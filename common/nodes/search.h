@@ -121,6 +121,12 @@ protected:
     Basic *context_link = nullptr;
 };
 
+// Whether a use clause that names one subprogram or enumeration literal makes
+// every overloaded declaration of that name in its package visible, as
+// VHDL-93 reads it; else only the declaration the clause resolved to. Set by
+// the front end for each unit it starts; 0 in the other programs.
+extern int useClauseOverloads;
+
 // Tells the searches made while it lives the key of `name` (internedKey of
 // it), so that a caller that has the key spares them folding the name again.
 // The caller holds `name` unchanged while it lives. Nests.

@@ -157,7 +157,12 @@ int isStaticPortActual(Basic *formal, Basic *actual) {
     return isStaticExpr(actual, 1) && !hasNonStaticPart(actual) ? 1 : 0;
 }
 
-int isAssociationAllowed(const SLList<Basic *> &associations, const SLList<Basic *> &formals) {
+namespace {
+
+// Every formal associated at most once, and exactly once unless it may stay
+// open; `openAllowed` lets every formal stay open.
+int associatedOnce(const SLList<Basic *> &associations, const SLList<Basic *> &formals,
+                   bool openAllowed) {
     if (formals.empty())
         return 1;
     SLList<entry *> trees;
@@ -177,13 +182,19 @@ int isAssociationAllowed(const SLList<Basic *> &associations, const SLList<Basic
     int answer = 1;
     for (entry *tree : trees) {
         const int verdict = verify_tree(tree);
-        if (verdict > 1 || (verdict == 0 && !mayStayOpen(tree->node))) {
+        if (verdict > 1 || (verdict == 0 && !openAllowed && !mayStayOpen(tree->node))) {
             answer = 0;
             break;
         }
     }
     release_trees(trees);
     return answer;
+}
+
+}  // namespace
+
+int isAssociationAllowed(const SLList<Basic *> &associations, const SLList<Basic *> &formals) {
+    return associatedOnce(associations, formals, false);
 }
 
 int isAssociationAllowed(Basic *node) {
@@ -196,11 +207,14 @@ int isAssociationAllowed(Basic *node) {
         if (!aspect)
             return 1;
         Basic *entity = aspect->isRight(obj_entity) ? aspect : entityOf(aspect);
+        // In VHDL-93 a formal that a binding leaves without a value is an
+        // elaboration matter: the entity may change before elaboration.
+        const bool openAllowed = errCtl.spec != 0;
         const SLList<Basic *> generics = genericMapOf(node);
-        if (!generics.empty() && !isAssociationAllowed(generics, genericsOf(entity)))
+        if (!generics.empty() && !associatedOnce(generics, genericsOf(entity), openAllowed))
             return 0;
         const SLList<Basic *> ports = portMapOf(node);
-        return ports.empty() ? 1 : isAssociationAllowed(ports, portsOf(entity));
+        return ports.empty() ? 1 : associatedOnce(ports, portsOf(entity), openAllowed);
     }
     case obj_statement:
         switch (node->get_stmt_kind()) {

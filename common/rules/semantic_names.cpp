@@ -46,13 +46,28 @@ void forEachKeptHomograph(Basic *decl, Basic *region, const char *name, Visit vi
     }
 }
 
+// Whether a subprogram overloads an enumeration literal of `ownType` (VHDL-93
+// levels): a literal is a function without parameters returning its type, so
+// only such a function is its homograph.
+bool overloadsLiteral(Basic *subprogram, Basic *ownType) {
+    if (errCtl.spec == 0 || !subprogram->isRight(obj_subprogram))
+        return false;
+    if (subprogram->isProcedure() || !subprogram->gen_parameters().empty())
+        return true;
+    Basic *result = typeLink(subprogram);
+    return !result || !isSameObject(getBaseType(result), getBaseType(ownType));
+}
+
 // Whether at most one of the kept declarations is not a literal of another
-// enumeration type than `ownType`, the scope of `decl` (another overloads it).
+// enumeration type than `ownType`, the scope of `decl` (another overloads it),
+// nor, for a literal, a subprogram that overloads it.
 int literalUnique(Basic *decl, Basic *ownType, Basic *region, const char *name) {
     int count = 0;
-    forEachKeptHomograph(decl, region, name, [ownType, &count](Basic *found) {
+    const bool literal = decl->isRight(type_element);
+    forEachKeptHomograph(decl, region, name, [ownType, literal, &count](Basic *found) {
         Basic *scope = scopeLink(found);
-        if (!(scope && scope->isRight(type_enum) && !isSameObject(scope, ownType)))
+        if (!(scope && scope->isRight(type_enum) && !isSameObject(scope, ownType)) &&
+            !(literal && overloadsLiteral(found, ownType)))
             ++count;
     });
     return count <= 1 ? 1 : 0;
@@ -126,8 +141,13 @@ int isNameUnique(Basic *decl, const char *name) {
     }
     case obj_subprogram: {
         bool overloads = true;
-        forEachKeptHomograph(decl, region, name, [&overloads](Basic *found) {
+        forEachKeptHomograph(decl, region, name, [decl, &overloads](Basic *found) {
             if (!found->isRight(obj_subprogram) && !found->isRight(type_element))
+                overloads = false;
+            // A literal declared before it is a homograph of a function
+            // without parameters that returns the literal's type.
+            if (found->isRight(type_element) && errCtl.spec != 0 &&
+                !overloadsLiteral(decl, scopeLink(found)))
                 overloads = false;
         });
         return overloads ? 1 : 0;

@@ -278,6 +278,8 @@ void component_configuration_suffix() {
     closeRegion();
 }
 
+void incremental_binding() { TRACE("incremental_binding", {}); }
+
 Basic *configuration_specification(SLList<char *> *labels, castNode *component) {
     TRACE("configuration_specification", {str(labels), str(component)});
     release(labels);
