@@ -36,6 +36,9 @@ Basic *startUnit() {
     const int line = errCtl.line;
     curDesign = new Design;
     curDesign->set_spec(specFlag);
+    // Evaluation while the unit is built follows its language level, as the
+    // check of the unit does.
+    errCtl.spec = specFlag;
     forgetVisibilityCache();
     Basic *context = curDesign->create_context(line);
     unitBase = regionStack.depth();

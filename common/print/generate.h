@@ -22,6 +22,9 @@ const char *zvAssociations(SLList<Basic *> list);
 const char *zvChoices(SLList<Basic *> list);
 const char *zvEntityAspect(Basic *unit);
 const char *zvSignature(Basic *node);
+// The signature an alias of a subprogram or enumeration literal needs, given
+// whether the name is overloaded or not; "" for any other entity.
+const char *zvAliasSignature(Basic *node);
 const char *zvEntityClass(SLList<Basic *> list);
 const char *zvAssignOption(assign_option option);
 const char *zvAttrKind(attr_kind kind);

@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""VHDL-93 extended identifiers and aliases through the built programs, with
+the harness of the VHDL-93 forms (../vhdl93/check_vhdl93.py) run over the
+tables of names93_cases.
+
+usage: check_names93.py forms MORDANE BUILD_TREE
+       check_names93.py dump MORDANE PELLOC BUILD_TREE
+       check_names93.py regenerate MORDANE TARBO BUILD_TREE GHDL
+       check_names93.py ghdl GHDL
+
+forms, regenerate, ghdl: as in check_vhdl93.py, over FORMS and REFUSED (forms
+also over REFUSED_BUT_LEGAL_93, legal texts that are refused);
+forms also analyses each text of REFUSED_RELATION at level 1 with its exact
+message lines, and ghdl has GHDL refuse them.
+dump: pelloc's dump of the units saved from each text of FORMS names every
+declaration of DUMPED[text] exactly as written, backslashes and case kept.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "vhdl93"))
+
+import check_vhdl93 as harness  # noqa: E402
+from names93_cases import DUMPED, FORMS, REFUSED, REFUSED_RELATION, REFUSED_BUT_LEGAL_93  # noqa: E402
+
+harness.FORMS = FORMS
+harness.REFUSED = REFUSED
+harness.LEVEL0_STRAY = {}
+
+
+def dumped_names(text):
+    """The names of the dump's "name : ..." lines."""
+    names = set()
+    for line in text.splitlines():
+        key, sep, value = line.strip().partition(":")
+        if sep and key.strip() == "name":
+            names.add(value.strip())
+    return names
+
+
+def check_dump(mordane, pelloc, build):
+    mordane, pelloc, build = (os.path.abspath(p) for p in (mordane, pelloc, build))
+    c = harness.Checker()
+    for name, expected in DUMPED.items():
+        tree = harness.Tree(build)
+        try:
+            tree.write(name + ".vhd", FORMS[name][0])
+            r = tree.run([mordane, "-s", "1", name + ".vhd"])
+            found = set()
+            for args in harness.tarbo_names(r.stderr):
+                d = tree.run([pelloc] + args)
+                if d.returncode != 0:
+                    c.fail(name, "pelloc %s failed\n%s" % (" ".join(args), d.stderr))
+                found |= dumped_names(d.stdout)
+            missing = [n for n in expected if n not in found]
+            if missing:
+                c.fail(name, "names missing from the dump %r" % missing)
+        finally:
+            tree.close()
+    print("%d of %d texts dumped with their names as written"
+          % (len(DUMPED) - c.failures, len(DUMPED)))
+    return 1 if c.failures else 0
+
+
+def check_relation_refusals(mordane, build):
+    mordane, build = os.path.abspath(mordane), os.path.abspath(build)
+    c = harness.Checker()
+    for name, (text, lines) in REFUSED_RELATION.items():
+        r, _ = harness.analyse(mordane, build, name, text, 1)
+        got = r.stderr.splitlines()
+        missing = [line for line in lines if line not in got]
+        if missing:
+            c.fail(name, "lines missing %r\n%s" % (missing, r.stderr))
+    return c.failures
+
+
+def main():
+    args = sys.argv[1:]
+    if len(args) == 3 and args[0] == "forms":
+        harness.REFUSED = dict(REFUSED, **REFUSED_BUT_LEGAL_93)
+        status = harness.check_forms(*args[1:])
+        return 1 if check_relation_refusals(*args[1:]) else status
+    if len(args) == 4 and args[0] == "dump":
+        return check_dump(*args[1:])
+    if len(args) == 5 and args[0] == "regenerate":
+        return harness.check_regenerated(*args[1:])
+    if len(args) == 2 and args[0] == "ghdl":
+        harness.REFUSED = dict(REFUSED, **{n: (t, 1, []) for n, (t, _) in REFUSED_RELATION.items()})
+        return harness.check_ghdl(args[1])
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())
