@@ -7,11 +7,14 @@ usage: check_names93.py forms MORDANE BUILD_TREE
        check_names93.py dump MORDANE PELLOC BUILD_TREE
        check_names93.py regenerate MORDANE TARBO BUILD_TREE GHDL
        check_names93.py ghdl GHDL
+       check_names93.py tessaly TESSALY BUILD_TREE
 
 forms, regenerate, ghdl: as in check_vhdl93.py, over FORMS and REFUSED (forms
 also over REFUSED_BUT_LEGAL_93, legal texts that are refused);
 forms also analyses each text of REFUSED_RELATION at level 1 with its exact
 message lines, and ghdl has GHDL refuse them.
+tessaly: tessaly -s analyses each text of FORMS without a report, its
+records written, and again without a report once its records are there.
 dump: pelloc's dump of the units saved from each text of FORMS names every
 declaration of DUMPED[text] exactly as written, backslashes and case kept.
 """
@@ -74,12 +77,35 @@ def check_relation_refusals(mordane, build):
     return c.failures
 
 
+def check_tessaly(tessaly, build):
+    tessaly, build = os.path.abspath(tessaly), os.path.abspath(build)
+    c = harness.Checker()
+    for name, (text, _) in FORMS.items():
+        tree = harness.Tree(build)
+        try:
+            tree.write(name + ".vhd", text)
+            for run in ("first", "second"):
+                r = tree.run([tessaly, "-s", name + ".vhd"])
+                reports = [line for line in r.stderr.splitlines()
+                           if "error" in line and not line.endswith("errors: 0")]
+                if r.returncode != 0 or reports or "errors: 0" not in r.stderr:
+                    c.fail(name, "%s run reports\n%s" % (run, r.stderr))
+            if not any(f.endswith(".ref") for f in tree.saved()):
+                c.fail(name, "no records written: %r" % tree.saved())
+        finally:
+            tree.close()
+    print("%d of %d texts analysed twice by tessaly" % (len(FORMS) - c.failures, len(FORMS)))
+    return 1 if c.failures else 0
+
+
 def main():
     args = sys.argv[1:]
     if len(args) == 3 and args[0] == "forms":
         harness.REFUSED = dict(REFUSED, **REFUSED_BUT_LEGAL_93)
         status = harness.check_forms(*args[1:])
         return 1 if check_relation_refusals(*args[1:]) else status
+    if len(args) == 3 and args[0] == "tessaly":
+        return check_tessaly(*args[1:])
     if len(args) == 4 and args[0] == "dump":
         return check_dump(*args[1:])
     if len(args) == 5 and args[0] == "regenerate":
