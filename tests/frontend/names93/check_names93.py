@@ -8,6 +8,7 @@ usage: check_names93.py forms MORDANE BUILD_TREE
        check_names93.py regenerate MORDANE TARBO BUILD_TREE GHDL
        check_names93.py ghdl GHDL
        check_names93.py tessaly TESSALY BUILD_TREE
+       check_names93.py netlist CORVANE BUILD_TREE IVERILOG
 
 forms, regenerate, ghdl: as in check_vhdl93.py, over FORMS and REFUSED (forms
 also over REFUSED_BUT_LEGAL_93, legal texts that are refused);
@@ -15,16 +16,21 @@ forms also analyses each text of REFUSED_RELATION at level 1 with its exact
 message lines, and ghdl has GHDL refuse them.
 tessaly: tessaly -s analyses each text of FORMS without a report, its
 records written, and again without a report once its records are there.
+netlist: corvane -s translates each text of NETLISTS with exactly its
+warnings, and Icarus Verilog reads the netlist (77 when it is missing).
 dump: pelloc's dump of the units saved from each text of FORMS names every
 declaration of DUMPED[text] exactly as written, backslashes and case kept.
 """
 import os
+import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "vhdl93"))
 
 import check_vhdl93 as harness  # noqa: E402
-from names93_cases import DUMPED, FORMS, REFUSED, REFUSED_RELATION, REFUSED_BUT_LEGAL_93  # noqa: E402
+from names93_cases import (DUMPED, FORMS, NETLISTS, REFUSED, REFUSED_BUT_LEGAL_93,  # noqa: E402
+                           REFUSED_RELATION)
 
 harness.FORMS = FORMS
 harness.REFUSED = REFUSED
@@ -98,6 +104,32 @@ def check_tessaly(tessaly, build):
     return 1 if c.failures else 0
 
 
+def check_netlists(corvane, build, iverilog):
+    if not shutil.which(iverilog):
+        print("iverilog not installed: skipped")
+        return harness.SKIP
+    corvane, build = os.path.abspath(corvane), os.path.abspath(build)
+    c = harness.Checker()
+    for name, (text, warnings) in NETLISTS.items():
+        tree = harness.Tree(build)
+        try:
+            tree.write(name + ".vhd", text)
+            r = tree.run([corvane, "-s", name + ".vhd"])
+            got = [line.split("warning: ", 1)[1] for line in r.stderr.splitlines()
+                   if "warning: " in line]
+            if got != warnings or "errors: 0" not in r.stderr:
+                c.fail(name, "reports %r, expected %r\n%s" % (got, warnings, r.stderr))
+            netlist = os.path.join(tree.run_dir, name + ".veri")
+            v = subprocess.run([iverilog, "-o", os.devnull, netlist], capture_output=True,
+                               text=True, errors="replace", timeout=120)
+            if v.returncode != 0:
+                c.fail(name, "Icarus Verilog refuses the netlist\n%s" % v.stderr)
+        finally:
+            tree.close()
+    print("%d of %d netlists read by Icarus Verilog" % (len(NETLISTS) - c.failures, len(NETLISTS)))
+    return 1 if c.failures else 0
+
+
 def main():
     args = sys.argv[1:]
     if len(args) == 3 and args[0] == "forms":
@@ -106,6 +138,8 @@ def main():
         return 1 if check_relation_refusals(*args[1:]) else status
     if len(args) == 3 and args[0] == "tessaly":
         return check_tessaly(*args[1:])
+    if len(args) == 4 and args[0] == "netlist":
+        return check_netlists(*args[1:])
     if len(args) == 4 and args[0] == "dump":
         return check_dump(*args[1:])
     if len(args) == 5 and args[0] == "regenerate":

@@ -267,3 +267,30 @@ package \\p q\\ is
 end \\p q\\;
 """, 1, [(1, "The extended identifier `\\p q\\' cannot name a design unit.")]),
 }
+
+# name -> (text, reports after "warning: " that corvane -s gives): translated,
+# the netlist is read by Icarus Verilog; an extended identifier becomes an
+# escaped Verilog identifier.
+NETLISTS = {
+    "extended_identifiers_in_a_netlist": ("""\
+entity leaf is
+  port (\\d.in\\ : in bit; \\q:out\\ : out bit);
+end leaf;
+architecture rtl of leaf is
+begin
+  \\q:out\\ <= \\d.in\\;
+end rtl;
+entity chain is
+  port (\\x[0]\\ : in bit; \\y\\\\0\\ : out bit);
+end chain;
+architecture rtl of chain is
+  component leaf
+    port (\\d.in\\ : in bit; \\q:out\\ : out bit);
+  end component;
+  signal \\mid.wire\\ : bit;
+begin
+  \\u/0\\: leaf port map (\\d.in\\ => \\x[0]\\, \\q:out\\ => \\mid.wire\\);
+  \\u/1\\: leaf port map (\\mid.wire\\, \\y\\\\0\\);
+end rtl;
+""", []),
+}
