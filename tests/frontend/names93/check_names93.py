@@ -47,25 +47,31 @@ def dumped_names(text):
     return names
 
 
+def trees(build, texts):
+    """Each (name, text) written as NAME.vhd in a fresh tree, closed after use."""
+    for name, text in texts:
+        tree = harness.Tree(build)
+        try:
+            tree.write(name + ".vhd", text)
+            yield name, tree
+        finally:
+            tree.close()
+
+
 def check_dump(mordane, pelloc, build):
     mordane, pelloc, build = (os.path.abspath(p) for p in (mordane, pelloc, build))
     c = harness.Checker()
-    for name, expected in DUMPED.items():
-        tree = harness.Tree(build)
-        try:
-            tree.write(name + ".vhd", FORMS[name][0])
-            r = tree.run([mordane, "-s", "1", name + ".vhd"])
-            found = set()
-            for args in harness.tarbo_names(r.stderr):
-                d = tree.run([pelloc] + args)
-                if d.returncode != 0:
-                    c.fail(name, "pelloc %s failed\n%s" % (" ".join(args), d.stderr))
-                found |= dumped_names(d.stdout)
-            missing = [n for n in expected if n not in found]
-            if missing:
-                c.fail(name, "names missing from the dump %r" % missing)
-        finally:
-            tree.close()
+    for name, tree in trees(build, ((n, FORMS[n][0]) for n in DUMPED)):
+        r = tree.run([mordane, "-s", "1", name + ".vhd"])
+        found = set()
+        for args in harness.tarbo_names(r.stderr):
+            d = tree.run([pelloc] + args)
+            if d.returncode != 0:
+                c.fail(name, "pelloc %s failed\n%s" % (" ".join(args), d.stderr))
+            found |= dumped_names(d.stdout)
+        missing = [n for n in DUMPED[name] if n not in found]
+        if missing:
+            c.fail(name, "names missing from the dump %r" % missing)
     print("%d of %d texts dumped with their names as written"
           % (len(DUMPED) - c.failures, len(DUMPED)))
     return 1 if c.failures else 0
@@ -86,20 +92,15 @@ def check_relation_refusals(mordane, build):
 def check_tessaly(tessaly, build):
     tessaly, build = os.path.abspath(tessaly), os.path.abspath(build)
     c = harness.Checker()
-    for name, (text, _) in FORMS.items():
-        tree = harness.Tree(build)
-        try:
-            tree.write(name + ".vhd", text)
-            for run in ("first", "second"):
-                r = tree.run([tessaly, "-s", name + ".vhd"])
-                reports = [line for line in r.stderr.splitlines()
-                           if "error" in line and not line.endswith("errors: 0")]
-                if r.returncode != 0 or reports or "errors: 0" not in r.stderr:
-                    c.fail(name, "%s run reports\n%s" % (run, r.stderr))
-            if not any(f.endswith(".ref") for f in tree.saved()):
-                c.fail(name, "no records written: %r" % tree.saved())
-        finally:
-            tree.close()
+    for name, tree in trees(build, ((n, t) for n, (t, _) in FORMS.items())):
+        for run in ("first", "second"):
+            r = tree.run([tessaly, "-s", name + ".vhd"])
+            reports = [line for line in r.stderr.splitlines()
+                       if "error" in line and not line.endswith("errors: 0")]
+            if r.returncode != 0 or reports or "errors: 0" not in r.stderr:
+                c.fail(name, "%s run reports\n%s" % (run, r.stderr))
+        if not any(f.endswith(".ref") for f in tree.saved()):
+            c.fail(name, "no records written: %r" % tree.saved())
     print("%d of %d texts analysed twice by tessaly" % (len(FORMS) - c.failures, len(FORMS)))
     return 1 if c.failures else 0
 
@@ -110,22 +111,18 @@ def check_netlists(corvane, build, iverilog):
         return harness.SKIP
     corvane, build = os.path.abspath(corvane), os.path.abspath(build)
     c = harness.Checker()
-    for name, (text, warnings) in NETLISTS.items():
-        tree = harness.Tree(build)
-        try:
-            tree.write(name + ".vhd", text)
-            r = tree.run([corvane, "-s", name + ".vhd"])
-            got = [line.split("warning: ", 1)[1] for line in r.stderr.splitlines()
-                   if "warning: " in line]
-            if got != warnings or "errors: 0" not in r.stderr:
-                c.fail(name, "reports %r, expected %r\n%s" % (got, warnings, r.stderr))
-            netlist = os.path.join(tree.run_dir, name + ".veri")
-            v = subprocess.run([iverilog, "-o", os.devnull, netlist], capture_output=True,
-                               text=True, errors="replace", timeout=120)
-            if v.returncode != 0:
-                c.fail(name, "Icarus Verilog refuses the netlist\n%s" % v.stderr)
-        finally:
-            tree.close()
+    for name, tree in trees(build, ((n, t) for n, (t, _) in NETLISTS.items())):
+        r = tree.run([corvane, "-s", name + ".vhd"])
+        warnings = NETLISTS[name][1]
+        got = [line.split("warning: ", 1)[1] for line in r.stderr.splitlines()
+               if "warning: " in line]
+        if got != warnings or "errors: 0" not in r.stderr:
+            c.fail(name, "reports %r, expected %r\n%s" % (got, warnings, r.stderr))
+        netlist = os.path.join(tree.run_dir, name + ".veri")
+        v = subprocess.run([iverilog, "-o", os.devnull, netlist], capture_output=True,
+                           text=True, errors="replace", timeout=120)
+        if v.returncode != 0:
+            c.fail(name, "Icarus Verilog refuses the netlist\n%s" % v.stderr)
     print("%d of %d netlists read by Icarus Verilog" % (len(NETLISTS) - c.failures, len(NETLISTS)))
     return 1 if c.failures else 0
 
