@@ -25,6 +25,8 @@ int popAnchor() {
 int sameName(const char *a, const char *b) { return a && b && iequal(a, b) ? 1 : 0; }
 
 void upperCase(char *text) {
+    if (text && isExtendedName(text))
+        return;  // its letter case matters
     for (char *c = text; c && *c; ++c)
         *c = asciiUpper(*c);
 }

@@ -10,6 +10,7 @@
 #include "cast_node.h"
 #include "eval/glossary.h"
 #include "internal.h"
+#include "ir/ambrel.h"
 #include "ir/fennick.h"
 #include "parse_state.h"
 
@@ -115,13 +116,20 @@ void block_statement_suffix(char *endLabel) {
     pop_region(0);
 }
 
+int addSensitivity(Basic *statement, Basic *name) {
+    if (!specFlag && name && name->isRight(obj_alias))
+        return refuseNode("_sensitivities::add_sensitivities()",
+                          "Static signal name required in sensitivity list.");
+    return statement->add_sensitivities(name);
+}
+
 Basic *process_statement(char *label, SLList<castNode *> *names) {
     Basic *process = makeStatement(popAnchor(), stmt_process, label, opt_invalid);
     if (process && names)
         for (castNode *name : *names)
             if (name)
                 if (Basic *signal = name->resolve_prefix(nullptr))
-                    process->add_sensitivities(signal);
+                    addSensitivity(process, signal);
     delete names;
     addConcurrent(process);
     return push_region(process, process ? 1 : 0);

@@ -1,11 +1,14 @@
 // Actions of object declarations (constants, signals, variables, files),
 // interface lists (generics, ports, parameters) and the other simple
 // declarations: aliases, attributes, components, group templates, groups.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "action.h"
 #include "action_support.h"
 #include "cast_node.h"
+#include "eval/glossary.h"
 #include "internal.h"
 #include "ir/fennick.h"
 #include "parse_state.h"
@@ -137,6 +140,80 @@ SLList<Basic *> *formal_parameters(SLList<Basic *> *list, SLList<Basic *> *more)
     return list;
 }
 
+namespace {
+
+// A signature as base types: the result's (null for none) and the parameters'.
+struct Profile {
+    Basic *result = nullptr;
+    std::vector<Basic *> parameters;
+};
+
+// The base types of a signature list (the result's mark, or null, first);
+// false after a type mark that does not resolve.
+bool profileOf(const SLList<castNode *> &signature, Profile &profile) {
+    bool first = true;
+    for (castNode *mark : signature) {
+        const bool result = first;
+        first = false;
+        if (!mark && result)
+            continue;
+        Basic *type = mark ? mark->resolve_name(nullptr) : nullptr;
+        if (!type)
+            return false;
+        if (result)
+            profile.result = getBaseType(type);
+        else
+            profile.parameters.push_back(getBaseType(type));
+    }
+    return true;
+}
+
+// Whether a subprogram or enumeration literal has a signature's profile: the
+// same parameter base types in order and the same result base type, or no
+// result for a procedure. An enumeration literal is a function without
+// parameters that returns its type.
+bool hasProfile(Basic *entity, const Profile &profile) {
+    if (entity->isRight(obj_type) && entity->isRight(type_element))
+        return profile.parameters.empty() && profile.result &&
+               getBaseType(entity->get_scope()) == profile.result;
+    if (!entity->isRight(obj_subprogram) || entity->isFunction() != (profile.result != nullptr))
+        return false;
+    if (profile.result && getBaseType(entity->get_type()) != profile.result)
+        return false;
+    const SLList<Basic *> parameters = entity->gen_parameters();
+    if (static_cast<std::size_t>(parameters.length()) != profile.parameters.size())
+        return false;
+    std::size_t at = 0;
+    for (Basic *parameter : parameters)
+        if (getBaseType(parameter->get_type()) != profile.parameters[at++])
+            return false;
+    return true;
+}
+
+// The one subprogram or enumeration literal of a name that a signature
+// selects; null after a report when none or several have its profile.
+Basic *signedEntity(castNode *name, const SLList<castNode *> &signature) {
+    Profile profile;
+    if (!profileOf(signature, profile))
+        return nullptr;
+    name->examine_prefix(0);
+    Basic *chosen = nullptr;
+    int matches = 0;
+    for (Basic *candidate : name->symbols())
+        if (hasProfile(candidate, profile) && matches++ == 0)
+            chosen = candidate;
+    const char *text = name->get_name() ? name->get_name() : "";
+    if (matches == 0)
+        errCtl.error(st_syntactic, "alias_declaration()",
+                     "No subprogram or enumeration literal `%s' has the profile of the signature.",
+                     text);
+    else if (matches > 1)
+        errCtl.error(st_syntactic, "alias_declaration()", "Ambiguous overloading of `%s' symbol.", text);
+    return matches == 1 ? chosen : nullptr;
+}
+
+}  // namespace
+
 Basic *alias_declaration(char *designator, SLList<castNode *> *subtype, castNode *name,
                          SLList<castNode *> *signature) {
     if (!specFlag) {
@@ -145,7 +222,7 @@ Basic *alias_declaration(char *designator, SLList<castNode *> *subtype, castNode
         if (signature && !signature->empty())
             yyerror("parse error");
     }
-    delete signature;
+    const std::unique_ptr<SLList<castNode *>> marks(signature);
     Basic *alias = curDesign->create_alias(errCtl.line, designator);
     if (!alias) {
         delete subtype;
@@ -159,9 +236,10 @@ Basic *alias_declaration(char *designator, SLList<castNode *> *subtype, castNode
             return nullptr;
     }
     if (name) {
-        if (Basic *target = name->resolve_prefix(typed ? alias->get_type() : nullptr))
-            if (!alias->set_aliased_object(target))
-                return nullptr;
+        Basic *target = marks && !marks->empty() ? signedEntity(name, *marks)
+                                                 : name->resolve_prefix(typed ? alias->get_type() : nullptr);
+        if (target && !alias->set_aliased_object(target))
+            return nullptr;
     }
     if (curRegion)
         curRegion->add_aliases(alias);

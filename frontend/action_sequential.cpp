@@ -192,7 +192,7 @@ Basic *wait_statement(char *label, SLList<castNode *> *names, castNode *conditio
         for (castNode *name : *names)
             if (name)
                 if (Basic *signal = name->resolve_prefix(nullptr))
-                    statement->add_sensitivities(signal);
+                    addSensitivity(statement, signal);
     delete names;
     if (!statement)
         return nullptr;

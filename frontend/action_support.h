@@ -105,7 +105,10 @@ Basic *exportUseClause(Basic *context, Basic *primaryTop);
 int popAnchor();
 // 1 when the texts are equal without regard to ASCII letter case.
 int sameName(const char *a, const char *b);
-// Upper-cases a text in place (ASCII only).
+// Adds a name to the sensitivity list of a process or wait statement. An
+// alias is refused at level 0 as VHDL-87 analysis always refused it.
+int addSensitivity(Basic *statement, Basic *name);
+// Upper-cases a text in place (ASCII only); an extended identifier is left as written.
 void upperCase(char *text);
 // The flag word of impure functions and postponed statements.
 inline void *impureMark() { return reinterpret_cast<void *>(1); }

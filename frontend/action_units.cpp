@@ -38,6 +38,9 @@ Basic *startUnit() {
     curDesign = new Design;
     curDesign->set_spec(specFlag);
     useClauseOverloads = specFlag ? 1 : 0;
+    // Evaluation while the unit is built follows its language level, as the
+    // check of the unit does.
+    errCtl.spec = specFlag;
     forgetVisibilityCache();
     Basic *context = curDesign->create_context(line);
     unitBase = regionStack.depth();
@@ -135,6 +138,17 @@ Design *entityOf(const char *where, char *library, char *entity, bool &isEntity)
     return primary;
 }
 
+// A unit's name names its unit file, so an extended identifier (which may
+// hold any graphic character) never names one: it is refused, and with it
+// the rest of the file, as for a unit whose primary unit cannot be had.
+void refuseExtendedUnitName(const char *where, char *name) {
+    if (!name || !isExtendedName(name))
+        return;
+    errCtl.error(st_syntactic, where, "The extended identifier `%s' cannot name a design unit.", name);
+    delete[] name;
+    throw AbandonFile();
+}
+
 }  // namespace
 
 Basic *context_clause(SLList<char *> *names) {
@@ -209,6 +223,7 @@ void design_file(Basic *context) {
 }
 
 Basic *entity_declaration(Basic *context, char *name) {
+    refuseExtendedUnitName("entity_declaration()", name);
     if (actionVariant.unitOpening)
         actionVariant.unitOpening(obj_entity, name, nullptr);
     std::fprintf(messages(), actionVariant.entityText, name);
@@ -219,6 +234,7 @@ Basic *entity_declaration(Basic *context, char *name) {
 }
 
 Basic *architecture_body(Basic *context, char *name, char *library, char *entity) {
+    refuseExtendedUnitName("architecture_body()", name);
     if (actionVariant.unitOpening)
         actionVariant.unitOpening(obj_arch_body, name, entity);
     std::fprintf(messages(), actionVariant.architectureText, name);
@@ -244,6 +260,7 @@ Basic *architecture_body(Basic *context, char *name, char *library, char *entity
 }
 
 Basic *package_declaration(Basic *context, char *name) {
+    refuseExtendedUnitName("package_declaration()", name);
     if (actionVariant.unitOpening)
         actionVariant.unitOpening(obj_package, name, nullptr);
     std::fprintf(messages(), actionVariant.packageText, name);
@@ -254,6 +271,7 @@ Basic *package_declaration(Basic *context, char *name) {
 }
 
 Basic *package_body(Basic *context, char *name) {
+    refuseExtendedUnitName("package_body()", name);
     std::fprintf(messages(), actionVariant.packageBodyText, name);
     Basic *top = curDesign->create_pack_body(errCtl.line, name);
     if (top)
@@ -270,6 +288,7 @@ Basic *package_body(Basic *context, char *name) {
 }
 
 Basic *configuration_declaration(Basic *context, char *name, char *library, char *entity) {
+    refuseExtendedUnitName("configuration_declaration()", name);
     std::fprintf(messages(), actionVariant.configurationText, name);
     Basic *top = curDesign->create_configuration(errCtl.line, name);
     if (top)

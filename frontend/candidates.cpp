@@ -20,6 +20,7 @@
 #include "ir/wendrel.h"
 #include "nodes/search.h"
 #include "nodes/statements.h"
+#include "rules/rules_shared.h"
 #include "scratch.h"
 
 namespace {
@@ -137,6 +138,28 @@ void unhidden(const SLList<Basic *> &found, std::vector<Basic *> &kept) {
         if (!hidden)
             kept.push_back(declaration);
     }
+}
+
+// What a declaration found by a name stands for: at the VHDL-93 levels an
+// alias of a named entity that is no object (a type, a subprogram, an
+// enumeration literal ...) stands for that entity, so that the name resolves
+// as the entity's own would; any other declaration for itself.
+Basic *standsFor(Basic *declaration) {
+    if (!specFlag || !declaration || !declaration->isRight(obj_alias))
+        return declaration;
+    Basic *target = throughAliases(declaration);
+    if (!target || target->isObject() || target->isNameOperator())
+        return declaration;
+    return target;
+}
+
+// A search's answer with every alias of a non-object replaced by its entity.
+SLList<Basic *> entitiesOf(SLList<Basic *> found) {
+    if (!specFlag)
+        return found;
+    for (Basic *&declaration : found)
+        declaration = standsFor(declaration);
+    return found;
 }
 
 // Hiding, direct before indirect, and the overloadable merge of one search.
@@ -470,7 +493,7 @@ std::shared_ptr<const CandidateList> searchAnswer(Basic *region, int deep, const
     } else {
         const SLList<Basic *> found = region->search(name, deep);
         if (filtered) {
-            list = filterFound(found);
+            list = filterFound(entitiesOf(found));
         } else {
             auto all = newCandidateList();
             all->items.reserve(static_cast<size_t>(found.length()));
@@ -540,7 +563,7 @@ castNode *castNode::examine_expanded_name(int clear) {
     const bool ownOnly = p->isRight(obj_arch_body) || p->isRight(obj_configuration);
     for (Basic *declaration : outer)
         if (inner.contains(declaration) && (!ownOnly || designUnitOf(declaration) == p))
-            add_symbols(declaration);
+            add_symbols(standsFor(declaration));
     return this;
 }
 

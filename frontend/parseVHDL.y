@@ -1818,7 +1818,8 @@ signal_kind
     ;
 
 /* Signatures and groups (VHDL-93). A signature list holds the return type
-   mark, or null, in front of the parameter type marks. */
+   mark, or null, in front of the parameter type marks; the empty signature
+   holds a null alone. */
 
 type_marks
     : type_mark
@@ -1828,7 +1829,9 @@ type_marks
     ;
 
 signature
-    : LS_BRACKET type_marks RS_BRACKET
+    : LS_BRACKET RS_BRACKET
+            { VHDL93_ONLY; $$ = build_cnods(new SLList<castNode *>, nullptr); }
+    | LS_BRACKET type_marks RS_BRACKET
             { VHDL93_ONLY; $2->prepend(nullptr); $$ = $2; }
     | LS_BRACKET RETURN type_mark RS_BRACKET
             { VHDL93_ONLY; $$ = build_cnods(new SLList<castNode *>, $3); }

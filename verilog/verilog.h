@@ -45,6 +45,9 @@ int tarbo_waveform_stmt(Basic *waveform);
 int tarbo_comp_inst_stmt(Basic *instance);
 
 // ---- Text of names and expressions (verilog_expressions.cpp) ---------------
+// A VHDL name as a Verilog identifier: an extended identifier becomes an
+// escaped one ("\\a.b\\" gives "\\a.b "), any other name stays as it is.
+std::string verilogIdentifier(const char *name);
 const char *zvName(Basic *node);
 const char *zvExpression(Basic *node);
 // Named port connections, one per port, the actuals of a port associated by

@@ -8,6 +8,7 @@
 
 #include "eval/glossary.h"
 #include "ir/globals.h"
+#include "ir/strings.h"
 #include "print/list_helpers.h"
 #include "verilog/verilog.h"
 
@@ -177,11 +178,35 @@ const char *zvActual(Basic *actual) {
 
 }  // namespace
 
+std::string verilogIdentifier(const char *name) {
+    if (!name || !isExtendedName(name))
+        return orEmpty(name);
+    // Verilog's escaped identifier: a backslash, the characters as they are,
+    // and a blank that ends it; VHDL's doubled backslash stands for one.
+    std::string text = "\\";
+    const std::string_view inner(name + 1, std::strlen(name) - 2);
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        text += inner[i];
+        if (inner[i] == '\\' && i + 1 < inner.size() && inner[i + 1] == '\\')
+            ++i;
+    }
+    return text + " ";
+}
+
 const char *zvName(Basic *node) {
     if (!node)
         return "";
-    if (node->hasName())
-        return orEmpty(node->get_name());
+    if (node->hasName()) {
+        // Kept for the run, as a node's own name is, so the answer outlives
+        // the next text function call.
+        const char *name = node->get_name();
+        if (!name || !isExtendedName(name))
+            return orEmpty(name);
+        // A blank ends a Verilog escaped identifier: no Verilog name holds one.
+        if (std::strchr(name, ' '))
+            return unconvertibleName(node);
+        return intern(verilogIdentifier(name));
+    }
     Nested guard;
     if (guard.tooDeep())
         return unconvertibleName(node);

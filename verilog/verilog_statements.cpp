@@ -63,8 +63,8 @@ int tarbo_comp_inst_stmt(Basic *instance) {
         unit->get_entity())
         unit = unit->get_entity();
     const std::string module = zvName(unit);
-    const char *label = instance->get_name();
-    _vp.put("%s %s", module.c_str(), label ? label : "");
+    const std::string label = zvName(instance);
+    _vp.put("%s %s", module.c_str(), label.c_str());
     ++_vp.indent;
     if (!instance->gen_generic_maps().empty())
         errCtl.error(st_warning, "tarbo_comp_inst_stmt()",

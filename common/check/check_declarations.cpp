@@ -177,7 +177,9 @@ void Alias::check() {
         errCtl.error(st_semantic, "4.3.4_NameAllowed", "Aliased name must denote an constant, signal, or variable.");
     // The language asks a static name (an index of a generic is one), not
     // a locally static one; the stored message is kept as it stands.
-    if (!isStaticName(get_aliased_object(), 1))
+    // Only an object's name is static or not; VHDL-93 also aliases other entities.
+    const bool nonObject = errCtl.spec >= 1 && isAliasableNonObject(get_aliased_object());
+    if (!nonObject && !isStaticName(get_aliased_object(), 1))
         errCtl.error(st_semantic, "4.3.4_StaticName", "Aliased name should be a locally static name.");
 }
 

@@ -312,6 +312,18 @@ bool namesEntity(Basic *spec, Basic *p) {
 // The walks below follow type links in a loop; each step counts against the
 // guard as one nested call would, so a cut comes where recursion would meet it.
 
+namespace {
+// The next link of a type walk: a node's type, or for an alias declared
+// without a subtype indication (VHDL-93: the level of the unit at hand is
+// not 0) the name it aliases, whose subtype it takes.
+Basic *typeOrAliasedName(Basic *node) {
+    Basic *type = node->get_type();
+    if (!type && errCtl.spec >= 1 && node->isRight(obj_alias))
+        return node->get_aliased_object();
+    return type;
+}
+}  // namespace
+
 Basic *getExprType(Basic *node) {
     LinkSteps steps;
     while (node) {
@@ -334,7 +346,7 @@ Basic *getExprType(Basic *node) {
             return exprTypeOfOperator(node);
         if (!node->hasType())
             return nullptr;
-        node = node->get_type();
+        node = typeOrAliasedName(node);
     }
     illegal("getExprType()");
     return nullptr;
@@ -578,7 +590,7 @@ Basic *getExprIndex(Basic *node, int n) {
     if (node->isObject() || node->isRight(obj_alias)) {
         list = ownRanges(node);
         if (list.length() < n)
-            return getExprIndex(node->get_type(), n);
+            return getExprIndex(typeOrAliasedName(node), n);
     } else if (node->isRight(type_subtype)) {
         list = node->gen_ranges();
         if (list.length() < n)

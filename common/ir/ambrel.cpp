@@ -175,7 +175,8 @@ LIST_MIXIN(_uses, uses, item->isRight(obj_use),
            "Illegal as use clause.", none, false)
 LIST_MIXIN(_comments, comments, item->isRight(obj_comment),
            "Illegal as VHDL comment.", none, false)
-LIST_MIXIN(_sensitivities, sensitivities, item->isRight(obj_signal) || item->isNameOperator(),
+LIST_MIXIN(_sensitivities, sensitivities,
+           item->isRight(obj_signal) || item->isNameOperator() || item->isRight(obj_alias),
            "Static signal name required in sensitivity list.", none, false)
 LIST_MIXIN(_parameters, parameters, item->isObject(),
            "Illegal as a parameter.", ifSymbols, true)

@@ -11,6 +11,8 @@
 
 String upcase(std::string_view s) {
     String out(s);
+    if (isExtendedName(s))
+        return out;
     for (char &c : out)
         c = asciiUpper(c);
     return out;
@@ -26,6 +28,8 @@ String downcase(std::string_view s) {
 bool iequal(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
+    if (isExtendedName(a) || isExtendedName(b))
+        return a == b;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (asciiUpper(a[i]) != asciiUpper(b[i]))
             return false;
@@ -223,6 +227,8 @@ private:
     }
     // Whether `upper` (upper case, s.size() bytes) is s upper-cased.
     static bool sameFolded(const char *upper, std::string_view s) {
+        if (isExtendedName(s))
+            return same(upper, s);
         for (std::size_t i = 0; i < s.size(); ++i)
             if (upper[i] != asciiUpper(s[i]))
                 return false;

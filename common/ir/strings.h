@@ -25,9 +25,14 @@ inline std::uint64_t foldedHash(std::string_view s) {
 }
 constexpr char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
+// A VHDL-93 extended identifier, written between backslashes: its letter
+// case matters, so case folding leaves it as written and comparisons that
+// ignore case compare it exactly.
+constexpr bool isExtendedName(std::string_view s) { return !s.empty() && s[0] == '\\'; }
+
 String upcase(std::string_view s);
 String downcase(std::string_view s);
-// Equality without regard to ASCII letter case.
+// Equality without regard to ASCII letter case (exact for extended names).
 bool iequal(std::string_view a, std::string_view b);
 
 // Interns a text for the whole run: equal texts answer the same pointer, and

@@ -9,6 +9,7 @@
 #include "nodes/search.h"
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <unordered_map>
@@ -34,6 +35,8 @@ String symbolKey(const char *name) {
 namespace {
 // Whether `key` is `name` upper-cased.
 bool foldsTo(const char *name, const char *key) {
+    if (isExtendedName(name))
+        return std::strcmp(name, key) == 0;
     std::size_t at = 0;
     for (; name[at]; ++at)
         if (asciiUpper(name[at]) != key[at])

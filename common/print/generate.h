@@ -24,6 +24,9 @@ const char *zvEntityAspect(Basic *unit);
 // A design unit's name expanded by the library that holds it: WORK.E.
 const char *zvUnitName(Basic *unit);
 const char *zvSignature(Basic *node);
+// The signature an alias of a subprogram or enumeration literal needs, given
+// whether the name is overloaded or not; "" for any other entity.
+const char *zvAliasSignature(Basic *node);
 const char *zvEntityClass(SLList<Basic *> list);
 const char *zvAssignOption(assign_option option);
 const char *zvAttrKind(attr_kind kind);

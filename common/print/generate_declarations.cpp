@@ -131,11 +131,15 @@ void File::generate() {
 void Alias::generate() {
     _vp.enter();
     Basic *type = get_type();
-    _vp.put("alias %s : %s", get_name(), zvName(type));
-    putConstraint(this, type);
+    _vp.put("alias %s", get_name());
+    // Declared without a subtype indication, it has no type of its own.
+    if (type) {
+        _vp.put(" : %s", zvName(type));
+        putConstraint(this, type);
+    }
     Basic *object = get_aliased_object();
     _vp.put(" is %s", zvName(object));
-    _vp.put("%s;\n", zvSignature(object));
+    _vp.put("%s;\n", zvAliasSignature(object));
     _vp.exit();
 }
 

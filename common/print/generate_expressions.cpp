@@ -371,18 +371,11 @@ const char *literalSignature(Basic *literal) {
 
 }  // namespace
 
-const char *zvSignature(Basic *node) {
-    if (!node || !node->hasScope() || !node->hasName())
-        return "";
-    if (node->isRight(type_element))
-        return literalSignature(node);
-    Basic *scope = node->get_scope();
-    if (!scope || !scope->isRegion())
-        return "";
-    if (!overloadedIn(scope, node))
-        return "";
-    if (!node->isRight(obj_subprogram))
-        return "";
+namespace {
+
+// A subprogram's signature, " [T1, T2 return R]", the brackets empty for a
+// procedure without parameters.
+std::string subprogramSignature(Basic *node) {
     std::string text;
     const SLList<Basic *> parameters = node->gen_parameters();
     bool first = true;
@@ -398,9 +391,37 @@ const char *zvSignature(Basic *node) {
         text += "return ";
         text += zvName(node->get_type());
     }
-    if (text.empty())
+    return " [" + text + "]";
+}
+
+}  // namespace
+
+const char *zvSignature(Basic *node) {
+    if (!node || !node->hasScope() || !node->hasName())
         return "";
-    return answer(" [" + text + "]");
+    if (node->isRight(type_element))
+        return literalSignature(node);
+    Basic *scope = node->get_scope();
+    if (!scope || !scope->isRegion())
+        return "";
+    if (!overloadedIn(scope, node))
+        return "";
+    if (!node->isRight(obj_subprogram))
+        return "";
+    std::string text = subprogramSignature(node);
+    if (text == " []")
+        return "";
+    return answer(std::move(text));
+}
+
+const char *zvAliasSignature(Basic *node) {
+    if (!node)
+        return "";
+    if (node->isRight(obj_type) && node->isRight(type_element) && node->hasScope() && node->get_scope())
+        return answer(std::string(" [return ") + zvName(node->get_scope()) + "]");
+    if (!node->isRight(obj_subprogram))
+        return "";
+    return answer(subprogramSignature(node));
 }
 
 const char *zvEntityClass(SLList<Basic *> list) {

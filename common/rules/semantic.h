@@ -43,6 +43,10 @@ int isModeWriteable(const SLList<Basic *> &targets);
 // ---- Names, prefixes and uniqueness (semantic_names.cpp) ----
 int isNameUnique(Basic *decl, const char *name);
 int isNameAllowed(Basic *node, Basic *name);
+// A named entity that is no object and that a VHDL-93 alias may name: a type
+// or subtype, an enumeration literal or physical unit, a subprogram, a
+// component, an attribute, a package, a group template or a group.
+bool isAliasableNonObject(Basic *name);
 int isPrefixAllowed(Basic *node, Basic *prefix);
 
 // ---- Ranges, values, indexes and lengths (semantic_ranges.cpp) ----

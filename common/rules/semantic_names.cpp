@@ -107,6 +107,8 @@ int nameAllowed(Basic *node, Basic *name) {
     case obj_alias:
         if (name->isObject() || name->isRight(obj_alias))
             return 1;
+        if (errCtl.spec >= 1 && isAliasableNonObject(name))
+            return 1;
         return name->isNameOperator() ? nameAllowed(node, name->get_prefix()) : 0;
     case obj_subprogram:
         return subprogramNameAllowed(node);
@@ -116,6 +118,23 @@ int nameAllowed(Basic *node, Basic *name) {
 }
 
 }  // namespace
+
+bool isAliasableNonObject(Basic *name) {
+    if (!name)
+        return false;
+    switch (name->objectKind()) {
+    case obj_type:
+    case obj_subprogram:
+    case obj_component:
+    case obj_attribute:
+    case obj_package:
+    case obj_group_temp:
+    case obj_group:
+        return true;
+    default:
+        return false;
+    }
+}
 
 int isNameUnique(Basic *decl, const char *name) {
     if (!name)

@@ -69,6 +69,8 @@ int runStep(const Texts &texts, Operation operation, char **names, int count) {
     std::fprintf(stderr, texts.header, shown.c_str());
     int result = step_done;
     if (unit->load(0)) {
+        // Evaluation follows the language level the unit was analysed at.
+        errCtl.spec = unit->get_spec();
         operation(*unit);
         std::fputs("\n", stderr);
     } else {

@@ -335,9 +335,11 @@ TEST(Scanner, DelimitersAndSkippedCharacters) {
     });
 }
 
-// The backslashes of an extended identifier at the VHDL-93 levels are
-// skipped, the text between them scanned as usual; a backslash without a
-// partner on its line, or any backslash at level 0, begins no token.
+// At the VHDL-93 levels an extended identifier is one identifier kept as
+// written, doubled backslashes and all, unless it holds a basic identifier
+// that is no reserved word: then its backslashes are skipped and the text
+// between them scanned as usual. A backslash without a partner on its line,
+// or any backslash at level 0, begins no token.
 TEST(Scanner, ExtendedIdentifierBackslashes) {
     struct BackslashRow {
         std::string input;
@@ -348,17 +350,34 @@ TEST(Scanner, ExtendedIdentifierBackslashes) {
     const std::vector<BackslashRow> rows = {
         {"\\id\\ x", 1, {{IDENTIFIER, "id"}, {IDENTIFIER, "x"}}, ""},
         {"\\a\\ \\b\\", 1, {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}}, ""},
-        {"\\a\\\\b\\ ;", 1, {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}, {SEMICOLON, ";"}}, ""},
+        {"\\a_b9\\ \\\xE9t\xE9\\", 1, {{IDENTIFIER, "a_b9"}, {IDENTIFIER, "\xE9t\xE9"}}, ""},
+        {"\\a\\\\b\\ ;", 1, {{IDENTIFIER, "\\a\\\\b\\"}, {SEMICOLON, ";"}}, ""},
+        {"\\a.b\\ <= \\Bus[1]\\;",
+         1,
+         {{IDENTIFIER, "\\a.b\\"}, {SIGNAL_ASSMT, "<="}, {IDENTIFIER, "\\Bus[1]\\"}, {SEMICOLON, ";"}},
+         ""},
+        // Not a basic identifier, or a reserved word: kept with its backslashes.
+        {"\\a__b\\ \\1a\\ \\a_\\ \\in\\ \\Xnor\\ \\:\\ \\ \\",
+         1,
+         {{IDENTIFIER, "\\a__b\\"}, {IDENTIFIER, "\\1a\\"}, {IDENTIFIER, "\\a_\\"},
+          {IDENTIFIER, "\\in\\"}, {IDENTIFIER, "\\Xnor\\"}, {IDENTIFIER, "\\:\\"},
+          {IDENTIFIER, "\\ \\"}},
+         ""},
+        // An apostrophe after an extended identifier is a tick.
+        {"\\a.b\\'length", 1, {{IDENTIFIER, "\\a.b\\"}, {APOSTROPHE, "'"}, {IDENTIFIER, "length"}}, ""},
         {"x \\ y", 1, {{IDENTIFIER, "x"}, {IDENTIFIER, "y"}}, stray("\\")},
         {"\\a\nb\\", 1, {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}}, stray("\\") + stray("\\", 2)},
-        {"\\a -- c\\\n\\ b", 1, {{IDENTIFIER, "a"}, {IDENTIFIER, "b"}}, stray("\\", 2)},
-        // An extended identifier whose closing backslash went into a literal
-        // ends at its line end, blanks around the line feed or not.
+        // Neither a comment nor a string literal begins inside one.
+        {"\\a -- c\\\n\\ b", 1, {{IDENTIFIER, "\\a -- c\\"}, {IDENTIFIER, "b"}}, stray("\\", 2)},
         {"\\a \"x\\\"  \n  \\ b",
          1,
-         {{IDENTIFIER, "a"}, {STRING_LITERAL, "\"x\\\""}, {IDENTIFIER, "b"}},
-         stray("\\", 2)},
+         {{IDENTIFIER, "\\a \"x\\"}, {IDENTIFIER, "b"}},
+         stray("\"") + stray("\\", 2)},
         {"\\id\\ x", 0, {{IDENTIFIER, "id"}, {IDENTIFIER, "x"}}, stray("\\") + stray("\\")},
+        {"\\a.b\\ x",
+         0,
+         {{IDENTIFIER, "a"}, {DOT, "."}, {IDENTIFIER, "b"}, {IDENTIFIER, "x"}},
+         stray("\\") + stray("\\")},
     };
     for (const BackslashRow &r : rows) {
         Scan s = scan(r.input, General, r.spec);

@@ -148,6 +148,29 @@ TEST(Strings, CaseFoldingIsAsciiOnly) {
     EXPECT_FALSE(iequal("ab", "abc"));
 }
 
+// An extended identifier (between backslashes) is case-sensitive: folding
+// leaves it as written, and names that differ in case only stay apart.
+TEST(Strings, ExtendedNamesKeepTheirCase) {
+    const struct {
+        const char *a;
+        const char *b;
+        bool same;
+    } rows[] = {
+        {"\\a.B\\", "\\a.B\\", true},
+        {"\\a.b\\", "\\A.B\\", false},
+        {"\\Bus[1]\\", "\\bus[1]\\", false},
+        {"\\x\\", "X", false},
+    };
+    for (const auto &r : rows) {
+        EXPECT_EQ(upcase(r.a), r.a) << r.a;
+        EXPECT_EQ(iequal(r.a, r.b), r.same) << r.a << " " << r.b;
+        EXPECT_EQ(iequal(r.b, r.a), r.same) << r.a << " " << r.b;
+        EXPECT_EQ(internUpper(r.a) == internUpper(r.b), r.same) << r.a << " " << r.b;
+        EXPECT_EQ(internUpper(r.a), intern(r.a)) << r.a;
+        EXPECT_EQ(keptUpper(intern(r.a)), intern(r.a)) << r.a;
+    }
+}
+
 TEST(Strings, InternedNamesAreSharedAndStable) {
     std::string a = "counter";
     const char *p = intern(a.c_str());
