@@ -20,6 +20,15 @@ namespace {
 int implicitAt = 0;
 int implicitLine() { return -(implicitAt ? implicitAt : errCtl.line); }
 
+// Builds the operations of a declaration made at an earlier line.
+class ImplicitAt {
+public:
+    explicit ImplicitAt(int line) { implicitAt = line; }
+    ~ImplicitAt() { implicitAt = 0; }
+    ImplicitAt(const ImplicitAt &) = delete;
+    ImplicitAt &operator=(const ImplicitAt &) = delete;
+};
+
 bool isBooleanOrBit(Basic *type) {
     return type && (type == standardDeclaration("boolean") || type == standardDeclaration("bit"));
 }
@@ -224,10 +233,7 @@ SLList<Basic *> implicit_file_operations93(Basic *type) {
     Basic *string = standardDeclaration("STRING");
     if (!type || !openKind || !openStatus || !readMode || !string)
         return list;
-    struct Line {
-        explicit Line(int line) { implicitAt = line; }
-        ~Line() { implicitAt = 0; }
-    } line(type->get_line_number());
+    const ImplicitAt line(type->get_line_number());
     for (bool status : {false, true}) {
         Basic *open = procedure("FILE_OPEN");
         if (status)
