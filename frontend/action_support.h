@@ -82,6 +82,9 @@ int analyzeFile(const char *path);
 // Deferred specifications of the closing region, resolved right before the
 // region is closed, in the order attribute, configuration, disconnection.
 void resolve_deferred_specifications(bool attributes, bool configurations, bool disconnections);
+// Adds the VHDL-93 file operations of the file types that the closing
+// package declaration declares, after everything else it declares.
+void declare_file_operations93();
 // The region-stack entry on which a specification of curRegion queues its
 // names: the top entry when it opened curRegion itself; null for an entry
 // that stands for a construct that was not built (no region, or the region

@@ -22,7 +22,19 @@ Basic *declare(Basic *type, SLList<Basic *> (*implicit)(Basic *)) {
     return type;
 }
 
+// File types declared in the open package declaration, whose VHDL-93 file
+// operations wait for its end (declare_file_operations93).
+SLList<Basic *> packageFileTypes;
+
 }  // namespace
+
+void declare_file_operations93() {
+    for (Basic *type : packageFileTypes)
+        if (curRegion && type->get_scope() == curRegion)
+            for (Basic *op : implicit_file_operations93(type))
+                curRegion->add_subprograms(op);
+    packageFileTypes.clear();
+}
 
 Basic *access_type_definition(char *name, SLList<castNode *> *subtype) {
     Basic *type = curDesign->create_type(errCtl.line, type_access, name);
@@ -224,7 +236,17 @@ Basic *file_type_definition(char *name, castNode *typeMark) {
     if (type && typeMark)
         if (Basic *element = typeMark->resolve_name(nullptr))
             type->set_type(element);
-    return declare(type, implicit_subprograms_for_file_type);
+    if (!declare(type, implicit_subprograms_for_file_type) || !specFlag || !curRegion)
+        return type;
+    // A package declaration calls no procedure, so its file types' FILE_OPEN
+    // and FILE_CLOSE come after everything it declares: its other nodes keep
+    // the ids they had without them, and units stored against it still link.
+    if (curRegion->isRight(obj_package))
+        packageFileTypes.append(type);
+    else
+        for (Basic *op : implicit_file_operations93(type))
+            curRegion->add_subprograms(op);
+    return type;
 }
 
 Basic *incomplete_type_definition(char *name) {

@@ -320,6 +320,7 @@ void architecture_body_suffix(char *endName) {
 }
 
 void package_declaration_suffix(char *endName) {
+    declare_file_operations93();
     closeUnit("package_declaration_suffix()",
               "The name `%s' appeared at the end of package declaration should repeat the package "
               "name.",

@@ -491,7 +491,8 @@ std::shared_ptr<const CandidateList> searchAnswer(Basic *region, int deep, const
     if (scope && searchesAsItsScope(region, key.name)) {
         list = searchAnswer(scope, deep, name, filtered);
     } else {
-        const SLList<Basic *> found = region->search(name, deep);
+        SLList<Basic *> found = region->search(name, deep);
+        hideFileOperations93(found);
         if (filtered) {
             list = filterFound(entitiesOf(found));
         } else {
@@ -555,6 +556,7 @@ castNode *castNode::examine_expanded_name(int clear) {
     } else if (p->isRegion() && name) {
         inner = p->search(name, 0);
     }
+    hideFileOperations93(inner);
     SLList<Basic *> outer;
     if (p->isRight(obj_library) || p->hasContext())
         outer = inner;

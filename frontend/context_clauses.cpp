@@ -2,6 +2,7 @@
 // operators over the declarations its names denote; a secondary unit takes
 // the library and use clauses of its primary unit.
 #include "action_support.h"
+#include "internal.h"
 #include "ir/fennick.h"
 #include "ir/wendrel.h"
 #include "parse_state.h"
@@ -22,6 +23,7 @@ Basic *nextComponent(Basic *last, const char *name) {
         return unit->get_top();
     }
     SLList<Basic *> found = last->search(name, 0);
+    hideFileOperations93(found);
     return found.empty() ? nullptr : found.front();
 }
 

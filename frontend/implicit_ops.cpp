@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "eval/glossary.h"
@@ -14,7 +15,19 @@
 
 namespace {
 
-int implicitLine() { return -errCtl.line; }
+// The line of the declaration that implies the operations being built: the
+// current line, or the type's own for operations declared after it.
+int implicitAt = 0;
+int implicitLine() { return -(implicitAt ? implicitAt : errCtl.line); }
+
+// Builds the operations of a declaration made at an earlier line.
+class ImplicitAt {
+public:
+    explicit ImplicitAt(int line) { implicitAt = line; }
+    ~ImplicitAt() { implicitAt = 0; }
+    ImplicitAt(const ImplicitAt &) = delete;
+    ImplicitAt &operator=(const ImplicitAt &) = delete;
+};
 
 bool isBooleanOrBit(Basic *type) {
     return type && (type == standardDeclaration("boolean") || type == standardDeclaration("bit"));
@@ -56,6 +69,28 @@ void appendNumeric(SLList<Basic *> &list, Basic *type) {
 
 Basic *procedure(const char *name) {
     return curDesign->create_subprogram(implicitLine(), sub_procedure, name);
+}
+
+// FILE_OPEN's mode parameter, READ_MODE when a call leaves it out.
+Basic *openKindParameter(Basic *openKind, Basic *readMode) {
+    Basic *node = parameter(&Design::create_constant, "OPEN_KIND", mode_in, openKind);
+    if (node)
+        node->set_expression(readMode);
+    return node;
+}
+
+// A file type's implicit FILE_OPEN or FILE_CLOSE: the only implicit
+// subprograms with a parameter of class file.
+bool isFileOperation93(Basic *node) {
+    if (!node || !node->isRight(obj_subprogram) || node->get_line_number() >= 0)
+        return false;
+    const char *name = node->get_name();
+    if (!name || (!iequal(name, "FILE_OPEN") && !iequal(name, "FILE_CLOSE")))
+        return false;
+    for (Basic *parameter : node->gen_parameters())
+        if (parameter && parameter->isRight(obj_file))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -188,4 +223,44 @@ SLList<Basic *> implicit_subprograms_for_file_type(Basic *type) {
     }
     list.append(endfile);
     return list;
+}
+
+SLList<Basic *> implicit_file_operations93(Basic *type) {
+    SLList<Basic *> list;
+    Basic *openKind = standardDeclaration("FILE_OPEN_KIND");
+    Basic *openStatus = standardDeclaration("FILE_OPEN_STATUS");
+    Basic *readMode = standardDeclaration("READ_MODE");
+    Basic *string = standardDeclaration("STRING");
+    if (!type || !openKind || !openStatus || !readMode || !string)
+        return list;
+    const ImplicitAt line(type->get_line_number());
+    for (bool status : {false, true}) {
+        Basic *open = procedure("FILE_OPEN");
+        if (status)
+            addParameter(open, parameter(&Design::create_variable, "STATUS", mode_out, openStatus));
+        addParameter(open, parameter(&Design::create_file, "F", mode_invalid, type));
+        addParameter(open,
+                     parameter(&Design::create_constant, "EXTERNAL_NAME", mode_in, string));
+        addParameter(open, openKindParameter(openKind, readMode));
+        list.append(open);
+    }
+    Basic *close = procedure("FILE_CLOSE");
+    addParameter(close, parameter(&Design::create_file, "F", mode_invalid, type));
+    list.append(close);
+    return list;
+}
+
+void hideFileOperations93(SLList<Basic *> &found) {
+    if (specFlag)
+        return;
+    bool any = false;
+    for (Basic *node : found)
+        any = any || isFileOperation93(node);
+    if (!any)
+        return;
+    SLList<Basic *> kept;
+    for (Basic *node : found)
+        if (!isFileOperation93(node))
+            kept.append(node);
+    found = std::move(kept);
 }

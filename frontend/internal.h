@@ -169,6 +169,14 @@ SLList<Basic *> implicit_subprograms_for_array_type(Basic *type);
 SLList<Basic *> implicit_subprograms_for_record_type(Basic *type);
 SLList<Basic *> implicit_subprograms_for_access_type(Basic *type);
 SLList<Basic *> implicit_subprograms_for_file_type(Basic *type);
+// FILE_OPEN (file F; EXTERNAL_NAME; OPEN_KIND := READ_MODE), the same with
+// a leading STATUS of mode out, and FILE_CLOSE (file F): what VHDL-93 adds to
+// a file type, over STANDARD's FILE_OPEN_KIND and FILE_OPEN_STATUS, at the
+// type's line (none when STANDARD lacks them).
+SLList<Basic *> implicit_file_operations93(Basic *type);
+// Level 0 has no FILE_OPEN or FILE_CLOSE: drops from the declarations found
+// those that a file type declared at a VHDL-93 level (in a library unit).
+void hideFileOperations93(SLList<Basic *> &found);
 
 // --- Configuration, attribute and disconnection specifications ---
 

@@ -1974,6 +1974,31 @@ interface_file_class
     : %empty            { VHDL93_ONLY; if ($<objtype>0 != obj_invalid) RAISE_SYNTAX_ERROR; }
     ;
 
+/* `b : block is' and `b : block (guard) is': IS opens the block header,
+   after the block was opened as without it, so that a block keeps the line
+   it had and the syntax error before `is' at level 0 leaves the automaton as
+   it did. */
+block_header
+    : vhdl93 IS
+    | vhdl93 IS GENERIC error SEMICOLON         { dropAnchors(); }
+    | vhdl93 IS PORT error SEMICOLON            { dropAnchors(); }
+    | vhdl93 IS generic_clause
+    | vhdl93 IS generic_clause generic_map_aspect SEMICOLON
+    | vhdl93 IS port_clause
+    | vhdl93 IS port_clause port_map_aspect SEMICOLON
+    | vhdl93 IS generic_clause port_clause
+    | vhdl93 IS generic_clause generic_map_aspect SEMICOLON port_clause
+    | vhdl93 IS generic_clause port_clause port_map_aspect SEMICOLON
+    | vhdl93 IS generic_clause generic_map_aspect SEMICOLON port_clause port_map_aspect SEMICOLON
+    ;
+
+/* A condition on the last conditional waveform: when no condition holds,
+   the signal assignment assigns nothing. */
+conditional_waveforms
+    : waveforms WHEN condition vhdl93
+            { $$ = conditional_waveforms($1, $3, new SLList<Basic *>); }
+    ;
+
 /* Before a group declaration in a configuration's declarative part, which a
    program's variant of the actions may leave out: GROUP is then a syntax
    error there, found before the group is read. */

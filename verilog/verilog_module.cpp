@@ -100,6 +100,11 @@ int unconvertible(Basic *node) {
     return 0;
 }
 
+bool hasLastCondition(Basic *assignment) {
+    const SLList<Basic *> waves = assignment->gen_cond_waves();
+    return !waves.empty() && waves.rear() && waves.rear()->get_condition();
+}
+
 const char *modeName(mode_kind mode) {
     return mode >= 0 && mode < modeKindSize ? modeKind[mode] : "invalid";
 }
@@ -138,6 +143,10 @@ int verilogGenerate(Basic *node) {
     case obj_statement:
         switch (node->get_stmt_kind()) {
         case stmt_cond_sig_assign:
+            // With a condition on its last waveform the target keeps its
+            // value when no condition holds: no continuous assignment.
+            if (hasLastCondition(node))
+                return unconvertible(node);
             return tarbo_cond_sig_assign_stmt(node);
         case stmt_comp_inst:
             return tarbo_comp_inst_stmt(node);

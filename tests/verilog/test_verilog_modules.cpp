@@ -89,7 +89,8 @@ TEST_F(VerilogModuleTest, ComponentInstances) {
 // Everything outside the plain subset in one architecture: conditional
 // waveforms with "when"/"else", delays, unaffected, operators, buffer and
 // linkage ports, generics, signal features, an instance without port map,
-// statements and declarations of other kinds, comments. The text is the
+// a condition on the last conditional waveform, statements and declarations
+// of other kinds, comments. The text is the
 // netlist form with its known limits; the reports are exact.
 TEST_F(VerilogModuleTest, ConstructsOutsideTheSubset) {
     Netlist n("ODD");
@@ -117,7 +118,9 @@ TEST_F(VerilogModuleTest, ConstructsOutsideTheSubset) {
                      n.condWave({n.waveform(n.binary(op_and, a, s), nullptr)}, nullptr)});
     // A selected name, a string and an integer literal.
     n.assign(n.indexed(b, {n.lit("2")}), {{n.selected(a, a), nullptr}});
-    n.assign(y, {{n.lit("\"01\""), n.lit("3")}});
+    n.assign(y, {{n.lit("\"01\""), n.lit("3")}, {n.std().bit0, nullptr}});
+    // y <= a when s; keeps y when s does not hold: no assign statement.
+    n.assign(y, {{a, s}});
     n.statement(stmt_process, "P");
     n.statement(stmt_sel_sig_assign);
     n.statement(stmt_block, "BLK");
@@ -141,10 +144,11 @@ TEST_F(VerilogModuleTest, ConstructsOutsideTheSubset) {
         "line(28): warning: Unconvertable VHDL construct of expression.\n\t(physical literal)\n"
         "line(28): warning: Unconvertable VHDL construct of expression.\n\t(operator `and')\n"
         "line(29): warning: Unconvertable VHDL construct of name.\n\t(selected name)\n"
-        "line(32): error: Unconvertable VHDL construct.\n\t(process statement `P')\n\n"
-        "line(33): error: Unconvertable VHDL construct.\n\t(selected signal assignment)\n\n"
-        "line(34): error: Unconvertable VHDL construct.\n\t(block statement `BLK')\n\n"
-        "line(36): warning: Unconvertable VHDL construct `generic-map'.\n";
+        "line(32): error: Unconvertable VHDL construct.\n\t(conditional signal assignment)\n\n"
+        "line(33): error: Unconvertable VHDL construct.\n\t(process statement `P')\n\n"
+        "line(34): error: Unconvertable VHDL construct.\n\t(selected signal assignment)\n\n"
+        "line(35): error: Unconvertable VHDL construct.\n\t(block statement `BLK')\n\n"
+        "line(37): warning: Unconvertable VHDL construct `generic-map'.\n";
     EXPECT_EQ(reports.take(), expected);
 }
 

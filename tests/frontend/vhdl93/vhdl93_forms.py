@@ -280,3 +280,9 @@ package p is
 end p;
 """, [(2, "illegal character `\\'."), (2, "illegal character `\\'.")]),
 }
+
+# The statement forms, in a module of their own.
+from vhdl93_statements import FORMS as STATEMENT_FORMS, REFUSED as STATEMENT_REFUSED  # noqa: E402
+
+FORMS.update(STATEMENT_FORMS)
+REFUSED.update(STATEMENT_REFUSED)
