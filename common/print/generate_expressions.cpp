@@ -95,6 +95,20 @@ std::string parenthesised(Basic *operand) {
 // The type a node names, without a report when the node has none.
 Basic *typeOf(Basic *node) { return node && node->hasType() ? node->get_type() : nullptr; }
 
+// True while a formal part is printed: the names of a formal are looked up
+// in the component's or subprogram's region alone, where the index type mark
+// the analyser gave a slice's explicit range is not visible, so the range is
+// written bare, as in the source.
+bool printingFormal = false;
+
+// The text of a slice's range: inside a formal an explicit range loses the
+// type mark of its index subtype.
+std::string sliceRangeText(Basic *range) {
+    if (printingFormal && range && range->isRight(op_range) && range->get_range())
+        return zvExpression(range->get_range());
+    return zvExpression(range);
+}
+
 // Links followed in one walk (aliases of aliases, subtypes of subtypes) stop
 // after this many steps, so a cycle in a damaged unit cannot hang the printer.
 constexpr int kMaxLinkSteps = 256;
@@ -128,7 +142,7 @@ const char *zvName(Basic *node) {
         break;
     case op_slice:
         text += "(";
-        text += zvExpression(node->get_range());
+        text += sliceRangeText(node->get_range());
         text += ")";
         break;
     case op_attribute: {
@@ -170,11 +184,21 @@ static std::string zvConversion(Basic *call, Basic *only) {
 
 // A formal part: a conversion function applied to the formal (its
 // association is flagged so) is written as a conversion.
-static std::string zvFormal(Basic *formal) {
+static std::string zvFormalText(Basic *formal) {
     Basic *only = onlyAssociation(formal);
     if (only && only->get_flag())
         return zvConversion(formal, only);
     return zvExpression(formal);
+}
+
+// A formal part, its slices' explicit ranges written without type mark.
+static std::string zvFormal(Basic *formal) {
+    struct FormalScope {
+        const bool outer = printingFormal;
+        FormalScope() { printingFormal = true; }
+        ~FormalScope() { printingFormal = outer; }
+    } scope;
+    return zvFormalText(formal);
 }
 
 // An actual part: facing a conversion in the formal part, a call of one

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -67,32 +66,6 @@ ChoiceValues intervalOf(Basic *direction) {
     v.low = direction->isRight(op_downto) ? r : l;
     v.high = direction->isRight(op_downto) ? l : r;
     return v;
-}
-
-bool isArrayChoice(Basic *choice) {
-    if (choice->isRight(lit_string))
-        return true;
-    Basic *base = getBaseType(getExprType(choice));
-    return base && base->isRight(type_array);
-}
-
-// The static element values of an array choice as one text; a string
-// literal without them is known by its text.
-bool arrayValueText(Basic *choice, std::string &text) {
-    Basic *valued = choice->isExpression() ? getExprValue(choice) : nullptr;
-    const SLList<double> values = valued ? valued->gen_values() : SLList<double>();
-    if (values.empty()) {
-        const char *literal = choice->isRight(lit_string) ? choice->get_string_value() : nullptr;
-        text = literal ? literal : "";
-        return choice->isRight(lit_string);
-    }
-    text = "=";
-    char number[32];
-    for (double value : values) {
-        std::snprintf(number, sizeof number, "%.17g,", value);
-        text += number;
-    }
-    return true;
 }
 
 ChoiceValues valuesOf(Basic *choice) {

@@ -3,6 +3,8 @@
 #ifndef HOX_TOLVANE_H
 #define HOX_TOLVANE_H
 
+#include <string>
+
 #include "ir/ostrel.h"
 #include "ir/sllist.h"
 
@@ -42,6 +44,12 @@ int integerRangeCheck(Basic *value, Basic *left, Basic *right);
 // its static position in its base type (a constant, a qualified literal); null
 // when static evaluation cannot find one.
 Basic *getEnumLiteral(Basic *node);
+// Array choices (a string literal, a constant of an array type) are known by
+// their static element values, so two names of one value are one choice.
+bool isArrayChoice(Basic *choice);
+// The element values of an array choice as one text; a string literal
+// without static values is known by its own text. False when unknown.
+bool arrayValueText(Basic *choice, std::string &text);
 
 // Subprogram declaration matching.
 // 1 when the explicit subprogram declarations and bodies of a region match.

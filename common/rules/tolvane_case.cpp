@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -37,12 +38,6 @@ bool staticInteger(Basic *node, wide &value) {
     v = std::max(-limit, std::min(limit, std::trunc(v)));
     value = static_cast<wide>(static_cast<long long>(v));
     return true;
-}
-
-// The text of a string literal; empty when it has none.
-std::string textOf(Basic *literal) {
-    const char *text = literal->get_string_value();
-    return text ? text : "";
 }
 
 bool isAlternative(Basic *node) {
@@ -106,6 +101,30 @@ Basic *getEnumLiteral(Basic *node) {
         if (index++ == position)
             return literal;
     return nullptr;
+}
+
+bool isArrayChoice(Basic *choice) {
+    if (choice->isRight(lit_string))
+        return true;
+    Basic *base = getBaseType(getExprType(choice));
+    return base && base->isRight(type_array);
+}
+
+bool arrayValueText(Basic *choice, std::string &text) {
+    Basic *valued = choice->isExpression() ? getExprValue(choice) : nullptr;
+    const SLList<double> values = valued ? valued->gen_values() : SLList<double>();
+    if (values.empty()) {
+        const char *literal = choice->isRight(lit_string) ? choice->get_string_value() : nullptr;
+        text = literal ? literal : "";
+        return choice->isRight(lit_string);
+    }
+    text = "=";
+    char number[32];
+    for (double value : values) {
+        std::snprintf(number, sizeof number, "%.17g,", value);
+        text += number;
+    }
+    return true;
 }
 
 namespace {
@@ -313,8 +332,10 @@ int isDupChoices(Basic *value, Basic *type, Basic *other) {
         if (exactKind(other, type_integer) && staticValue(value, x) && staticValue(other, d) && x == d)
             return 0;
     } else if (base->isRight(type_array)) {
-        if (value->isRight(lit_string) && other->isRight(lit_string) &&
-            textOf(value) == textOf(other))
+        // Array choices (literals, constants) of equal element values.
+        std::string a, b;
+        if (isArrayChoice(value) && isArrayChoice(other) && arrayValueText(value, a) &&
+            arrayValueText(other, b) && a == b)
             return 0;
     } else if (base->isRight(type_enum)) {
         // Two names of one literal (a constant and the literal) give one value.
@@ -401,13 +422,14 @@ int isDupChoices(const SLList<Basic *> &alternatives) {
                 enumerations.add(probe.position, probe.position, i);
         }
         probes.push_back(probe);
-        if (choice->isRight(lit_string))
-            strings[textOf(choice)].push_back(i);
+        std::string text;
+        if (isArrayChoice(choice) && arrayValueText(choice, text))
+            strings[text].push_back(i);
     }
     integers.seal();
     enumerations.seal();
 
-    std::unordered_set<size_t> arrayProbes;  // string literal choices probing as arrays
+    std::unordered_set<size_t> arrayProbes;  // array choices probing as arrays
     for (const Probe &probe : probes) {
         Basic *x = probe.node;
         if (!x->isExpression())
@@ -424,8 +446,7 @@ int isDupChoices(const SLList<Basic *> &alternatives) {
                 return 0;
             break;
         case type_array:
-            if (x->isRight(lit_string))
-                arrayProbes.insert(probe.owner);
+            arrayProbes.insert(probe.owner);
             break;
         default: break;
         }

@@ -45,6 +45,7 @@ VARIABLE_TARGET = ("Target must denote a variable for which writing is permitted
                    "variable name. And the element association cannot contains an Others choice or a choice that "
                    "is a discrete range.")
 UNIT_POSITION = "Position number exceeds range of physical type."
+CASE_EXCLUSIVE = "The choices in a case statement should be exhaustiveand mutually exclusive."
 
 
 def constant_belong(name):
@@ -90,6 +91,16 @@ def selected(waveforms):
     return arch("constant ka : bit_vector(1 downto 0) := \"00\";\n"
                 "constant kb : bit_vector(1 downto 0) := \"01\"; constant kc : bit_vector(1 downto 0) := \"00\";",
                 f"with s select y <= {waveforms};", "s : in bit_vector(1 downto 0); y : out bit")
+
+
+def case_of(alternatives, decls=""):
+    """A case statement on line 7 over constants ka = "00", kb = "01" and
+    kc = "00" and the declarations given."""
+    return arch("constant ka : bit_vector(1 downto 0) := \"00\";\n"
+                "constant kb : bit_vector(1 downto 0) := \"01\"; constant kc : bit_vector(1 downto 0) := \"00\";\n"
+                + decls,
+                f"process (s) begin case s is {alternatives} end case; end process;",
+                "s : in bit_vector(1 downto 0); y : out bit")
 
 
 # (what, level, text, [(line, message)...], ghdl verdict).
@@ -166,6 +177,29 @@ CASES = [
      arch("constant ka : bit_vector(1 downto 0) := \"00\"; constant kb : bit_vector(1 downto 0) := \"01\";",
           "process (s) begin case s is when ka => y <= '0'; when kb => y <= '1'; when others => y <= '0';"
           " end case; end process;", "s : in bit_vector(1 downto 0); y : out bit"), [], SAME),
+    # Case choices that are array constants are judged by their values too.
+    ("case choices of two equal array constants", "93",
+     case_of("when ka => y <= '0'; when kc => y <= '1'; when others => y <= '0';"), [(7, CASE_EXCLUSIVE)], SAME),
+    ("case choices of a constant and an equal literal", "93",
+     case_of("when \"01\" => y <= '0'; when kb => y <= '1'; when others => y <= '0';"),
+     [(7, CASE_EXCLUSIVE)], SAME),
+    ("case choices of a constant and a literal of other values", "93",
+     case_of("when ka => y <= '0'; when \"10\" => y <= '1'; when others => y <= '0';"), [], SAME),
+    ("case choices of equal constants in one alternative", "93",
+     case_of("when ka | kc => y <= '0'; when others => y <= '1';"), [(7, CASE_EXCLUSIVE)], SAME),
+    ("case choices of constants covering every value", "93",
+     case_of("when ka => y <= '0'; when kb | k2 => y <= '1'; when k3 => y <= '0';",
+             "constant k2 : bit_vector(1 downto 0) := \"10\"; constant k3 : bit_vector(1 downto 0) := \"11\";"),
+     [], SAME),
+    ("case choices of constants, one value twice and one missing", "93",
+     case_of("when ka => y <= '0'; when kb | k2 => y <= '1'; when kc => y <= '0';",
+             "constant k2 : bit_vector(1 downto 0) := \"10\";"), [(7, CASE_EXCLUSIVE)], SAME),
+    ("case choices of equal std_logic_vector constants", "93",
+     IEEE + arch("constant ka : std_logic_vector(1 downto 0) := \"0Z\";\n"
+                 "constant kb : std_logic_vector(1 downto 0) := \"0Z\";",
+                 "process (s) begin case s is when ka => y <= '0'; when kb => y <= '1';"
+                 " when others => y <= '0'; end case; end process;",
+                 "s : in std_logic_vector(1 downto 0); y : out bit"), [(7, CASE_EXCLUSIVE)], SAME),
     # Others needs a constrained target; a selector of an array type needs a
     # locally static subtype.
     ("others assigned to an unconstrained out port", "93",
