@@ -4,6 +4,9 @@
 // finished tree is resolved. Signs of numeric literals are folded into the
 // literal only in the source of package STANDARD.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -137,6 +140,139 @@ castNode *foldSign(operator_kind kind, castNode *operand) {
     object->set_literal(folded);
     return operand;
 }
+
+// The value of an operand built of abstract literals alone (2, 1.5, 7 / 2,
+// -(2.0 * 3)): what the operators of the universal types give, integer or
+// real. Unset for any other operand and for a value those operators refuse
+// or that cannot be held exactly (a zero divisor, an integer past 2**53).
+struct UniversalValue {
+    bool known = false;
+    bool real = false;
+    double value = 0;
+};
+
+constexpr double kExactIntegers = 9007199254740992.0;  // 2**53
+
+UniversalValue universalOf(bool real, double value) {
+    UniversalValue result;
+    result.known = std::isfinite(value) && (real || std::fabs(value) <= kExactIntegers);
+    result.real = real;
+    result.value = value;
+    return result;
+}
+
+UniversalValue universalUnary(operator_kind kind, const UniversalValue &operand) {
+    switch (kind) {
+    case op_plus: return operand;
+    case op_minus: return universalOf(operand.real, -operand.value);
+    case op_abs: return universalOf(operand.real, std::fabs(operand.value));
+    default: return {};
+    }
+}
+
+// Integer division and remainders truncate toward zero; MOD takes the sign of
+// the right operand.
+UniversalValue universalIntegers(operator_kind kind, double left, double right) {
+    switch (kind) {
+    case op_add: return universalOf(false, left + right);
+    case op_sub: return universalOf(false, left - right);
+    case op_mul: return universalOf(false, left * right);
+    case op_div: return right == 0 ? UniversalValue{} : universalOf(false, std::trunc(left / right));
+    case op_rem: return right == 0 ? UniversalValue{} : universalOf(false, std::fmod(left, right));
+    case op_mod: {
+        if (right == 0)
+            return {};
+        const double rem = std::fmod(left, right);
+        return universalOf(false, rem != 0 && (rem < 0) != (right < 0) ? rem + right : rem);
+    }
+    case op_pow: return right < 0 ? UniversalValue{} : universalOf(false, std::pow(left, right));
+    default: return {};
+    }
+}
+
+// Besides the operators of each universal type on itself: INTEGER * REAL,
+// REAL * INTEGER, REAL / INTEGER and REAL ** INTEGER give a real.
+UniversalValue universalBinary(operator_kind kind, const UniversalValue &left,
+                               const UniversalValue &right) {
+    if (!left.real && !right.real)
+        return universalIntegers(kind, left.value, right.value);
+    const bool mixed = left.real != right.real;
+    switch (kind) {
+    case op_add: return mixed ? UniversalValue{} : universalOf(true, left.value + right.value);
+    case op_sub: return mixed ? UniversalValue{} : universalOf(true, left.value - right.value);
+    case op_mul: return universalOf(true, left.value * right.value);
+    case op_div:
+        return (mixed && left.real == false) || right.value == 0
+                   ? UniversalValue{}
+                   : universalOf(true, left.value / right.value);
+    case op_pow:
+        return right.real ? UniversalValue{} : universalOf(true, std::pow(left.value, right.value));
+    default: return {};
+    }
+}
+
+UniversalValue universalValue(const castNode *node) {
+    Basic *object = node ? node->get_object() : nullptr;
+    if (!object)
+        return {};
+    if (node->get_name_kind() == nk_literal) {
+        const literal_kind kind = object->isRight(obj_literal) ? object->get_literal_kind() : lit_null;
+        if (kind != lit_integer && kind != lit_float)
+            return {};
+        return universalOf(kind == lit_float, object->get_abstract_value());
+    }
+    if (node->get_name_kind() != nk_object || !object->isArithmeticalOperator())
+        return {};
+    const operator_kind kind = object->get_operator_kind();
+    const castNode *left = node->argument(0);
+    const castNode *right = node->argument(1);
+    if (!right)
+        return universalUnary(kind, universalValue(left));
+    const UniversalValue leftValue = universalValue(left);
+    if (!leftValue.known)
+        return {};
+    const UniversalValue rightValue = universalValue(right);
+    return rightValue.known ? universalBinary(kind, leftValue, rightValue) : UniversalValue{};
+}
+
+// The shortest text of a real that reads back as the same value, with the
+// point a floating literal needs (2.0, 2.5E-07).
+std::string realLiteralText(double value) {
+    char text[40] = "";
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*G", digits, value);
+        if (std::strtod(text, nullptr) == value)
+            break;
+    }
+    std::string literal(text);
+    if (literal.find('.') == std::string::npos) {
+        const size_t exponent = literal.find('E');
+        literal.insert(exponent == std::string::npos ? literal.size() : exponent, ".0");
+    }
+    return literal;
+}
+
+// An operator none of whose functions fits, on operands of abstract
+// literals, that the universal types alone declare: the literal of its real
+// value, marked with the operator, or null.
+castNode *foldUniversal(castNode *node, operator_kind kind) {
+    const UniversalValue value = universalValue(node);
+    if (!value.known || !value.real)
+        return nullptr;
+    Basic *literal = curDesign->create_literal(errCtl.line, intern(realLiteralText(value.value).c_str()));
+    castNode *folded = literal ? cnodHeap.allocate(nk_literal, literal) : nullptr;
+    if (folded)
+        folded->set_universal_operator(kind);
+    return folded;
+}
+
+bool isRelational(operator_kind kind) { return kind >= op_eq && kind <= op_ge; }
+
+bool isAbstractLiteral(const castNode *node) {
+    return node && node->get_name_kind() == nk_literal && universalValue(node).known;
+}
+
+bool isUniversalFold(const castNode *node) { return node && node->universal_operator() != 0; }
 
 bool isVhdl93Kind(attr_kind kind) {
     switch (kind) {
@@ -325,7 +461,21 @@ castNode *binary_operator(castNode *left, operator_kind kind, castNode *right) {
     if (!node)
         return nullptr;
     node->add_arguments(left)->add_arguments(right);
+    // An operator on a universal value folded below stays universal; two
+    // universal values compare as reals.
+    const bool universalOperand = isUniversalFold(left) || isUniversalFold(right);
+    if (universalOperand && isAbstractLiteral(left) && isAbstractLiteral(right)) {
+        if (isRelational(kind)) {
+            left->clear_universal();
+            right->clear_universal();
+        } else if (castNode *folded = foldUniversal(node, kind)) {
+            return folded;
+        }
+    }
     gatherOperatorCandidates(node, kind, 2);
+    if (!node->has_symbols())
+        if (castNode *folded = foldUniversal(node, kind))
+            return folded;
     if (!node->has_symbols()) {
         errCtl.error(st_syntactic, "binary_operator()", "Type mismatch on operands of `%s' operator.",
                      operatorName(kind));
@@ -344,6 +494,9 @@ castNode *unary_operator(operator_kind kind, castNode *operand) {
     if (!node)
         return nullptr;
     node->add_arguments(operand);
+    if (isUniversalFold(operand))
+        if (castNode *folded = foldUniversal(node, kind))
+            return folded;
     gatherOperatorCandidates(node, kind, 1);
     if (!node->has_symbols()) {
         errCtl.error(st_syntactic, "unary_operator()", "Type mismatch on operand of `%s' operator.",

@@ -95,6 +95,14 @@ public:
     void clear_visit() { visit = 0; }
     int check_visit() const { return visit; }
 
+    // A literal folded from an operator on universal operands that only the
+    // universal types declare (2.0 / 2): the operator's kind, 0 for any other
+    // node. Such a value fits where no type is expected, as the operand of a
+    // type conversion; clear_universal admits it as a plain real literal.
+    int universal_operator() const { return universalOp; }
+    void set_universal_operator(int kind) { universalOp = kind; }
+    void clear_universal() { universalOp = 0; }
+
     // Resolution into IF nodes against an expected type (null: any type);
     // null after a report when the node does not resolve.
     Basic *resolve(Basic *expected);
@@ -154,6 +162,7 @@ private:
     static inline const std::vector<Basic *> noSymbols{};
     SLList<castNode *> arguments;
     int visit = 0;
+    int universalOp = 0;
 };
 
 #endif
