@@ -97,20 +97,28 @@ std::unordered_set<std::string> readOutputs() {
 }
 
 // The internal nets: the nets of the instances in first-seen order, without
-// the names of the port formals (but with the outputs read by the circuit),
-// then the nets that outputs are assigned from but nothing drives (their
-// value is the net type's default), each named as renameNets() decides.
+// the names of the ports that stand for their nets (but with the outputs read
+// by the circuit), then the nets that outputs are assigned from but nothing
+// drives (their value is the net type's default), each named as renameNets()
+// decides.
 NetNames netNames() {
     NetNames names;
     names.readOutputs = readOutputs();
     std::unordered_set<std::string> seen, ports, taken, inputNets;
     for (const auto *pins : {&netlist.input, &netlist.output, &netlist.inout})
+        for (const Pin &pin : *pins)
+            taken.insert(foldName(pin.formal));
+    for (const auto *pins : {&netlist.input, &netlist.inout})
         for (const Pin &pin : *pins) {
             ports.insert(pin.formal);
-            taken.insert(foldName(pin.formal));
-            if (pins != &netlist.output)
-                inputNets.insert(pin.net);
+            inputNets.insert(pin.net);
         }
+    // An out port stands for the net of its own name only when it is on that
+    // net (or that net is read through an input or inout port): any other net
+    // so named is internal, as the architecture cannot read an out port.
+    for (const Pin &pin : netlist.output)
+        if (std::string(pin.formal) == pin.net || inputNets.count(pin.formal))
+            ports.insert(pin.formal);
     const auto internal = [&](const char *net) {
         return !ports.count(net) || names.readOutputs.count(net);
     };

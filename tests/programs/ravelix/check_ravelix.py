@@ -84,6 +84,7 @@ GOLDEN = [
     ("longword.bdnet", [], "longword.vhd"),        # a 200-character net name
     ("nopins.bdnet", [], "nopins.vhd"),            # an instance without pins
     ("undriven.bdnet", [], "undriven.vhd"),        # outputs on a net nothing drives
+    ("shadow.bdnet", [], "shadow.vhd"),            # nets named like out ports on other nets
 ]
 
 
@@ -343,6 +344,8 @@ def ghdl(work):
             ("full_adder.bdnet", [], "CFG_FULLADD", None),
             ("ninepin.bdnet", [], "CFG_NINE", None),
             ("undriven.bdnet", [], "CFG_UNDRIVEN", None),
+            ("shadow.bdnet", [], "CFG_SHADOW", None),
+            ("shadow.bdnet", ["-t", "IEEE"], "CFG_SHADOW", None),
             ("ripple4.bdnet", [], "CFG_RIPPLE4", bench_ripple),
             ("ripple4.bdnet", ["-t", "IEEE"], "CFG_RIPPLE4", bench_ripple)]
     for netlist, options, top, bench in runs:
@@ -451,6 +454,35 @@ NAMED = [
      lambda a, b: [UNDRIVEN] * 5 + [a & b],
      ["signal n : BIT;", "signal out_1 : BIT;", "signal v_1 : BIT;", "y <= n;", "z <= n;",
       "w <= out_1;", "v <= v_1;", "u <= v_1;", "port map (a, b, q);"]),
+    # Nets named like out ports that are on other nets: such a net is not the
+    # port (an out port cannot be read), so it is an internal signal, whether
+    # an instance drives it, an instance reads it or an output is assigned
+    # from it; a net read through an input port stays the input port.
+    ("SHADOWED",
+     'INPUT "a" "b" "c" : "v";\nOUTPUT "y" : "z" "z" : "n" "w" : "m" "v" : "k";\n'
+     'INSTANCE "/c/and2":physical "A" : "a"; "B" : "b"; "Y" : "n";\n'
+     'INSTANCE "/c/xor2":physical "A" : "a"; "B" : "b"; "Y" : "z";\n'
+     'INSTANCE "/c/inv":physical "A" : "z"; "Y" : "m";\n'
+     'INSTANCE "/c/inv":physical "A" : "v"; "Y" : "k";\nENDMODEL;\n',
+     ["a", "b", "c"], ["y", "z", "w", "v"],
+     lambda a, b, c: [a ^ b, a & b, 1 - (a ^ b), 1 - c],
+     ["signal z_1 : BIT;", "port map (a, b, z_1);", "port map (z_1, m);",
+      "port map (c, k);", "y <= z_1;", "z <= n;", "v <= k;"]),
+    # Two output lists, each port assigned from a net named like the other
+    # one, nothing driving the net named z; and an instance reading a net
+    # named like an out port that an output is assigned from.
+    ("CROSSED",
+     'INPUT "a" "b";\nOUTPUT "y" : "z";\nOUTPUT "z" : "n";\n'
+     'OUTPUT "q" : "p" "p" : "q" "r" : "r";\n'
+     'INSTANCE "/c/and2":physical "A" : "a"; "B" : "b"; "Y" : "n";\n'
+     'INSTANCE "/c/or2":physical "A" : "a"; "B" : "b"; "Y" : "q";\n'
+     'INSTANCE "/c/xor2":physical "A" : "q"; "B" : "n"; "Y" : "p";\n'
+     'INSTANCE "/c/inv":physical "A" : "p"; "Y" : "r";\nENDMODEL;\n',
+     ["a", "b"], ["y", "z", "q", "p", "r"],
+     lambda a, b: [UNDRIVEN, a & b, a ^ b, a | b, 1 - (a ^ b)],
+     ["signal z_1 : BIT;", "signal q_1 : BIT;", "signal p_1 : BIT;",
+      "port map (q_1, n, p_1);", "port map (p_1, r);",
+      "y <= z_1;", "z <= n;", "q <= p_1;", "p <= q_1;"]),
     # Only undriven outputs, and no instance at all.
     ("FLOATING",
      'INPUT "a";\nOUTPUT "y" : "n<0>";\nENDMODEL;\n',
