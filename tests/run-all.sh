@@ -18,7 +18,9 @@ fixture_tests+='|statements_fixtures_legal_for_ghdl|expression_text_93_legal_for
 fixture_tests+='|expression_text_87_legal_for_ghdl|corvane_fixtures_ghdl'
 fixture_tests+='|corvane_golden_iverilog|verilog_golden_iverilog|check_texts_agree_with_ghdl'
 fixture_tests+='|tessaly_step_(unchanged|changed_old|changed_new)_legal_for_ghdl|frontend_legal_texts_ghdl'
-fixture_tests+='|vhdl93_forms_legal_for_ghdl|vhdl93_designs_ghdl)$'
+fixture_tests+='|vhdl93_forms_legal_for_ghdl|vhdl93_designs_ghdl|vhdl93_resolution_legal_for_ghdl'
+fixture_tests+='|vhdl93_statements_ghdl|names93_legal_for_ghdl|check_eval_texts_agree_with_ghdl'
+fixture_tests+='|check_universal_texts_agree_with_ghdl)$'
 
 run() {  # run <build dir> <ctest exclusion regex or ""> <extra cmake args...>
     local dir=$1 exclude=$2
