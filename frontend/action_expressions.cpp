@@ -30,10 +30,6 @@ castNode *objectNode(operator_kind kind, attr_kind attribute = attr_invalid) {
     return node ? cnodHeap.allocate(nk_object, node) : nullptr;
 }
 
-const char *operatorName(operator_kind kind) {
-    return kind > 0 && kind < operatorKindSize ? operatorKind[kind] : "";
-}
-
 // The quoted operator symbol of a kind ("+" with its quotes), interned once.
 const char *designatorOf(operator_kind kind) {
     static std::vector<const char *> designators(operatorKindSize, nullptr);

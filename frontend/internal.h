@@ -49,6 +49,9 @@ bool namesEnclosingSubprogram(const castNode *prefix);
 // field of that name, or for ALL an access value; else the first candidate
 // (resolve_selected.cpp).
 Basic *selectedPrefixCandidate(const castNode *prefix, const char *suffix);
+// The symbol of an operator kind ("+", "and"); empty for a kind out of range
+// (resolve_operators.cpp).
+const char *operatorName(int kind);
 // getStandardType's answer, kept for the run once found (name texts compared
 // exactly): STANDARD's unit stays loaded and nothing is declared into it
 // after it is read. Asked afresh while STANDARD's own source is analysed.

@@ -18,9 +18,8 @@ Basic *castNode::resolve_literal(Basic *expected) {
     // The value of an operator only the universal types declare converts to
     // no type by itself: it needs a type conversion.
     if (universal_operator() && expected) {
-        const int op = universal_operator();
         errCtl.error(st_syntactic, where, "Type mismatch on operands of `%s' operator.",
-                     op > 0 && op < operatorKindSize ? operatorKind[op] : "");
+                     operatorName(universal_operator()));
         return nullptr;
     }
     // The text the reports show: for a string or bit-string literal what

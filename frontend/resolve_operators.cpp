@@ -12,6 +12,8 @@
 #include "nodes/search.h"
 #include "scratch.h"
 
+const char *operatorName(int kind) { return kind > 0 && kind < operatorKindSize ? operatorKind[kind] : ""; }
+
 namespace {
 
 // An operator whose every parameter is of the base type INTEGER or REAL: the
@@ -60,10 +62,7 @@ bool operandsDenote(const castNode &node, Basic *function) {
     return position > 0;
 }
 
-const char *symbolOf(Basic *op) {
-    const operator_kind kind = op->get_operator_kind();
-    return kind > 0 && kind < operatorKindSize ? operatorKind[kind] : "";
-}
+const char *symbolOf(Basic *op) { return operatorName(op->get_operator_kind()); }
 
 // The operator's function chosen by the expected type: exactly one
 // candidate must return its base, or, among several, exactly one must work
